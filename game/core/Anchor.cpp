@@ -1,0 +1,1 @@
+namespace game { int dummy_anchor = 0; }

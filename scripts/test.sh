@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: a normal build with warnings as
+# errors, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then a
+# short benchmark smoke run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+JOBS=$(nproc 2>/dev/null || echo 4)
+export ZSHOOTER_DATA_DIR="$(mktemp -d)"
+trap 'rm -rf "$ZSHOOTER_DATA_DIR"' EXIT
+
+cmake --preset ci >/dev/null
+cmake --build build/ci -j "$JOBS"
+ctest --test-dir build/ci --output-on-failure -j "$JOBS" --timeout 300
+
+if [ "${ZS_SKIP_ASAN:-0}" != "1" ]; then
+  cmake --preset asan >/dev/null
+  cmake --build build/asan -j "$JOBS"
+  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/asan --output-on-failure -j "$JOBS" --timeout 600
+fi
+
+# Benchmarks are built and run briefly so that they keep working.
+for b in build/ci/bench_*; do
+  [ -x "$b" ] || continue
+  "$b" --benchmark_min_time=0.01 >/dev/null
+done
+echo "All tests passed."
