@@ -22,8 +22,8 @@ void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<>) 
     s->kind = kind;
     s->stampFrame = Time::frameCount;
     switch (kind) {
-        case WaitKind::Seconds: s->until = static_cast<double>(Time::time) + seconds; break;
-        case WaitKind::Realtime: s->until = static_cast<double>(Time::unscaledTime) + seconds; break;
+        case WaitKind::Seconds: s->until = Engine::Get().timeD() + seconds; break;
+        case WaitKind::Realtime: s->until = Engine::Get().unscaledD() + seconds; break;
         case WaitKind::EndOfFrame: s->stampPass = Engine::Get().endOfFramePass; break;
         case WaitKind::FixedUpdate: s->stampPass = Engine::Get().fixedPass; break;
         default: break;

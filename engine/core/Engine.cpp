@@ -102,7 +102,7 @@ void Engine::QueueStart(Component* c) {
 void Engine::MarkDestroy(Object* o, float delay) {
     if (!o) return;
     if (delay > 0) {
-        delayedDestroy_.push_back({o->LifeToken(), Time::time + static_cast<double>(delay)});
+        delayedDestroy_.push_back({o->LifeToken(), timeD_ + static_cast<double>(delay)});
         return;
     }
     if (o->markedForDestroy_) return;
@@ -184,7 +184,7 @@ void Engine::DestroyObjectTree(GameObject* g) {
 void Engine::ProcessDestroy() {
     for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
         if (!*it->alive) { it = delayedDestroy_.erase(it); continue; }
-        if (it->due <= Time::time) {
+        if (it->due <= timeD_ + 1e-6) {
             Object* o = *it->alive;
             it = delayedDestroy_.erase(it);
             MarkDestroy(o, 0);
@@ -215,7 +215,7 @@ void Engine::ScheduleInvoke(Component* c, const std::string& m, float delay, flo
     inv->target = c;
     inv->alive = c->LifeToken();
     inv->method = m;
-    inv->due = Time::time + static_cast<double>(std::max(0.0f, delay));
+    inv->due = timeD_ + static_cast<double>(std::max(0.0f, delay));
     inv->period = period;
     inv->frame = Time::frameCount;
     invokes_.push_back(inv);
@@ -241,7 +241,7 @@ void Engine::RunInvokes() {
         if (inv->cancelled || !*inv->alive) continue;
         if (inv->frame >= Time::frameCount) continue;  // never in the frame it was made
         int guard = 0;
-        while (!inv->cancelled && *inv->alive && inv->due <= Time::time + 1e-6 && guard++ < 100) {
+        while (!inv->cancelled && *inv->alive && inv->due <= timeD_ + 1e-6 && guard++ < 100) {
             if (inv->period < 0) inv->cancelled = true;
             else inv->due += inv->period > 0 ? inv->period : Time::deltaTime;
             inv->target->CallMethod(inv->method, {});
@@ -324,11 +324,11 @@ void Engine::RunCoroutines(WaitKind which) {
                 due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount;
                 break;
             case WaitKind::Seconds:
-                due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount && Time::time >= s->until;
+                due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount && timeD_ + 1e-6 >= s->until;
                 break;
             case WaitKind::Realtime:
                 due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount &&
-                      Time::unscaledTime >= s->until;
+                      unscaledD_ + 1e-6 >= s->until;
                 break;
             case WaitKind::Other:
                 due = which == WaitKind::NextFrame && (!s->waitingOn || s->waitingOn->finished);

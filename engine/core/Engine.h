@@ -64,6 +64,10 @@ public:
     std::vector<Component*> deferredActivation;
     void FlushDeferred();
 
+    // Clocks in double precision, so waits do not drift against float sums.
+    double timeD() const { return timeD_; }
+    double unscaledD() const { return unscaledD_; }
+
     int endOfFramePass = 0;
     int fixedPass = 0;
 
