@@ -1,0 +1,76 @@
+// Shaders are C++ functions registered by name. The rasteriser calls a shader's `begin` once
+// per drawn quad with a ShaderContext (material, sprite texture, tint, placement); `begin`
+// reads the material's properties it needs and returns a PixelFunction, which is then called
+// for every covered pixel with the pixel's texture coordinate and world position and returns
+// the pixel's colour, straight alpha, before blending over the frame.
+//
+//     ShaderRegistry::Register({"Custom/Holes", {{"_HoleTex", TexturePtr{}}, ...},
+//         [](const ShaderContext& ctx) -> PixelFunction {
+//             auto slots = ...read ctx.material once...;
+//             return [&ctx, slots](const PixelInput& in) {
+//                 Color c = ctx.Sample(in.uv) * ctx.tint;
+//                 ...cut holes at slots...
+//                 return c;
+//             };
+//         }});
+//
+// A shader without `begin` is drawn by the rasteriser's own fast sprite path (texture x tint).
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Sprite;
+class Renderer;
+
+struct PixelInput {
+    Vector2 uv;      // texture coordinate of the shown texel, 0..1 across the whole texture
+    Vector2 world;   // the pixel centre in world units (screen pixels for overlay items)
+    int screenX = 0, screenY = 0;  // the pixel, origin bottom-left
+};
+
+using PixelFunction = std::function<Color(const PixelInput&)>;
+
+struct ShaderContext {
+    const Material* material = nullptr;   // never null while drawing
+    const Texture2D* texture = nullptr;   // the quad's texture (may be null: plain colour)
+    const Sprite* sprite = nullptr;       // the sprite, when a sprite renderer drew it
+    const Renderer* renderer = nullptr;   // the renderer, when one drew it
+    Color tint = Color::white();          // the renderer's / item's colour
+    bool flipX = false, flipY = false;
+
+    // The quad's texture at uv (uploaded pixels, straight alpha, the texture's filter and wrap
+    // mode); white without a texture.
+    Color Sample(Vector2 uv) const;
+    // Any texture at uv (e.g. a material's texture property); clear for null.
+    static Color SampleTexture(const Texture2D* tex, Vector2 uv);
+};
+
+class Shader {
+public:
+    std::string name;
+    // Declared properties and their defaults; every material of this shader starts with them.
+    std::vector<std::pair<std::string, MaterialValue>> properties;
+    // Per-quad setup returning the per-pixel function; empty = the built-in sprite path.
+    std::function<PixelFunction(const ShaderContext&)> begin;
+};
+
+class ShaderRegistry {
+public:
+    // Adds or replaces a shader by its name.
+    static void Register(Shader shader);
+    // Null when no shader has that name.
+    static const Shader* Find(const std::string& name);
+    // "Sprites/Default": texture x tint, alpha blended.
+    static const Shader* DefaultSprite();
+    static std::vector<std::string> Names();
+};
+
+}  // namespace engine
