@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ void InstallEngineModules(Engine& e) {
     (void)e;
     Input::Install(e);
     AudioMixer::Install(e);
+    Graphics::Install(e);
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class Engine;
 
 struct Screen {
     static int width();
@@ -60,7 +61,7 @@ public:
     static inline int lastDrawCount = 0;
 
     // Installs the Render hook (from InstallEngineModules).
-    static void Install();
+    static void Install(Engine& e);
 };
 
 }  // namespace engine

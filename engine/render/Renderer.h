@@ -99,26 +99,20 @@ public:
     // Adds this renderer's items for one camera (only called when enabled on an active object).
     virtual void Submit(DrawList& list, const Camera& camera) const = 0;
 
-    // Unique creation number (the last sort key).
+    // Unique creation number (the last sort key); sorting groups draw from the same counter.
     uint64_t creationIndex() const { return creationIndex_; }
+    static uint64_t NextCreationIndex();
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnCloned(const CloneMap& map) override;
-
-    // Enabled renderers on active objects, in creation order (render pass).
-    static const std::vector<Renderer*>& active();
+    // Every live renderer in creation order (the render pass checks enabled and active).
+    static const std::vector<Renderer*>& all();
     void MarkVisible(bool v) const { visible_ = v; }
 
 private:
-    void Register();
-    void Unregister();
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     MaterialPtr material_;
     bool ownMaterial_ = false;
     uint64_t creationIndex_ = 0;
-    bool registered_ = false;
     mutable bool visible_ = false;
 };
 

@@ -13,6 +13,9 @@ class SortingGroup : public Component {
 public:
     SortingGroup();
     SortingGroup(const SortingGroup& o);
+    ~SortingGroup() override;
+    // How many groups exist (the render pass skips the parent walk when none do).
+    static int liveCount() { return liveCount_; }
     int sortingLayerID() const { return sortingLayerID_; }
     void SetSortingLayerID(int id) { sortingLayerID_ = SortingLayer::IsValid(id) ? id : 0; }
     std::string sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
@@ -25,6 +28,7 @@ private:
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     uint64_t creationIndex_ = 0;
+    static inline int liveCount_ = 0;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
     Bounds localBounds() const override;
     void Submit(DrawList& list, const Camera& camera) const override;
 
-    // Sprite-local (units, before flips) to world matrix of the sprite's quad.
+    // Quad-local (0..1 over the sprite's rect) to world matrix, flips included.
     Matrix2D QuadMatrix() const;
 
 private:

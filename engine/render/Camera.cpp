@@ -1,0 +1,91 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+void Camera::Awake() { creationIndex_ = ++nextIndex_; }
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cams = FindObjectsOfType<Camera>(false);
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth_ != b->depth_) return a->depth_ < b->depth_;
+        return a->creationIndex_ < b->creationIndex_;
+    });
+    return cams;
+}
+
+Camera* Camera::main() {
+    Camera* first = nullptr;
+    for (auto& g : Engine::Get().objects()) {
+        if (!g->activeInHierarchy() || g->IsMarkedForDestroy()) continue;
+        for (auto& c : g->components()) {
+            auto* cam = dynamic_cast<Camera*>(c.get());
+            if (!cam || !cam->enabled()) continue;
+            if (g->tag == "MainCamera") return cam;
+            if (!first) first = cam;
+        }
+    }
+    return first;
+}
+
+float Camera::aspect() const {
+    if (aspect_ > 0) return aspect_;
+    return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+float Camera::unitsPerPixel() const { return 2.0f * orthographicSize_ / static_cast<float>(std::max(1, pixelHeight())); }
+
+namespace {
+struct View {
+    Vector3 pos;
+    float c, s;  // cos and sin of the camera's z angle
+};
+View ViewOf(const Camera& cam) {
+    Transform* t = cam.transform();
+    View v{t ? t->position() : Vector3{}, 1, 0};
+    if (t) {
+        float a = t->WorldAngle() * Mathf::Deg2Rad;
+        v.c = std::cos(a);
+        v.s = std::sin(a);
+    }
+    return v;
+}
+}  // namespace
+
+Vector3 Camera::WorldToViewportPoint(Vector3 p) const {
+    View v = ViewOf(*this);
+    float dx = p.x - v.pos.x, dy = p.y - v.pos.y;
+    float lx = v.c * dx + v.s * dy, ly = -v.s * dx + v.c * dy;
+    float h = orthographicSize_, w = orthographicSize_ * aspect();
+    return {lx / (2 * w) + 0.5f, ly / (2 * h) + 0.5f, p.z - v.pos.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
+    View v = ViewOf(*this);
+    float h = orthographicSize_, w = orthographicSize_ * aspect();
+    float lx = (p.x - 0.5f) * 2 * w, ly = (p.y - 0.5f) * 2 * h;
+    return {v.pos.x + v.c * lx - v.s * ly, v.pos.y + v.s * lx + v.c * ly, v.pos.z + p.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 p) const {
+    return {p.x / static_cast<float>(pixelWidth()), p.y / static_cast<float>(pixelHeight()), p.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 p) const {
+    return {p.x * static_cast<float>(pixelWidth()), p.y * static_cast<float>(pixelHeight()), p.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 p) const { return ViewportToWorldPoint(ScreenToViewportPoint(p)); }
+
+}  // namespace engine
