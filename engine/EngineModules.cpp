@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void InstallEngineModules(Engine& e) {
     (void)e;
     Input::Install(e);
     AudioMixer::Install(e);
+    ParticleSystem::Install(e);
     Graphics::Install(e);
 }
 
