@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -53,7 +55,6 @@ struct State {
     std::array<bool, kKeys> key{}, keyDown{}, keyUp{};
     std::string text;
     bool focused = true, paused = false;
-    int screenW = 1280, screenH = 720, windowW = 1280, windowH = 720;
     int lastFrame = 0;
 };
 
@@ -218,12 +219,9 @@ bool Apply(const Input::RawEvent& e) {
     return true;
 }
 
-Vector2 WindowToScreen(float x, float y) {
-    const State& s = S();
-    float sx = s.windowW > 0 ? static_cast<float>(s.screenW) / s.windowW : 1.0f;
-    float sy = s.windowH > 0 ? static_cast<float>(s.screenH) / s.windowH : 1.0f;
-    return {x * sx, s.screenH - y * sy};
-}
+// The window scales the framebuffer into itself and reports mouse positions in framebuffer
+// pixels (top row 0) and touches as fractions of the framebuffer.
+Vector2 WindowToScreen(float x, float y) { return {x, static_cast<float>(Screen::height()) - y}; }
 
 KeyCode FromSdl(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(KeyIndex(KeyCode::A) + (k - SDLK_a));
@@ -322,11 +320,6 @@ bool Input::anyKeyDown() {
 }
 const std::string& Input::inputString() { SyncWorld(); return S().text; }
 
-void Input::SetScreenSize(int w, int h) { if (w > 0 && h > 0) { S().screenW = w; S().screenH = h; } }
-void Input::SetWindowSize(int w, int h) { if (w > 0 && h > 0) { S().windowW = w; S().windowH = h; } }
-int Input::screenWidth() { return S().screenW; }
-int Input::screenHeight() { return S().screenH; }
-
 // ---------------------------------------------------------------- feeding
 
 void Input::Queue(RawEvent e) {
@@ -372,8 +365,8 @@ void Input::HandleSdlEvent(const SDL_Event& ev) {
         e.kind = ev.type == SDL_FINGERDOWN ? K::TouchDown : ev.type == SDL_FINGERUP ? K::TouchUp
                : K::TouchMove;
         e.id = static_cast<long long>(ev.tfinger.fingerId);
-        const State& s = S();
-        e.position = {ev.tfinger.x * s.screenW, (1.0f - ev.tfinger.y) * s.screenH};
+        e.position = {ev.tfinger.x * static_cast<float>(Screen::width()),
+                      (1.0f - ev.tfinger.y) * static_cast<float>(Screen::height())};
         break;
     }
     case SDL_KEYDOWN:
@@ -393,9 +386,6 @@ void Input::HandleSdlEvent(const SDL_Event& ev) {
         case SDL_WINDOWEVENT_FOCUS_LOST: e.kind = K::Focus; e.flag = false; break;
         case SDL_WINDOWEVENT_MINIMIZED: e.kind = K::Pause; e.flag = true; break;
         case SDL_WINDOWEVENT_RESTORED: e.kind = K::Pause; e.flag = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            SetWindowSize(ev.window.data1, ev.window.data2);
-            return;
         default: return;
         }
         break;
@@ -447,14 +437,13 @@ void Input::Update() {
 
 void Input::Reset() {
     State& s = S();
-    int sw = s.screenW, sh = s.screenH, ww = s.windowW, wh = s.windowH;
     s = State{};
-    s.screenW = sw; s.screenH = sh; s.windowW = ww; s.windowH = wh;
     s.lastFrame = Time::frameCount;
 }
 
 void Input::Install(Engine& e) {
     e.AddHook(Phase::Input, [] { Input::Update(); });
+    platform::SetEventHandler([](const SDL_Event& ev) { Input::HandleSdlEvent(ev); });
 }
 
 // ---------------------------------------------------------------- scripted input

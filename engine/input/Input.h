@@ -2,7 +2,8 @@
 //
 // Raw events (from the window's SDL events or from ScriptedInput) are queued and applied at the
 // next frame's Input phase, so every value read below stays fixed for the whole frame. Positions
-// are screen (framebuffer) pixels with the origin at the bottom-left corner.
+// are screen (framebuffer, Screen::width() x Screen::height()) pixels with the origin at the
+// bottom-left corner; the window maps its own coordinates onto the framebuffer.
 //
 // Phases: a touch is Began in the frame it goes down, then Moved or Stationary each frame, then
 // Ended (or Canceled) in exactly one frame, after which it is gone. A press and a release of the
@@ -75,17 +76,9 @@ public:
     // Text typed during this frame (UTF-8); "\b" stands for one backspace, "\n" for return.
     static const std::string& inputString();
 
-    // ---- screen mapping for window events ----
-    // Framebuffer size in pixels, and the window's size in the coordinates SDL reports mouse
-    // positions in; a window position maps by scaling, with y flipped.
-    static void SetScreenSize(int width, int height);
-    static void SetWindowSize(int width, int height);
-    static int screenWidth();
-    static int screenHeight();
-
     // ---- feeding ----
     // Queues one SDL event from the window (mouse, touch, keys, text, focus, minimise).
-    // Main thread only; applied at the next Input phase.
+    // Main thread only; applied at the next Input phase. Install() hands it to the window.
     static void HandleSdlEvent(const SDL_Event& e);
     // Applies the queued events; installed on Phase::Input.
     static void Update();

@@ -58,7 +58,7 @@ ParticleSystem::~ParticleSystem() {
 
 const std::vector<ParticleSystem*>& ParticleSystem::enabledSystems() { return Registry(); }
 
-void ParticleSystem::Awake() { Prime(); }
+void ParticleSystem::Awake() {}
 
 void ParticleSystem::OnEnable() {
     if (!registered_) {
