@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +79,63 @@ Tint MakeTint(Color c) {
     Tint t{{q(c.r * a), q(c.g * a), q(c.b * a), q(a)}, false};
     t.white = t.f[0] == 256 && t.f[1] == 256 && t.f[2] == 256 && t.f[3] == 256;
     return t;
+}
+
+// Blends a row of premultiplied pixels over the frame: out = src + out * (255 - src.a) / 255,
+// rounded exactly as Over does, four pixels at a time where SSE2 is there.
+void BlendRow(uint32_t* out, const uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi8(static_cast<char>(0xFF));
+    const __m128i half = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i a = _mm_srli_epi32(sv, 24);
+        const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255)));
+        if (opaque == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), sv);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i inv = _mm_xor_si128(a, ones);
+        __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i dl = _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(inv, zero));
+        __m128i dh = _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(inv, zero));
+        dl = _mm_add_epi16(dl, half);
+        dh = _mm_add_epi16(dh, half);
+        dl = _mm_srli_epi16(_mm_add_epi16(dl, _mm_srli_epi16(dl, 8)), 8);
+        dh = _mm_srli_epi16(_mm_add_epi16(dh, _mm_srli_epi16(dh, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(sv, _mm_packus_epi16(dl, dh)));
+    }
+#endif
+    for (; i < n; ++i) Put(out[i], src[i]);
+}
+
+// Multiplies a row of premultiplied pixels by a tint, channel by channel.
+void TintRow(uint32_t* px, int n, const Tint& t) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i f = _mm_set_epi16(static_cast<short>(t.f[3]), static_cast<short>(t.f[2]), static_cast<short>(t.f[1]),
+                                    static_cast<short>(t.f[0]), static_cast<short>(t.f[3]), static_cast<short>(t.f[2]),
+                                    static_cast<short>(t.f[1]), static_cast<short>(t.f[0]));
+    for (; i + 4 <= n; i += 4) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+        __m128i l = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), f), half), 8);
+        __m128i h = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), f), half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_packus_epi16(l, h));
+    }
+#endif
+    for (; i < n; ++i) px[i] = t.Apply(px[i]);
+}
+
+// Scratch row of fetched texels (main thread only).
+uint32_t* RowBuffer(int n) {
+    static std::vector<uint32_t> buf;
+    if (static_cast<int>(buf.size()) < n) buf.resize(static_cast<size_t>(n));
+    return buf.data();
 }
 
 uint32_t PremulColor(Color c) {
@@ -236,40 +297,51 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             continue;
         }
 
+        // Fetch the row's texels (nearest), then tint and blend them as a run.
+        const uint32_t* src = nullptr;
         if (dV == 0) {
             // Axis-aligned rows read one texture row: skip empty rows, copy opaque ones.
             const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
             const uint8_t kind = dev->rowKind[iy];
             if (kind == 2) continue;
             const uint32_t* trow = tex + static_cast<size_t>(iy) * tw;
-            if (tint.white) {
-                if (kind == 1) {
-                    for (int i = 0; i < n; ++i, U += dU) out[i] = trow[std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1)];
-                } else {
-                    for (int i = 0; i < n; ++i, U += dU) {
-                        const uint32_t p = trow[std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1)];
-                        const uint32_t a = p >> 24;
-                        if (a == 255u) out[i] = p;
-                        else if (a != 0) out[i] = Over(p, out[i]);
-                    }
+            const int64_t Uend = U + dU * (n - 1);
+            if (dU == 65536 && (U >> 16) >= ix0 && (Uend >> 16) < ix1) {
+                src = trow + (U >> 16);  // one texel per pixel: read in place
+                if (kind == 1 && tint.white) {
+                    std::memcpy(out, src, sizeof(uint32_t) * static_cast<size_t>(n));
+                    continue;
                 }
             } else {
-                for (int i = 0; i < n; ++i, U += dU) {
-                    const uint32_t p = trow[std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1)];
-                    if (p >> 24) Put(out[i], tint.Apply(p));
+                uint32_t* buf = (kind == 1 && tint.white) ? out : RowBuffer(n);
+                for (int i = 0; i < n; ++i, U += dU) buf[i] = trow[std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1)];
+                if (buf == out) continue;
+                src = buf;
+            }
+        } else {
+            uint32_t* buf = RowBuffer(n);
+            const int64_t Uend = U + dU * (n - 1), Vend = V + dV * (n - 1);
+            auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
+            if (inside(U, ix0, ix1) && inside(Uend, ix0, ix1) && inside(V, iy0, iy1) && inside(Vend, iy0, iy1)) {
+                // Both ends inside the source, so every texel between them is too.
+                for (int i = 0; i < n; ++i, U += dU, V += dV)
+                    buf[i] = tex[static_cast<size_t>(V >> 16) * tw + static_cast<size_t>(U >> 16)];
+            } else {
+                for (int i = 0; i < n; ++i, U += dU, V += dV) {
+                    const int ix = std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1);
+                    const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
+                    buf[i] = tex[static_cast<size_t>(iy) * tw + ix];
                 }
             }
-            continue;
+            src = buf;
         }
-
-        for (int i = 0; i < n; ++i, U += dU, V += dV) {
-            const int ix = std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1);
-            const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
-            uint32_t p = tex[static_cast<size_t>(iy) * tw + ix];
-            if (!(p >> 24)) continue;
-            if (!tint.white) p = tint.Apply(p);
-            Put(out[i], p);
+        if (!tint.white) {
+            uint32_t* buf = RowBuffer(n);
+            if (src != buf) std::memcpy(buf, src, sizeof(uint32_t) * static_cast<size_t>(n));
+            TintRow(buf, n, tint);
+            src = buf;
         }
+        BlendRow(out, src, n);
     }
 }
 

@@ -1,0 +1,80 @@
+// Renderer speed: one 1280x720 frame of 300 alpha-blended sprites of 64 to 256 pixels, a third
+// of them turned, some tinted. Reports the frame time and its share of a 60 Hz frame (16.7 ms).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TestWorld.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+// A soft disc whose inside is partly translucent, so most pixels go through blending.
+TexturePtr SoftDisc(int size, Color32 c, uint32_t seed) {
+    auto t = Texture2D::Create(size, size);
+    const float r = size * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = x + 0.5f - r, dy = y + 0.5f - r, d = std::sqrt(dx * dx + dy * dy) / r;
+            float edge = std::clamp((1.0f - d) * 6.0f, 0.0f, 1.0f);
+            uint32_t h = (static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u) ^ seed;
+            float inner = 0.55f + 0.45f * static_cast<float>(h % 100) / 99.0f;
+            t->SetPixel32(x, y, {c.r, c.g, c.b, static_cast<uint8_t>(255.0f * edge * inner)});
+        }
+    t->Apply();
+    return t;
+}
+
+void SetUpScene(bool rotate) {
+    Screen::SetResolution(1280, 720);
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(5.625f);  // 64 pixels per unit
+    Random::InitState(7);
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 16; ++i) {
+        int size = 64 + i * 12;  // 64 .. 244
+        textures.push_back(SoftDisc(size, {static_cast<uint8_t>(40 + i * 13), static_cast<uint8_t>(200 - i * 9), 120, 255},
+                                    static_cast<uint32_t>(i)));
+    }
+    textures.push_back(SoftDisc(256, {230, 230, 230, 255}, 99));
+    for (int i = 0; i < 300; ++i) {
+        const TexturePtr& tex = textures[static_cast<size_t>(i) % textures.size()];
+        auto* go = GameObject::Create("s");
+        go->transform()->SetPosition({Random::Range(-10.0f, 10.0f), Random::Range(-5.6f, 5.6f), 0});
+        if (rotate && i % 3 == 0) go->transform()->SetEulerAngles({0, 0, Random::Range(0.0f, 360.0f)});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
+                                    {0.5f, 0.5f}, 64));
+        if (i % 4 == 0) r->SetColor(Color(1, 0.8f, 0.8f, 0.85f));
+        r->SetSortingOrder(i % 7);
+    }
+}
+
+void BM_Frame300Sprites(benchmark::State& state) {
+    TestWorld world;
+    SetUpScene(state.range(0) != 0);
+    double totalMs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        Graphics::RenderFrame();
+        benchmark::DoNotOptimize(Graphics::framebuffer().pixels().data());
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    const double frameMs = state.iterations() ? totalMs / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["frame_ms"] = frameMs;
+    state.counters["pct_of_16.7ms"] = frameMs / 16.7 * 100.0;
+}
+BENCHMARK(BM_Frame300Sprites)->Arg(0)->Arg(1)->ArgName("rotated")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
