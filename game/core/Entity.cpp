@@ -1,0 +1,36 @@
+#include "game/core/Entity.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+namespace {
+// Same 0.01 s step of game time, computed in single precision.
+bool SameStep(float a, float b) {
+    float qa = a / 0.01f;
+    float qb = b / 0.01f;
+    return std::floor(qa) == std::floor(qb);
+}
+}  // namespace
+
+AreaBodyList* Entity::areas() {
+    if (!areas_ && gameObject()) areas_ = gameObject()->GetComponent<AreaBodyList>();
+    return areas_.get();
+}
+
+bool Entity::IsHighPriorityBullet() {
+    if (!isDead) return true;
+    return SameStep(timeDeath, engine::Time::time);
+}
+
+bool Entity::IsDeadFrame() { return isDead && !SameStep(timeDeath, engine::Time::time); }
+
+void Entity::Death() {
+    isDead = true;
+    timeDeath = engine::Time::time;
+}
+
+}  // namespace game
