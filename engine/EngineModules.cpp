@@ -1,8 +1,10 @@
 // Installs the frame hooks of every engine module. Each module adds one line here.
 #include "engine/core/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ void InstallEngineModules(Engine& e) {
     AudioMixer::Install(e);
     ParticleSystem::Install(e);
     Graphics::Install(e);
+    Animator::Install(e);
+    InstallPhysics2D(e);
 }
 
 }  // namespace engine
