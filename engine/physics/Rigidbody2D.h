@@ -101,6 +101,7 @@ private:
     b2Body* body_ = nullptr;
     // Bookkeeping of the physics layer.
     std::vector<Transform*> countedChain_;
+    std::vector<Collider2D*> attachedColliders_;
     Rigidbody2D* parentBody_ = nullptr;
     int depth_ = 0;
     int order_ = 0;

@@ -1,0 +1,776 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kMatrixEps = 1e-5f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Points closer than this are one point to Box2D; shapes thinner than this are dropped.
+constexpr float kWeld = 0.6f * b2_linearSlop;
+
+bool SameMatrix(const Matrix2D& a, const Matrix2D& b) {
+    return std::fabs(a.a - b.a) < kMatrixEps && std::fabs(a.b - b.b) < kMatrixEps &&
+           std::fabs(a.c - b.c) < kMatrixEps && std::fabs(a.d - b.d) < kMatrixEps &&
+           std::fabs(a.tx - b.tx) < kMatrixEps && std::fabs(a.ty - b.ty) < kMatrixEps;
+}
+
+// Position and rotation of a transform, without scale: the frame a body or a static collider
+// lives in.
+Matrix2D Frame(const Transform* t) {
+    Vector3 p = t->position();
+    return Matrix2D::TRS({p.x, p.y}, t->WorldAngle(), {1, 1});
+}
+
+// Enabled and every object up the chain active; unlike activeInHierarchy this is already true
+// or false for children while an activation change walks down to them.
+bool TrulyActive(const Component* c) {
+    if (!c->enabled() || c->IsMarkedForDestroy()) return false;
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        if (!t->gameObject()->activeSelf()) return false;
+    return true;
+}
+
+// Convex hull (counter-clockwise, no collinear points) after welding near points.
+std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
+    std::vector<b2Vec2> w;
+    for (const b2Vec2& v : p) {
+        bool dup = false;
+        for (const b2Vec2& u : w)
+            if (b2DistanceSquared(u, v) < kWeld * kWeld) { dup = true; break; }
+        if (!dup) w.push_back(v);
+    }
+    if (w.size() < 3) return {};
+    std::sort(w.begin(), w.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto cross = [](const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<b2Vec2> h(2 * w.size());
+    size_t k = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], w[i]) <= 0) --k;
+        h[k++] = w[i];
+    }
+    for (size_t i = w.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], w[i - 1]) <= 0) --k;
+        h[k++] = w[i - 1];
+    }
+    h.resize(k > 0 ? k - 1 : 0);
+    if (h.size() < 3) return {};
+    float area = 0;
+    for (size_t i = 0; i < h.size(); ++i) area += b2Cross(h[i], h[(i + 1) % h.size()]);
+    if (area * 0.5f < kWeld * kWeld) return {};
+    return h;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld* w = new PhysicsWorld();
+    return *w;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    world_ = new b2World(b2Vec2(0.0f, -9.81f));
+    world_->SetContactFilter(this);
+    world_->SetDestructionListener(this);
+    world_->SetAllowSleeping(true);
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+    for (int& m : collisionMatrix) m = ~0;
+}
+
+// ---------------------------------------------------------------- transform bookkeeping
+
+void PhysicsWorld::Count(std::vector<Transform*>& chain, Transform* t) {
+    chain.clear();
+    for (; t; t = t->parent()) {
+        ++t->physicsUsers;
+        chain.push_back(t);
+    }
+}
+
+void PhysicsWorld::Uncount(std::vector<Transform*>& chain) {
+    for (Transform* t : chain) --t->physicsUsers;
+    chain.clear();
+}
+
+bool PhysicsWorld::ChainCurrent(const std::vector<Transform*>& chain, Transform* t) const {
+    size_t i = 0;
+    for (; t; t = t->parent(), ++i)
+        if (i >= chain.size() || chain[i] != t) return false;
+    return i == chain.size();
+}
+
+Rigidbody2D* PhysicsWorld::FindBodyFor(Transform* t) const {
+    if (bodyByTransform_.empty()) return nullptr;
+    for (; t; t = t->parent()) {
+        auto it = bodyByTransform_.find(t);
+        if (it != bodyByTransform_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders) {
+    if (t->physicsUsers <= 0) return;
+    for (auto& comp : t->gameObject()->components()) {
+        Component* c = comp.get();
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
+            if (rb->body_) bodies.push_back(rb);
+        } else if (auto* col = dynamic_cast<Collider2D*>(c)) {
+            if (col->registered_) colliders.push_back(col);
+        }
+    }
+    for (Transform* ch : t->children()) CollectBelow(ch, bodies, colliders);
+}
+
+void PhysicsWorld::BodyPoseFromTransform(Rigidbody2D* rb) {
+    if (!rb->body_) return;
+    Transform* t = rb->transform();
+    Vector3 p = t->position();
+    float deg = t->WorldAngle();
+    rb->body_->SetTransform(b2Vec2(p.x, p.y), deg * Mathf::Deg2Rad);
+    rb->lastPos_ = FromB2(rb->body_->GetPosition());
+    rb->lastAngle_ = rb->body_->GetAngle() * Mathf::Rad2Deg;
+    if (rb->simulated_ && rb->bodyType_ != RigidbodyType2D::Static) rb->body_->SetAwake(true);
+}
+
+void PhysicsWorld::OnTransformMoved(Transform* t) {
+    if (!t || t->physicsUsers <= 0) return;
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    CollectBelow(t, bodies, colliders);
+
+    // A new parent: counts and attachments follow the new hierarchy.
+    bool reparented = false;
+    for (Rigidbody2D* rb : bodies)
+        if (!ChainCurrent(rb->countedChain_, rb->transform())) {
+            Uncount(rb->countedChain_);
+            Count(rb->countedChain_, rb->transform());
+            reparented = true;
+        }
+    for (Collider2D* c : colliders)
+        if (!ChainCurrent(c->countedChain_, c->transform())) {
+            Uncount(c->countedChain_);
+            Count(c->countedChain_, c->transform());
+            reparented = true;
+        }
+    if (reparented) {
+        bodiesDirty_ = true;
+        for (Collider2D* c : colliders)
+            if (FindBodyFor(c->transform()) != c->attached_) {
+                Detach(c);
+                Attach(c);
+            }
+    }
+
+    for (Rigidbody2D* rb : bodies) BodyPoseFromTransform(rb);
+    for (Collider2D* c : colliders) {
+        if (!c->registered_) continue;
+        if (!c->attached_ && c->staticBody_) {
+            Vector3 p = c->transform()->position();
+            c->staticBody_->SetTransform(b2Vec2(p.x, p.y), c->transform()->WorldAngle() * Mathf::Deg2Rad);
+        }
+        Matrix2D rel = RelativeMatrix(c, c->attached_);
+        if (!SameMatrix(rel, c->builtRel_)) {
+            RebuildCollider(c);
+        }
+    }
+}
+
+Matrix2D PhysicsWorld::RelativeMatrix(const Collider2D* c, Rigidbody2D* body) const {
+    const Transform* frameOf = body ? body->transform() : c->transform();
+    return Frame(frameOf).Inverse() * c->transform()->localToWorldMatrix();
+}
+
+// ---------------------------------------------------------------- bodies
+
+void PhysicsWorld::AddBody(Rigidbody2D* rb) {
+    if (rb->body_) return;
+    Transform* t = rb->transform();
+    b2BodyDef def;
+    def.type = rb->bodyType_ == RigidbodyType2D::Dynamic   ? b2_dynamicBody
+               : rb->bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                             : b2_staticBody;
+    Vector3 p = t->position();
+    def.position.Set(p.x, p.y);
+    def.angle = t->WorldAngle() * Mathf::Deg2Rad;
+    def.linearVelocity = ToB2(rb->velocity_);
+    def.angularVelocity = rb->angularVelocity_ * Mathf::Deg2Rad;
+    def.linearDamping = rb->drag_;
+    def.angularDamping = rb->angularDrag_;
+    def.gravityScale = rb->gravityScale_;
+    def.enabled = rb->simulated_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    rb->body_ = world_->CreateBody(&def);
+    rb->lastPos_ = FromB2(rb->body_->GetPosition());
+    rb->lastAngle_ = rb->body_->GetAngle() * Mathf::Rad2Deg;
+    rb->order_ = ++nextOrder_;
+    Count(rb->countedChain_, t);
+    if (!bodyByTransform_.count(t)) bodyByTransform_[t] = rb;
+    bodies_.push_back(rb);
+    bodiesDirty_ = true;
+
+    // Colliders already in the world below this body now belong to it.
+    RefreshAttachmentsBelow(t);
+    rb->ApplyMass();
+    for (Joint2D* j : joints_)
+        if (!j->joint_) TryBuildJoint(j);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+    if (!rb->body_) return;
+    for (Joint2D* j : joints_)
+        if (j->joint_ && (j->builtOwn_ == rb || j->builtOther_ == rb)) DestroyJoint(j);
+    rb->velocity_ = FromB2(rb->body_->GetLinearVelocity());
+    rb->angularVelocity_ = rb->body_->GetAngularVelocity() * Mathf::Rad2Deg;
+    std::vector<Collider2D*> orphans = rb->attachedColliders_;
+    for (Collider2D* c : orphans) Detach(c);
+    world_->DestroyBody(rb->body_);
+    rb->body_ = nullptr;
+    Uncount(rb->countedChain_);
+    auto it = bodyByTransform_.find(rb->transform());
+    if (it != bodyByTransform_.end() && it->second == rb) {
+        bodyByTransform_.erase(it);
+        // Another body on the same object takes its place.
+        for (auto& comp : rb->gameObject()->components())
+            if (auto* other = dynamic_cast<Rigidbody2D*>(comp.get()))
+                if (other != rb && other->body_) { bodyByTransform_[rb->transform()] = other; break; }
+    }
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+    for (Rigidbody2D* b : bodies_)
+        if (b->parentBody_ == rb) b->parentBody_ = nullptr;
+    bodiesDirty_ = true;
+    // Its colliders join the next body up, or stand alone.
+    for (Collider2D* c : orphans)
+        if (c->registered_ && TrulyActive(c)) Attach(c);
+}
+
+void PhysicsWorld::RefreshAttachmentsBelow(Transform* root) {
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    CollectBelow(root, bodies, colliders);
+    for (Collider2D* c : colliders)
+        if (FindBodyFor(c->transform()) != c->attached_ || (!c->attached_ && !c->staticBody_)) {
+            Detach(c);
+            Attach(c);
+        }
+}
+
+void PhysicsWorld::SortBodies() {
+    for (Rigidbody2D* rb : bodies_) {
+        rb->depth_ = static_cast<int>(rb->countedChain_.size());
+        Transform* p = rb->transform()->parent();
+        rb->parentBody_ = p ? FindBodyFor(p) : nullptr;
+    }
+    std::sort(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
+        return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->order_ < b->order_;
+    });
+    bodiesDirty_ = false;
+}
+
+// ---------------------------------------------------------------- colliders
+
+void PhysicsWorld::AddCollider(Collider2D* c) {
+    if (c->registered_) return;
+    c->registered_ = true;
+    c->order_ = ++nextOrder_;
+    Count(c->countedChain_, c->transform());
+    colliders_.push_back(c);
+    Attach(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* c) {
+    if (!c->registered_) return;
+    Detach(c);
+    Uncount(c->countedChain_);
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    c->registered_ = false;
+}
+
+void PhysicsWorld::RebuildCollider(Collider2D* c) {
+    if (!c->registered_) return;
+    Detach(c);
+    Attach(c);
+}
+
+void PhysicsWorld::Attach(Collider2D* c) {
+    Rigidbody2D* rb = FindBodyFor(c->transform());
+    b2Body* target;
+    if (rb) {
+        target = rb->body_;
+        rb->attachedColliders_.push_back(c);
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        Vector3 p = c->transform()->position();
+        def.position.Set(p.x, p.y);
+        def.angle = c->transform()->WorldAngle() * Mathf::Deg2Rad;
+        c->staticBody_ = world_->CreateBody(&def);
+        target = c->staticBody_;
+    }
+    c->attached_ = rb;
+    c->builtRel_ = RelativeMatrix(c, rb);
+    BuildFixtures(c, target, c->builtRel_);
+    if (rb) rb->ApplyMass();
+}
+
+void PhysicsWorld::Detach(Collider2D* c) {
+    if (c->attached_) {
+        Rigidbody2D* rb = c->attached_;
+        if (rb->body_)
+            for (b2Fixture* f : c->fixtures_) rb->body_->DestroyFixture(f);
+        auto& v = rb->attachedColliders_;
+        v.erase(std::remove(v.begin(), v.end(), c), v.end());
+        c->attached_ = nullptr;
+        c->fixtures_.clear();
+        rb->ApplyMass();
+    }
+    if (c->staticBody_) {
+        world_->DestroyBody(c->staticBody_);  // its fixtures go with it
+        c->staticBody_ = nullptr;
+    }
+    c->fixtures_.clear();
+}
+
+void PhysicsWorld::BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& rel) {
+    c->cachedLayer_ = c->gameObject()->layer;
+    c->cachedFriction_ = c->friction();
+    c->cachedBounciness_ = c->bounciness();
+    b2FixtureDef fd;
+    fd.density = 1.0f;
+    fd.friction = c->cachedFriction_;
+    fd.restitution = c->cachedBounciness_;
+    fd.isSensor = c->isTrigger_;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    float sx = std::sqrt(rel.a * rel.a + rel.b * rel.b);
+    float sy = std::sqrt(rel.c * rel.c + rel.d * rel.d);
+    float maxScale = std::max(sx, sy);
+
+    Vector2 center;
+    float radius = 0;
+    if (c->localCircle(center, radius)) {
+        float r = radius * maxScale;
+        if (!(r > kWeld) || !std::isfinite(r)) return;
+        b2CircleShape shape;
+        shape.m_p = ToB2(rel.MultiplyPoint(center + c->offset_));
+        shape.m_radius = r;
+        fd.shape = &shape;
+        c->fixtures_.push_back(target->CreateFixture(&fd));
+        return;
+    }
+    float edge = c->edgeRadiusLocal() * maxScale;
+    std::vector<Collider2D::Piece> pieces;
+    c->BuildLocalPieces(pieces);
+    for (const auto& piece : pieces) {
+        std::vector<b2Vec2> pts;
+        pts.reserve(piece.points.size());
+        for (const Vector2& v : piece.points) {
+            Vector2 w = rel.MultiplyPoint(v + c->offset_);
+            if (!std::isfinite(w.x) || !std::isfinite(w.y)) { pts.clear(); break; }
+            pts.push_back(ToB2(w));
+        }
+        std::vector<b2Vec2> hull = Hull(pts);
+        if (hull.size() < 3 || hull.size() > static_cast<size_t>(b2_maxPolygonVertices)) continue;
+        b2PolygonShape shape;
+        shape.Set(hull.data(), static_cast<int32>(hull.size()));
+        if (edge > 0) shape.m_radius = std::max(edge, b2_polygonRadius);
+        fd.shape = &shape;
+        c->fixtures_.push_back(target->CreateFixture(&fd));
+    }
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    auto* ca = reinterpret_cast<Collider2D*>(a->GetUserData().pointer);
+    auto* cb = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
+    if (!ca || !cb) return true;
+    int la = ca->cachedLayer_ & 31, lb = cb->cachedLayer_ & 31;
+    return (collisionMatrix[la] >> lb) & 1;
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (Collider2D* c : colliders_)
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+}
+
+void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
+    if (j && j->joint_ == joint) {
+        j->joint_ = nullptr;
+        j->builtOwn_ = j->builtOther_ = nullptr;
+    }
+}
+
+void PhysicsWorld::SayGoodbye(b2Fixture*) {}
+
+// ---------------------------------------------------------------- joints
+
+void PhysicsWorld::AddJoint(Joint2D* j) {
+    if (j->registered_) return;
+    j->registered_ = true;
+    joints_.push_back(j);
+    TryBuildJoint(j);
+}
+
+void PhysicsWorld::RemoveJoint(Joint2D* j) {
+    if (!j->registered_) return;
+    DestroyJoint(j);
+    joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end());
+    j->registered_ = false;
+}
+
+void PhysicsWorld::RebuildJoint(Joint2D* j) {
+    if (!j->registered_) return;
+    DestroyJoint(j);
+    TryBuildJoint(j);
+}
+
+void PhysicsWorld::DestroyJoint(Joint2D* j) {
+    if (j->joint_) {
+        b2Joint* bj = j->joint_;
+        j->joint_ = nullptr;
+        world_->DestroyJoint(bj);
+    }
+    j->builtOwn_ = j->builtOther_ = nullptr;
+}
+
+void PhysicsWorld::TryBuildJoint(Joint2D* j) {
+    if (j->joint_ || !j->registered_) return;
+    Rigidbody2D* own = j->attachedRigidbody();
+    if (!own || !own->body_) return;
+    Rigidbody2D* other = nullptr;
+    b2Body* otherBody = ground_;
+    if (j->wantsConnected_) {
+        other = j->connected_.get();
+        if (!other || !other->body_ || other == own) return;
+        otherBody = other->body_;
+    }
+    j->joint_ = j->Build(*world_, own->body_, otherBody);
+    if (!j->joint_) return;
+    j->joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(j);
+    j->builtOwn_ = own;
+    j->builtOther_ = other;
+}
+
+void PhysicsWorld::SyncJoints() {
+    for (Joint2D* j : joints_) {
+        if (j->joint_) {
+            Rigidbody2D* own = j->attachedRigidbody();
+            Rigidbody2D* other = j->wantsConnected_ ? j->connected_.get() : nullptr;
+            if (own != j->builtOwn_ || other != j->builtOther_ || (j->wantsConnected_ && !other)) DestroyJoint(j);
+        }
+        if (!j->joint_) TryBuildJoint(j);
+    }
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsWorld::Step(float dt) {
+    // Layers and shared materials may have changed since the last step.
+    for (Collider2D* c : colliders_) {
+        int layer = c->gameObject()->layer;
+        if (layer != c->cachedLayer_) {
+            c->cachedLayer_ = layer;
+            for (b2Fixture* f : c->fixtures_) f->Refilter();
+        }
+        float fr = c->friction(), bo = c->bounciness();
+        if (fr != c->cachedFriction_ || bo != c->cachedBounciness_) {
+            c->cachedFriction_ = fr;
+            c->cachedBounciness_ = bo;
+            for (b2Fixture* f : c->fixtures_) {
+                f->SetFriction(fr);
+                f->SetRestitution(bo);
+            }
+        }
+    }
+    SyncJoints();
+    if (dt > 0) world_->Step(dt, kVelocityIterations, kPositionIterations);
+
+    // Transforms follow their bodies, parents first. A body below one that moved is put back
+    // where its own body is (simulated) or brought to where its transform went (not simulated).
+    if (bodiesDirty_) SortBodies();
+    ++stepCount_;
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b) continue;
+        bool ancestorMoved = false;
+        for (Rigidbody2D* p = rb->parentBody_; p; p = p->parentBody_)
+            if (p->writtenStep_ == stepCount_) { ancestorMoved = true; break; }
+        if (b->IsEnabled()) {
+            Vector2 pos = FromB2(b->GetPosition());
+            float deg = b->GetAngle() * Mathf::Rad2Deg;
+            if (ancestorMoved || pos.x != rb->lastPos_.x || pos.y != rb->lastPos_.y || deg != rb->lastAngle_) {
+                rb->transform()->SetWorldPoseSilently(pos, deg);
+                rb->lastPos_ = pos;
+                rb->lastAngle_ = deg;
+                rb->writtenStep_ = stepCount_;
+            }
+        } else if (ancestorMoved) {
+            BodyPoseFromTransform(rb);
+            rb->writtenStep_ = stepCount_;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::Accepts(const Collider2D* c, int layerMask, bool hitTriggers) const {
+    if (!c || !c->registered_) return false;
+    if (c->isTrigger_ && !hitTriggers) return false;
+    int layer = c->gameObject()->layer;
+    if (layer < 0 || layer > 31) return false;
+    return (layerMask >> layer) & 1;
+}
+
+namespace {
+
+// Radius that queries give a fixture's shape: a circle's radius, a rounded box's edge radius,
+// none for plain polygons (their collision skin is not part of the shape).
+float QueryRadius(const b2Fixture* f, const Collider2D* c) {
+    const b2Shape* s = f->GetShape();
+    if (s->GetType() == b2Shape::e_circle) return s->m_radius;
+    return c->edgeRadiusLocal() > 0 ? s->m_radius : 0.0f;
+}
+
+// Distance between the cores of a fixture's shape and a point.
+float CoreDistance(const b2Fixture* f, int child, b2Vec2 p) {
+    b2DistanceInput in;
+    in.proxyA.Set(f->GetShape(), child);
+    in.proxyB.Set(&p, 1, 0.0f);
+    in.proxyA.m_radius = 0;
+    in.transformA = f->GetBody()->GetTransform();
+    in.transformB.SetIdentity();
+    in.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance;
+}
+
+struct AabbCollector {
+    const b2BroadPhase* bp;
+    std::vector<b2FixtureProxy*> found;
+    bool QueryCallback(int32 proxyId) {
+        found.push_back(static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId)));
+        return true;
+    }
+};
+
+void SortByOrder(std::vector<Collider2D*>& v) {
+    std::sort(v.begin(), v.end(), [](const Collider2D* a, const Collider2D* b) { return a->worldOrder() < b->worldOrder(); });
+}
+
+}  // namespace
+
+bool PhysicsWorld::FixtureContains(const b2Fixture* f, int child, b2Vec2 p) {
+    const auto* c = reinterpret_cast<const Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    if (f->GetShape()->GetType() == b2Shape::e_circle || !c || c->edgeRadiusLocal() <= 0)
+        return const_cast<b2Fixture*>(f)->TestPoint(p);
+    return CoreDistance(f, child, p) <= QueryRadius(f, c);
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, bool hitTriggers, bool firstOnly) {
+    std::vector<Collider2D*> out;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return out;
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    AabbCollector q{&bp, {}};
+    b2AABB box;
+    b2Vec2 p = ToB2(point);
+    box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
+    bp.Query(&q, box);
+    for (b2FixtureProxy* fp : q.found) {
+        auto* c = reinterpret_cast<Collider2D*>(fp->fixture->GetUserData().pointer);
+        if (!Accepts(c, layerMask, hitTriggers)) continue;
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        if (FixtureContains(fp->fixture, fp->childIndex, p)) out.push_back(c);
+    }
+    SortByOrder(out);
+    if (firstOnly && out.size() > 1) out.resize(1);
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, int layerMask, bool hitTriggers,
+                                                        bool firstOnly) {
+    std::vector<Collider2D*> out;
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius)) return out;
+    radius = std::max(radius, 0.0f);
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    AabbCollector q{&bp, {}};
+    b2Vec2 p = ToB2(center);
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(radius + 1e-4f, radius + 1e-4f);
+    box.upperBound = p + b2Vec2(radius + 1e-4f, radius + 1e-4f);
+    bp.Query(&q, box);
+    for (b2FixtureProxy* fp : q.found) {
+        auto* c = reinterpret_cast<Collider2D*>(fp->fixture->GetUserData().pointer);
+        if (!Accepts(c, layerMask, hitTriggers)) continue;
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        bool hit = FixtureContains(fp->fixture, fp->childIndex, p) ||
+                   CoreDistance(fp->fixture, fp->childIndex, p) <= radius + QueryRadius(fp->fixture, c);
+        if (hit) out.push_back(c);
+    }
+    SortByOrder(out);
+    if (firstOnly && out.size() > 1) out.resize(1);
+    return out;
+}
+
+namespace {
+
+struct RayCollector {
+    const b2BroadPhase* bp;
+    const PhysicsWorld* world;
+    int layerMask;
+    bool hitTriggers;
+    struct Hit { Collider2D* c; b2Fixture* f; int child; float fraction; b2Vec2 normal; };
+    std::vector<Hit> hits;
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* fp = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
+        b2Fixture* f = fp->fixture;
+        auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+        if (!world->Accepts(c, layerMask, hitTriggers)) return input.maxFraction;
+        float fraction;
+        b2Vec2 normal;
+        if (!CastFixture(f, fp->childIndex, input, fraction, normal)) return input.maxFraction;
+        for (Hit& h : hits)
+            if (h.c == c) {
+                if (fraction < h.fraction) h = {c, f, fp->childIndex, fraction, normal};
+                return input.maxFraction;
+            }
+        hits.push_back({c, f, fp->childIndex, fraction, normal});
+        return input.maxFraction;
+    }
+
+    static bool CastFixture(b2Fixture* f, int child, const b2RayCastInput& input, float& fraction, b2Vec2& normal) {
+        const auto* c = reinterpret_cast<const Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+        if (f->GetShape()->GetType() == b2Shape::e_circle || !c || c->edgeRadiusLocal() <= 0) {
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, child)) return false;
+            fraction = out.fraction;
+            normal = out.normal;
+            return true;
+        }
+        // Rounded box: sweep a point against the shape with its radius.
+        b2ShapeCastInput sc;
+        sc.proxyA.Set(f->GetShape(), child);
+        sc.proxyA.m_radius = QueryRadius(f, c);
+        sc.proxyB.Set(&input.p1, 1, 0.0f);
+        sc.transformA = f->GetBody()->GetTransform();
+        sc.transformB.SetIdentity();
+        sc.translationB = input.maxFraction * (input.p2 - input.p1);
+        b2ShapeCastOutput out;
+        if (!b2ShapeCast(&out, &sc)) return false;
+        fraction = out.lambda * input.maxFraction;
+        normal = out.normal;
+        return fraction <= input.maxFraction;
+    }
+};
+
+}  // namespace
+
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask,
+                                                   bool hitTriggers, bool nearestOnly) {
+    std::vector<RaycastHit2D> out;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(dir.x) || !std::isfinite(dir.y))
+        return out;
+    Vector2 d = dir.normalized();
+    if (d.sqrMagnitude() == 0 || !(distance >= 0)) return out;
+    // An unbounded ray is cast far enough to leave any level.
+    constexpr float kFar = 1.0e5f;
+    float length = std::min(distance, kFar);
+
+    auto makeHit = [&](Collider2D* c, Vector2 point, Vector2 normal, float dist) {
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = point;
+        h.normal = normal;
+        h.distance = dist;
+        h.fraction = length > 0 ? dist / length : 0.0f;
+        h.rigidbody = c->attachedRigidbody();
+        h.transform = c->attachedRigidbody() ? c->attachedRigidbody()->transform() : c->transform();
+        return h;
+    };
+
+    // Colliders around the origin are hit at once.
+    std::vector<Collider2D*> inside = OverlapPointAll(origin, layerMask, hitTriggers, false);
+    for (Collider2D* c : inside) out.push_back(makeHit(c, origin, -d, 0.0f));
+    if (nearestOnly && !out.empty()) {
+        out.resize(1);
+        return out;
+    }
+    if (length <= 0) return out;
+
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    RayCollector rc{&bp, this, layerMask, hitTriggers, {}};
+    b2RayCastInput in;
+    in.p1 = ToB2(origin);
+    in.p2 = ToB2(origin + d * length);
+    in.maxFraction = 1.0f;
+    bp.RayCast(&rc, in);
+    for (auto& h : rc.hits) {
+        if (std::find(inside.begin(), inside.end(), h.c) != inside.end()) continue;
+        float dist = h.fraction * length;
+        if (length > 100.0f) {
+            // Cast again over a short ray, so the far end does not cost precision.
+            b2RayCastInput near;
+            near.p1 = in.p1;
+            near.p2 = ToB2(origin + d * (dist + 1.0f));
+            near.maxFraction = 1.0f;
+            float f2;
+            b2Vec2 n2;
+            if (RayCollector::CastFixture(h.f, h.child, near, f2, n2)) {
+                dist = f2 * (dist + 1.0f);
+                h.normal = n2;
+            }
+        }
+        out.push_back(makeHit(h.c, origin + d * dist, FromB2(h.normal), dist));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider.get()->worldOrder() < b.collider.get()->worldOrder();
+    });
+    if (nearestOnly && out.size() > 1) out.resize(1);
+    return out;
+}
+
+Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) const {
+    if (!c->registered_) return Bounds();
+    float z = c->transform()->position().z;
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto add = [&](b2Vec2 p, float r) {
+        if (!any) { x0 = p.x - r; x1 = p.x + r; y0 = p.y - r; y1 = p.y + r; any = true; return; }
+        x0 = std::min(x0, p.x - r); x1 = std::max(x1, p.x + r);
+        y0 = std::min(y0, p.y - r); y1 = std::max(y1, p.y + r);
+    };
+    for (const b2Fixture* f : c->fixtures_) {
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        const b2Shape* s = f->GetShape();
+        if (s->GetType() == b2Shape::e_circle) {
+            add(b2Mul(xf, static_cast<const b2CircleShape*>(s)->m_p), s->m_radius);
+        } else if (s->GetType() == b2Shape::e_polygon) {
+            const auto* poly = static_cast<const b2PolygonShape*>(s);
+            float r = QueryRadius(f, c);
+            for (int i = 0; i < poly->m_count; ++i) add(b2Mul(xf, poly->m_vertices[i]), r);
+        }
+    }
+    if (!any) {
+        Vector3 p = c->transform()->TransformPoint(c->offset());
+        return Bounds(Vector3{p.x, p.y, z}, Vector3{});
+    }
+    Bounds b;
+    b.SetMinMax({x0, y0, z}, {x1, y1, z});
+    return b;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// Internal to the physics layer: the Box2D world behind the components, the bookkeeping that
+// ties bodies, colliders and joints to transforms, the fixed step and the transform hook.
+#pragma once
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
+public:
+    static PhysicsWorld& Get();
+
+    b2World& world() { return *world_; }
+    b2Body* ground() { return ground_; }
+
+    // One fixed step of `dt` seconds, then transforms follow their bodies.
+    void Step(float dt);
+    // A transform was moved by code: bodies and colliders at or below it follow.
+    void OnTransformMoved(Transform* t);
+
+    void AddBody(Rigidbody2D* rb);
+    void RemoveBody(Rigidbody2D* rb);
+    void BodyPoseFromTransform(Rigidbody2D* rb);
+
+    void AddCollider(Collider2D* c);
+    void RemoveCollider(Collider2D* c);
+    void RebuildCollider(Collider2D* c);
+
+    void AddJoint(Joint2D* j);
+    void RemoveJoint(Joint2D* j);
+    void RebuildJoint(Joint2D* j);
+
+    // Layer matrix: bit b of matrix[a] set when layers a and b collide.
+    int collisionMatrix[LayerMask::kLayerCount];
+    void RefilterAll();
+
+    // Queries.
+    bool Accepts(const Collider2D* c, int layerMask, bool hitTriggers) const;
+    std::vector<Collider2D*> OverlapPointAll(Vector2 p, int layerMask, bool hitTriggers, bool firstOnly);
+    std::vector<Collider2D*> OverlapCircleAll(Vector2 p, float r, int layerMask, bool hitTriggers, bool firstOnly);
+    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask,
+                                         bool hitTriggers, bool nearestOnly);
+    static bool FixtureContains(const b2Fixture* f, int child, b2Vec2 p);
+    Bounds ColliderBounds(const Collider2D* c) const;
+
+    // b2ContactFilter
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    // b2DestructionListener
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+    int stepCount() const { return stepCount_; }
+
+private:
+    PhysicsWorld();
+    void Count(std::vector<Transform*>& chain, Transform* t);
+    void Uncount(std::vector<Transform*>& chain);
+    bool ChainCurrent(const std::vector<Transform*>& chain, Transform* t) const;
+    Rigidbody2D* FindBodyFor(Transform* t) const;
+    void Attach(Collider2D* c);      // builds the fixtures on the nearest body (or its own)
+    void Detach(Collider2D* c);      // removes fixtures and its own static body
+    void BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& rel);
+    Matrix2D RelativeMatrix(const Collider2D* c, Rigidbody2D* body) const;
+    void RefreshAttachmentsBelow(Transform* root);
+    void CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders);
+    void TryBuildJoint(Joint2D* j);
+    void DestroyJoint(Joint2D* j);
+    void SyncJoints();
+    void SortBodies();
+
+    b2World* world_ = nullptr;
+    b2Body* ground_ = nullptr;
+    std::vector<Rigidbody2D*> bodies_;   // sorted parents first when !bodiesDirty_
+    bool bodiesDirty_ = false;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    std::unordered_map<const Transform*, Rigidbody2D*> bodyByTransform_;
+    int nextOrder_ = 0;
+    int stepCount_ = 0;
+};
+
+// Pose conversions between the engine (degrees) and Box2D (radians).
+inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// Convex pieces (counter-clockwise, at most 8 points each) of one closed outline, which may be
+// concave. Degenerate outlines give no pieces.
+void DecomposePolygon(const std::vector<Vector2>& path, std::vector<std::vector<Vector2>>& out);
+
+}  // namespace engine
