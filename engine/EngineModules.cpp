@@ -1,7 +1,6 @@
 // Installs the frame hooks of every engine module. Each module adds one line here.
 #include "engine/core/Engine.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,7 +15,6 @@ void InstallEngineModules(Engine& e) {
     AudioMixer::Install(e);
     ParticleSystem::Install(e);
     Graphics::Install(e);
-    Animator::Install(e);
     Animator::Install(e);
     InstallPhysics2D(e);
 }
