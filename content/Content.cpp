@@ -1,7 +1,7 @@
 #include "content/Content.h"
 
+#include "content/scenes/DemoScene.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 
 namespace content {
 
@@ -9,10 +9,9 @@ void RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
-    // Placeholder until the demo scene exists: an empty scene so the loop has something to run.
-    engine::SceneManager::Register("Empty", [] { engine::GameObject::Create("Root"); });
+    engine::SceneManager::Register("Demo", [] { BuildDemoScene(); });
 }
 
-std::string FirstScene() { return "Empty"; }
+std::string FirstScene() { return "Demo"; }
 
 }  // namespace content
