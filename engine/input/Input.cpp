@@ -362,6 +362,7 @@ void Input::HandleSdlEvent(const SDL_Event& ev) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+        if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse arrives as the mouse
         e.kind = ev.type == SDL_FINGERDOWN ? K::TouchDown : ev.type == SDL_FINGERUP ? K::TouchUp
                : K::TouchMove;
         e.id = static_cast<long long>(ev.tfinger.fingerId);
