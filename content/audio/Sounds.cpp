@@ -494,7 +494,7 @@ const std::vector<std::pair<std::string, Recipe>>& Table() {
         add("hit_flesh", [](Noise& n) { return Flesh(n, 0.3f, 1.0f); });
         add("hit_meat", [](Noise& n) { return Flesh(n, 0.4f, 1.6f); });
         add("hit_armor", [](Noise& n) { return Metal(n, 420, 0.4f, 0.12f); });
-        add("hit_metal", [](Noise& n) { return Metal(n, 1130, 0.7f, 0.35f); });
+        add("hit_metal", [](Noise& n) { return Metal(n, 1130, 1.0f, 0.22f); });
         add("hit_wood", [](Noise& n) { return Wood(n, 0.25f, 1.0f); });
         add("hit_concrete", [](Noise& n) { return Concrete(n); });
         add("hit_glass", [](Noise& n) { return Glass(n, 0.6f, 6); });
