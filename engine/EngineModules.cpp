@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/UIModule.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void InstallEngineModules(Engine& e) {
     Graphics::Install(e);
     Animator::Install(e);
     InstallPhysics2D(e);
+    ui::Install(e);  // pointer events run after Input::Install's hook
 }
 
 }  // namespace engine
