@@ -280,6 +280,31 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         const int n = px1 - px0;
         uint32_t* out = row + px0;
 
+        if (bilinear && dV == 0) {
+            // Axis-aligned: blend the two texture rows once, then only across per pixel.
+            U -= 32768; V -= 32768;
+            const int y0 = static_cast<int>(V >> 16);
+            const uint32_t wy = static_cast<uint32_t>(((V & 0xFFFF) + 128) >> 8);
+            const int ya = std::clamp(y0, iy0, iy1 - 1), yb = std::clamp(y0 + 1, iy0, iy1 - 1);
+            const bool opaque = dev->rowKind[ya] == 1 && dev->rowKind[yb] == 1 && tint.f[3] == 256;
+            if (dev->rowKind[ya] == 2 && dev->rowKind[yb] == 2) continue;
+            const uint32_t* ra = tex + static_cast<size_t>(ya) * tw;
+            const uint32_t* rb = tex + static_cast<size_t>(yb) * tw;
+            const int span = ix1 - ix0;
+            uint32_t* mixed = RowBuffer(span + n);
+            for (int k = 0; k < span; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);
+            uint32_t* row2 = mixed + span;
+            for (int i = 0; i < n; ++i, U += dU) {
+                const int x0 = static_cast<int>(U >> 16);
+                const uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
+                const int xa = std::clamp(x0, ix0, ix1 - 1) - ix0, xb = std::clamp(x0 + 1, ix0, ix1 - 1) - ix0;
+                row2[i] = Lerp32(mixed[xa], mixed[xb], wx);
+            }
+            if (!tint.white) TintRow(row2, n, tint);
+            if (opaque) std::memcpy(out, row2, sizeof(uint32_t) * static_cast<size_t>(n));
+            else BlendRow(out, row2, n);
+            continue;
+        }
         if (bilinear) {
             U -= 32768; V -= 32768;
             for (int i = 0; i < n; ++i, U += dU, V += dV) {
