@@ -173,7 +173,7 @@ void BuildDemoScene() {
     for (int c = 0; c < 3; ++c) {
         SpritePtr sprite = MakeLink(tones[c], seed + static_cast<uint32_t>(c), names[c]);
         auto* chain = GameObject::Create("Chain" + std::to_string(c));
-        const float x0 = -2.5f + c * 2.2f + Random::Range(-0.3f, 0.3f);
+        const float x0 = -2.6f + c * 0.9f + Random::Range(-0.3f, 0.3f);
         const float y0 = 7.5f + c * 3.5f;
         const float tilt = Random::Range(35.0f, 70.0f) * (c % 2 ? -1.0f : 1.0f);
         Rigidbody2D* prev = nullptr;
