@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
@@ -268,7 +270,7 @@ TEST(Render, HiddenRenderersAreNotDrawnAndScreenshotsAreWritten) {
         world.Step();  // the render hook draws the frame
         EXPECT_EQ(Graphics::framebuffer().GetPixel(4, 4).r, c.expect);
     }
-    const std::string path = (std::filesystem::temp_directory_path() / "zs_render_shot" / "shot.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("zs_render_shot" + std::to_string(::getpid())) / "shot.png").string();
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(Graphics::SaveScreenshot(path));
     auto shot = Texture2D::LoadPNGFile(path);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
@@ -154,11 +156,11 @@ TEST(Texture2D, PngRoundTripKeepsEveryChannelAndTheRowOrder) {
     EXPECT_EQ(back->GetPixels32(), t->GetPixels32());
     EXPECT_EQ(back->device().premul[6 + 7 * 4] >> 24, t->GetPixel32(6, 4).a);  // uploaded on load
 
-    std::string path = (std::filesystem::temp_directory_path() / "zs_render_roundtrip.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("zs_render_roundtrip" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(t->SavePNG(path));
     auto loaded = Texture2D::LoadPNGFile(path);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->name(), "zs_render_roundtrip");
+    EXPECT_EQ(loaded->name(), "zs_render_roundtrip" + std::to_string(::getpid()));
     EXPECT_EQ(loaded->GetPixels32(), t->GetPixels32());
     std::filesystem::remove(path);
 }
