@@ -78,6 +78,7 @@ private:
     float cachedFriction_ = 0.4f, cachedBounciness_ = 0;
     std::vector<Transform*> countedChain_;
     int order_ = 0;
+    int index_ = -1;  // slot in the world's collider list
 };
 
 class CircleCollider2D : public Collider2D {

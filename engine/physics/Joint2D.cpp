@@ -63,6 +63,7 @@ Vector2 Joint2D::ConnectedWorldPoint(Vector2 local) const {
 
 void AnchoredJoint2D::SetAnchor(Vector2 a) {
     anchor_ = a;
+    if (autoConnectedAnchor_) configured_ = false;  // the connected anchor moves with it
     Rebuild();
 }
 

@@ -72,8 +72,8 @@ public:
     Vector2 connectedAnchor() const { return connectedAnchor_; }
     // Setting it by hand switches the automatic connected anchor off, so the value holds.
     void SetConnectedAnchor(Vector2 a);
-    // When on, the connected anchor is taken, when the joint is first made, as the point that
-    // lies under the anchor at that moment.
+    // When on, the connected anchor is taken as the point that lies under the anchor when the
+    // joint is first made, and again when the anchor or the connected body is set.
     bool autoConfigureConnectedAnchor() const { return autoConnectedAnchor_; }
     void SetAutoConfigureConnectedAnchor(bool a);
 

@@ -88,6 +88,12 @@ PhysicsWorld::PhysicsWorld() {
     for (int& m : collisionMatrix) m = ~0;
 }
 
+void PhysicsWorld::FlushMovesIfMany() {
+    if (pendingMoves_ < 32) return;
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    pendingMoves_ = 0;
+}
+
 // ---------------------------------------------------------------- transform bookkeeping
 
 void PhysicsWorld::Count(std::vector<Transform*>& chain, Transform* t) {
@@ -138,6 +144,7 @@ void PhysicsWorld::BodyPoseFromTransform(Rigidbody2D* rb) {
     Vector3 p = t->position();
     float deg = t->WorldAngle();
     rb->body_->SetTransform(b2Vec2(p.x, p.y), deg * Mathf::Deg2Rad);
+    if (rb->body_->IsEnabled()) NoteProxyMoves(rb->attachedColliders_.size() + 1);
     rb->lastPos_ = FromB2(rb->body_->GetPosition());
     rb->lastAngle_ = rb->body_->GetAngle() * Mathf::Rad2Deg;
     if (rb->simulated_ && rb->bodyType_ != RigidbodyType2D::Static) rb->body_->SetAwake(true);
@@ -178,6 +185,7 @@ void PhysicsWorld::OnTransformMoved(Transform* t) {
         if (!c->attached_ && c->staticBody_) {
             Vector3 p = c->transform()->position();
             c->staticBody_->SetTransform(b2Vec2(p.x, p.y), c->transform()->WorldAngle() * Mathf::Deg2Rad);
+            NoteProxyMoves(c->fixtures_.size());
         }
         Matrix2D rel = RelativeMatrix(c, c->attached_);
         if (!SameMatrix(rel, c->builtRel_)) {
@@ -228,6 +236,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     if (!rb->body_) return;
+    FlushMovesIfMany();
     for (Joint2D* j : joints_)
         if (j->joint_ && (j->builtOwn_ == rb || j->builtOther_ == rb)) DestroyJoint(j);
     rb->velocity_ = FromB2(rb->body_->GetLinearVelocity());
@@ -284,6 +293,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     c->registered_ = true;
     c->order_ = ++nextOrder_;
     Count(c->countedChain_, c->transform());
+    c->index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
     Attach(c);
 }
@@ -292,7 +302,12 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     if (!c->registered_) return;
     Detach(c);
     Uncount(c->countedChain_);
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    if (c->index_ >= 0 && c->index_ < static_cast<int>(colliders_.size()) && colliders_[c->index_] == c) {
+        colliders_[c->index_] = colliders_.back();
+        colliders_[c->index_]->index_ = c->index_;
+        colliders_.pop_back();
+    }
+    c->index_ = -1;
     c->registered_ = false;
 }
 
@@ -320,10 +335,12 @@ void PhysicsWorld::Attach(Collider2D* c) {
     c->attached_ = rb;
     c->builtRel_ = RelativeMatrix(c, rb);
     BuildFixtures(c, target, c->builtRel_);
+    if (target->IsEnabled()) NoteProxyMoves(c->fixtures_.size());
     if (rb) rb->ApplyMass();
 }
 
 void PhysicsWorld::Detach(Collider2D* c) {
+    if (!c->fixtures_.empty() || c->staticBody_) FlushMovesIfMany();
     if (c->attached_) {
         Rigidbody2D* rb = c->attached_;
         if (rb->body_)
@@ -493,6 +510,7 @@ void PhysicsWorld::Step(float dt) {
     }
     SyncJoints();
     if (dt > 0) world_->Step(dt, kVelocityIterations, kPositionIterations);
+    pendingMoves_ = 0;
 
     // Transforms follow their bodies, parents first. A body below one that moved is put back
     // where its own body is (simulated) or brought to where its transform went (not simulated).

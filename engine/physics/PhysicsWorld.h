@@ -59,6 +59,11 @@ public:
     void SayGoodbye(b2Fixture* fixture) override;
 
     int stepCount() const { return stepCount_; }
+    // Box2D keeps a list of moved proxies until the next step and scans it whenever a proxy
+    // goes; switching many colliders between steps would make that quadratic, so the list is
+    // flushed once it grows.
+    void NoteProxyMoves(size_t n) { pendingMoves_ += n; }
+    void FlushMovesIfMany();
 
 private:
     PhysicsWorld();
@@ -86,6 +91,7 @@ private:
     std::unordered_map<const Transform*, Rigidbody2D*> bodyByTransform_;
     int nextOrder_ = 0;
     int stepCount_ = 0;
+    size_t pendingMoves_ = 0;
 };
 
 // Pose conversions between the engine (degrees) and Box2D (radians).

@@ -78,8 +78,10 @@ void Rigidbody2D::SetSimulated(bool s) {
     if (s) {
         PhysicsWorld::Get().BodyPoseFromTransform(this);
         body_->SetEnabled(true);
+        PhysicsWorld::Get().NoteProxyMoves(attachedColliders_.size());
         if (bodyType_ != RigidbodyType2D::Static) body_->SetAwake(true);
     } else {
+        PhysicsWorld::Get().FlushMovesIfMany();
         body_->SetEnabled(false);
     }
 }

@@ -1,0 +1,175 @@
+// Cost of one physics step with a crowd of awake ragdolls: 50 bodies of 11 parts held by 10
+// hinges each, falling onto a level floor and piling up. Reported per step and as a share of a
+// 16.7 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TestWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace engine;
+
+namespace {
+
+struct Part {
+    Rigidbody2D* body;
+    Vector2 start;
+    float angle;
+};
+
+// One ragdoll about 3.4 units tall with its feet at `base`.
+void Ragdoll(Vector2 base, std::vector<Part>& parts) {
+    BuildScope scope;
+    const int layer = LayerMask::NameToLayer("Ragdoll");
+    auto* root = GameObject::Create("ragdoll");
+    auto part = [&](const char* name, Vector2 center, Vector2 size, bool circle) {
+        auto* g = GameObject::Create(name, root->transform());
+        g->layer = layer;
+        g->transform()->SetPosition(base + center);
+        if (circle) g->AddComponent<CircleCollider2D>()->SetRadius(size.x * 0.5f);
+        else g->AddComponent<BoxCollider2D>()->SetSize(size);
+        auto* rb = g->AddComponent<Rigidbody2D>();
+        rb->SetUseAutoMass(true);
+        parts.push_back({rb, base + center, 0});
+        return rb;
+    };
+    auto hinge = [](Rigidbody2D* child, Rigidbody2D* parent, Vector2 worldPivot, float lo, float hi) {
+        auto* j = child->gameObject()->AddComponent<HingeJoint2D>();
+        j->SetConnectedBody(parent);
+        j->SetAnchor(child->transform()->InverseTransformPoint(worldPivot));
+        j->SetUseLimits(true);
+        j->SetLimits({lo, hi});
+    };
+    Rigidbody2D* pelvis = part("pelvis", {0, 1.75f}, {0.5f, 0.4f}, false);
+    Rigidbody2D* chest = part("chest", {0, 2.35f}, {0.6f, 0.8f}, false);
+    Rigidbody2D* head = part("head", {0, 3.05f}, {0.5f, 0.5f}, true);
+    hinge(chest, pelvis, base + Vector2{0, 1.95f}, -30, 30);
+    hinge(head, chest, base + Vector2{0, 2.8f}, -40, 40);
+    for (float side : {-1.0f, 1.0f}) {
+        Rigidbody2D* upper = part("upperArm", {0.4f * side, 2.4f}, {0.2f, 0.6f}, false);
+        Rigidbody2D* fore = part("foreArm", {0.4f * side, 1.85f}, {0.18f, 0.55f}, false);
+        hinge(upper, chest, base + Vector2{0.4f * side, 2.7f}, -150, 150);
+        hinge(fore, upper, base + Vector2{0.4f * side, 2.1f}, -140, 0);
+        Rigidbody2D* thigh = part("thigh", {0.15f * side, 1.2f}, {0.24f, 0.7f}, false);
+        Rigidbody2D* shin = part("shin", {0.15f * side, 0.4f}, {0.2f, 0.8f}, false);
+        hinge(thigh, pelvis, base + Vector2{0.15f * side, 1.55f}, -100, 30);
+        hinge(shin, thigh, base + Vector2{0.15f * side, 0.8f}, 0, 140);
+    }
+}
+
+struct Crowd {
+    std::vector<Part> parts;
+    explicit Crowd(int count) {
+        auto* floor = GameObject::Create("floor");
+        floor->layer = LayerMask::NameToLayer("Level");
+        floor->transform()->SetPosition(Vector2{0, -0.5f});
+        floor->AddComponent<BoxCollider2D>()->SetSize({400, 1});
+        for (int i = 0; i < count; ++i) Ragdoll({-40.0f + 1.6f * static_cast<float>(i), 0.5f + 0.2f * static_cast<float>(i % 5)}, parts);
+    }
+    // Back to standing, each pushed over, so every body is awake and moving again.
+    void Reset() {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            Part& p = parts[i];
+            p.body->SetPosition(p.start);
+            p.body->SetRotation(0);
+            p.body->SetVelocity({(i / 11) % 2 ? 3.0f : -3.0f, 0});
+            p.body->SetAngularVelocity(0);
+        }
+    }
+    int Awake() const {
+        int n = 0;
+        for (auto& p : parts) n += p.body->IsAwake() ? 1 : 0;
+        return n;
+    }
+};
+
+void Report(benchmark::State& state, double ns, int awakeSum, int samples) {
+    double ms = ns / static_cast<double>(state.iterations()) / 1e6;
+    state.counters["ms_per_step"] = ms;
+    state.counters["frame_share_pct"] = ms / 16.7 * 100.0;
+    state.counters["awake_bodies"] = samples ? static_cast<double>(awakeSum) / samples : 0;
+}
+
+// The physics step alone: Box2D's step and the transforms following their bodies.
+void BM_PhysicsStepRagdolls(benchmark::State& state) {
+    TestWorld world(1);
+    Crowd crowd(static_cast<int>(state.range(0)));
+    crowd.Reset();
+    double ns = 0;
+    int steps = 0, awakeSum = 0, samples = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        PhysicsWorld::Get().Step(0.02f);
+        ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+        if (++steps % 40 == 0) {  // 0.8 s: fallen and tangled, still moving; start again
+            state.PauseTiming();
+            awakeSum += crowd.Awake();
+            ++samples;
+            crowd.Reset();
+            state.ResumeTiming();
+        }
+    }
+    Report(state, ns, awakeSum, samples);
+}
+BENCHMARK(BM_PhysicsStepRagdolls)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// A whole frame holding one fixed step, with the crowd's components in the frame loop.
+void BM_FrameWithRagdolls(benchmark::State& state) {
+    TestWorld world(1);
+    Crowd crowd(static_cast<int>(state.range(0)));
+    crowd.Reset();
+    world.StepWith(0.02f);
+    double ns = 0;
+    int steps = 0, awakeSum = 0, samples = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        world.StepWith(0.02f);
+        ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+        if (++steps % 40 == 0) {
+            state.PauseTiming();
+            awakeSum += crowd.Awake();
+            ++samples;
+            crowd.Reset();
+            state.ResumeTiming();
+        }
+    }
+    Report(state, ns, awakeSum, samples);
+}
+BENCHMARK(BM_FrameWithRagdolls)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// Switching the hit triggers of a crowd off and on, as every traced shot does: 50 bodies of 15
+// trigger colliders on their sprite objects.
+void BM_SwitchHitTriggers(benchmark::State& state) {
+    TestWorld world(1);
+    std::vector<Collider2D*> triggers;
+    const int layer = LayerMask::NameToLayer("Bodies");
+    for (int z = 0; z < 50; ++z) {
+        auto* root = GameObject::Create("zombie");
+        root->transform()->SetPosition(Vector2{static_cast<float>(z), 0});
+        for (int k = 0; k < 15; ++k) {
+            auto* g = GameObject::Create("sprite", root->transform());
+            g->layer = layer;
+            g->transform()->SetLocalPosition({0, 0.2f * static_cast<float>(k), 0});
+            auto* c = g->AddComponent<PolygonCollider2D>();
+            c->SetPoints({{-0.2f, -0.1f}, {0.2f, -0.1f}, {0.25f, 0.1f}, {0, 0.15f}, {-0.25f, 0.1f}});
+            c->SetIsTrigger(true);
+            triggers.push_back(c);
+        }
+    }
+    for (auto _ : state) {
+        for (Collider2D* c : triggers) c->SetEnabled(true);
+        benchmark::DoNotOptimize(Physics2D::Raycast({-5, 1}, {1, 0}, 100, 1 << layer));
+        for (Collider2D* c : triggers) c->SetEnabled(false);
+    }
+    state.counters["colliders"] = static_cast<double>(triggers.size());
+}
+BENCHMARK(BM_SwitchHitTriggers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
