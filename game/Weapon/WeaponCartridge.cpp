@@ -1,0 +1,407 @@
+#include "game/Weapon/WeaponCartridge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/time/Time.h"
+#include "game/Weapon/IWeaponCartridgeEntity.h"
+#include "game/Weapon/WeaponHandBase.h"
+
+namespace game {
+
+using engine::Collider2D;
+using engine::Mathf;
+using engine::RaycastHit2D;
+using engine::Vector2;
+
+// ---------------------------------------------------------------- HitsBullet
+
+HitsBullet::HitsBullet(int32_t numsMin_, int32_t numsMax_, float distHitsMin_, float distHitsMax_,
+                       ModeHit modeHit_)
+    : modeHit(modeHit_),
+      numsMin(std::max(numsMin_, 1)),
+      numsMax(std::max(numsMax_, 1)),
+      distHitsMin(std::fabs(distHitsMin_)),
+      distHitsMax(std::fabs(distHitsMax_)) {}
+
+bool HitsBullet::IsHitRangeDist(float distFirstHit, float distCurrentHit) const {
+    const float d = distCurrentHit - distFirstHit;
+    return distHitsMin <= d && d <= distHitsMax;
+}
+
+int32_t HitsBullet::GetRandomNumHits() {
+    numsMin = std::max(numsMin, 1);
+    numsMax = std::max(numsMax, 1);
+    return engine::Random::Range(numsMin, numsMax + 1);
+}
+
+// ---------------------------------------------------------------- PhysicsMaterialMultiply
+
+static bool SameMaterialName(const engine::PhysicsMaterial2D* a, const engine::PhysicsMaterial2D* b) {
+    return a && b && a->name() == b->name();
+}
+
+PhysicsMaterialMultiply PhysicsMaterialMultiply::GetScaleDamage(const engine::PhysicsMaterial2DPtr& materialHit,
+                                                                const std::vector<PhysicsMaterialMultiply>& list) {
+    for (const auto& m : list)
+        if (SameMaterialName(m.material.get(), materialHit.get())) return m;
+    return PhysicsMaterialMultiply{materialHit, 1, 1, 0, 0};
+}
+
+bool PhysicsMaterialMultiply::StopBullet(float scaleDamage, float scaleThrough, float stopBulletDamage) {
+    return scaleThrough == 0.0f || (stopBulletDamage != 0.0f && scaleDamage < stopBulletDamage);
+}
+
+bool PhysicsMaterialMultiply::StopBullet(float scaleDamage, const engine::PhysicsMaterial2DPtr& materialHit,
+                                         const std::vector<PhysicsMaterialMultiply>& list) {
+    for (const auto& m : list)
+        if (SameMaterialName(m.material.get(), materialHit.get())) return StopBullet(scaleDamage, m.scaleThrough, m.stopBulletDamage);
+    return false;
+}
+
+// ---------------------------------------------------------------- EntityTriggers
+
+EntityTriggers::EntityTriggers(IWeaponCartridgeEntity* e) : entity(e) {
+    if (e)
+        if (engine::GameObject* g = e->gameObject()) token_ = g->LifeToken();
+}
+
+void EntityTriggers::SetActiveTriggers(bool value) {
+    if (entity && alive()) entity->OnSwitchTriggers(value);
+}
+
+// ---------------------------------------------------------------- HitBullet
+
+HitBullet::HitBullet(WeaponCartridge* cartridge_, const ShotBullet& bullet_, WeaponHandBase* weapon_,
+                     const RaycastHit2D& rayHit, float scaleDamage_)
+    : id(NextRunningId(numHits)), bullet(bullet_), weapon(weapon_), cartridge(cartridge_) {
+    const int32_t shots = weapon ? weapon->shotsCount : 0;
+    idShot = static_cast<int32_t>(static_cast<int64_t>(std::floor(engine::Time::time)) + 1000LL * shots);
+    raycastHit = rayHit;
+    if (Collider2D* col = rayHit.collider.get())
+        localPoint = Vector2(col->transform()->InverseTransformPoint(
+            engine::Vector3(rayHit.point.x, rayHit.point.y, 0)));
+    entity = WeaponCartridge::GetEntity(rayHit.collider.get());
+    scaleDamage = scaleDamage_;
+    const float pellets = cartridge ? static_cast<float>(cartridge->bullets) : 1.0f;
+    const float cDamage = cartridge ? cartridge->damage : 0.0f;
+    const float cImpulse = cartridge ? cartridge->impulse : 0.0f;
+    damage = (cDamage / pellets) * scaleDamage;
+    impulse = std::min(scaleDamage, 1.25f) * (cImpulse / pellets);
+    impulseDirection = bullet.rayDirection * impulse;
+    hasDamageMaterial = false;
+    if (cartridge && rayHit.collider) {
+        const engine::PhysicsMaterial2D* mat = rayHit.collider->sharedMaterial().get();
+        for (const auto& m : cartridge->damageMultiply)
+            if (mat && m.material.get() == mat) { hasDamageMaterial = true; break; }
+    }
+}
+
+const std::vector<RaycastHit2D>& HitBullet::raycastBulletHits() const {
+    static const std::vector<RaycastHit2D> none;
+    return cartridge ? cartridge->lastRayHits : none;
+}
+
+// ---------------------------------------------------------------- stock and start
+
+void WeaponCartridge::StartWeapon(WeaponHandBase*) {
+    // A cartridge without hit effects starts nothing.
+    if (effectsHits) effectsHits->StartWeapon();
+}
+
+void WeaponBulletLine::StartWeapon(WeaponHandBase* weapon) {
+    WeaponCartridge::StartWeapon(weapon);
+    OnWeaponSwitch(weapon);
+}
+
+WeaponCartridge* WeaponCartridge::OnAddToWeapon(WeaponCartridge* defaultCartridge) {
+    if (totalStockNum == 0) return defaultCartridge;
+    if (totalStockNum > 0) --totalStockNum;
+    return this;
+}
+
+void WeaponCartridge::OnRemoveFromWeapon() {
+    if (totalStockNum != -1) ++totalStockNum;
+}
+
+// ---------------------------------------------------------------- registry
+
+int WeaponCartridge::CountEntities() {
+    int n = 0;
+    for (const auto& e : entities) {
+        if (!e) break;
+        ++n;
+    }
+    return n;
+}
+
+void WeaponCartridge::AddEntityTriggers(IWeaponCartridgeEntity* entity) {
+    if (!entity) return;
+    if (entities.empty() || !entities[0]) idTriggers = 0;
+    auto entry = std::make_shared<EntityTriggers>(entity);
+    bool placed = false;
+    for (auto& slot : entities) {
+        if (!slot) { slot = entry; placed = true; break; }
+    }
+    if (!placed) {
+        // Grows by exactly one slot.
+        oldArray = entities;
+        std::vector<std::shared_ptr<EntityTriggers>> grown(oldArray.size() + 1);
+        std::copy(oldArray.begin(), oldArray.end(), grown.begin());
+        grown.back() = entry;
+        entities = std::move(grown);
+        oldArray.clear();
+    }
+    entry->SetActiveTriggers(idTriggers != 0);
+}
+
+void WeaponCartridge::RemoveEntityTriggers(IWeaponCartridgeEntity* entity) {
+    for (size_t i = 0; i < entities.size(); ++i) {
+        if (!entities[i]) return;  // the first empty slot ends the scan
+        if (entities[i]->entity != entity) continue;
+        for (size_t j = i; j + 1 < entities.size(); ++j) entities[j] = entities[j + 1];
+        entities.back() = nullptr;
+        return;
+    }
+}
+
+IWeaponCartridgeEntity* WeaponCartridge::GetEntity(const Collider2D* trigger) {
+    if (!trigger) return nullptr;
+    for (const auto& e : entities) {
+        if (!e) break;
+        if (!e->alive() || !e->entity) continue;
+        for (Collider2D* c : e->entity->GetCollider2Ds())
+            if (c == trigger) return e->entity;
+    }
+    return nullptr;
+}
+
+void WeaponCartridge::EnableEntityTriggers(int32_t idShot) {
+    if (idTriggers != 0) return;  // another owner holds them on
+    idTriggers = idShot;
+    // Handlers may register bodies while we switch; walk a copy of the slots.
+    auto copy = entities;
+    for (const auto& e : copy) {
+        if (!e) break;
+        e->SetActiveTriggers(true);
+    }
+}
+
+void WeaponCartridge::DisableEntityTriggers(int32_t idShot) {
+    if (idShot != idTriggers) return;
+    idTriggers = 0;
+    auto copy = entities;
+    for (const auto& e : copy) {
+        if (!e) break;
+        e->SetActiveTriggers(false);
+    }
+}
+
+std::vector<RaycastHit2D> WeaponCartridge::RaycastRemove(const std::vector<RaycastHit2D>& arrayList, int removeIndex) {
+    std::vector<RaycastHit2D> out;
+    out.reserve(arrayList.size());
+    for (int i = 0; i < static_cast<int>(arrayList.size()); ++i)
+        if (i != removeIndex) out.push_back(arrayList[static_cast<size_t>(i)]);
+    tempArray = out;
+    return out;
+}
+
+// ---------------------------------------------------------------- pellet direction
+
+float WeaponCartridge::GetAngle(float g, float s, float e, float c, float n) {
+    const float r = engine::Random::value();
+    const float rand = s - 2.0f * s * r;
+    const float even = s - 2.0f * s * (c / n) - s / n;
+    float delta = even - rand;
+    delta = Mathf::Clamp(delta - std::floor(delta / 360.0f) * 360.0f, 0.0f, 360.0f);
+    if (delta > 180.0f) delta -= 360.0f;
+    return (rand + Mathf::Clamp01(e) * delta + g) * 0.017453292f;
+}
+
+// ---------------------------------------------------------------- the trace
+
+void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, float distToAim) {
+    if (!weapon) return;
+    const engine::Vector3 p = weapon->GetBoltPosition();
+    ShotBullet(weapon, Vector2(p.x, p.y), weapon->GetGlobalAngle(), distToAim);
+}
+
+void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, float globalAngle, float distToAim) {
+    ShotBullet(weapon, rayPosition, globalAngle, distToAim,
+               [this](std::vector<RaycastHit2D>& hits) { DefaultRaycastSort(hits); });
+}
+
+static const engine::GameObject* ObjectOf(const RaycastHit2D& h) {
+    const Collider2D* c = h.collider.get();
+    return c ? c->gameObject() : nullptr;
+}
+static const engine::Transform* TransformOf(const RaycastHit2D& h) {
+    const Collider2D* c = h.collider.get();
+    return c ? c->transform() : nullptr;
+}
+static const engine::PhysicsMaterial2D* MaterialOf(const RaycastHit2D& h) {
+    const Collider2D* c = h.collider.get();
+    return c ? c->sharedMaterial().get() : nullptr;
+}
+
+void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, float globalAngle, float distToAim,
+                                 const RaycastSortMethod& sortMethod) {
+    if (!weapon) return;
+    const int32_t owner = weapon->GetInstanceID();
+    EnableEntityTriggers(owner);
+    distLastAim = distToAim;
+    hitsBullet.numsMax = std::max(hitsBullet.numsMax, 1);
+    collidersOverlap = engine::Physics2D::OverlapPointAll(rayPosition, layerBodies);
+
+    for (int c = 0; c < bullets; ++c) {
+        shotBullet = game::ShotBullet(rayPosition, GetAngle(globalAngle, angleRandom * weapon->scaleAngleScatter,
+                                                            angleSpread, static_cast<float>(c),
+                                                            static_cast<float>(bullets)));
+        rayHits = engine::Physics2D::RaycastAll(rayPosition, shotBullet.rayDirection, distance, layerBodies);
+        lastRayHits = rayHits;
+
+        // Bodies the muzzle is inside of are not hit.
+        if (!collidersOverlap.empty())
+            std::erase_if(rayHits, [this](const RaycastHit2D& h) {
+                return std::find(collidersOverlap.begin(), collidersOverlap.end(), h.collider.get()) !=
+                       collidersOverlap.end();
+            });
+        if (rayHits.empty()) continue;
+
+        if (sortMethod) sortMethod(rayHits);
+
+        // One hit per object.
+        for (size_t i = 0; i < rayHits.size(); ++i) {
+            const engine::GameObject* g = ObjectOf(rayHits[i]);
+            for (size_t j = i + 1; j < rayHits.size();) {
+                if (ObjectOf(rayHits[j]) == g) rayHits.erase(rayHits.begin() + static_cast<long>(j));
+                else ++j;
+            }
+        }
+        // Parent and child of an earlier kept hit.
+        for (size_t i = 0; i < rayHits.size(); ++i) {
+            const engine::Transform* t = TransformOf(rayHits[i]);
+            for (size_t j = i + 1; j < rayHits.size();) {
+                const engine::Transform* u = TransformOf(rayHits[j]);
+                const bool related = t && u && (t->parent() == u || u->parent() == t);
+                if (related) rayHits.erase(rayHits.begin() + static_cast<long>(j));
+                else ++j;
+            }
+        }
+        // Leg swap.
+        if (rayHits.size() >= 2 && engine::Random::value() >= 0.5f) {
+            IWeaponCartridgeEntity* first = GetEntity(rayHits[0].collider.get());
+            if (first && first->IsHitToIdenticalTriggers(const_cast<engine::GameObject*>(ObjectOf(rayHits[0])),
+                                                         const_cast<engine::GameObject*>(ObjectOf(rayHits[1]))))
+                std::swap(rayHits[0], rayHits[1]);
+        }
+        // Group filter.
+        if (hitsBullet.numsMax >= 2 && rayHits.size() >= 2) {
+            std::vector<RaycastHit2D> kept;
+            kept.reserve(rayHits.size());
+            kept.push_back(rayHits[0]);
+            IWeaponCartridgeEntity* lastEntity = GetEntity(rayHits[0].collider.get());
+            for (size_t i = 1; i < rayHits.size(); ++i) {
+                const RaycastHit2D& last = kept.back();
+                IWeaponCartridgeEntity* e = GetEntity(rayHits[i].collider.get());
+                const bool nextGroup =
+                    e && e == lastEntity && e->IsHitToNextGroup(last.collider.get(), rayHits[i].collider.get());
+                if (nextGroup || hitsBullet.IsHitRangeDist(last.distance, rayHits[i].distance)) {
+                    kept.push_back(rayHits[i]);
+                    lastEntity = e;
+                }
+            }
+            rayHits = std::move(kept);
+        }
+        if (hitsBullet.modeHit == ModeHit::RANDOM_ONCE && static_cast<int>(rayHits.size()) > hitsBullet.numsMin) {
+            const int pick = engine::Random::Range(0, static_cast<int>(rayHits.size()));
+            RaycastHit2D one = rayHits[static_cast<size_t>(pick)];
+            rayHits.assign(1, one);
+        }
+        if (hitsBullet.modeHit == ModeHit::RANDOM_FIRST && static_cast<int>(rayHits.size()) > hitsBullet.numsMin) {
+            const int n = engine::Random::Range(0, static_cast<int>(rayHits.size()));
+            rayHits.erase(rayHits.begin(), rayHits.begin() + n);
+            raycastHit = rayHits[0];
+            IWeaponCartridgeEntity* firstEntity = GetEntity(raycastHit.collider.get());
+            const engine::PhysicsMaterial2D* firstMat = MaterialOf(raycastHit);
+            for (size_t i = 1; i < rayHits.size();) {
+                if (GetEntity(rayHits[i].collider.get()) == firstEntity && MaterialOf(rayHits[i]) != firstMat)
+                    rayHits.erase(rayHits.begin() + static_cast<long>(i));
+                else ++i;
+            }
+        }
+
+        // Damage walk.
+        float scale = 1.0f;
+        int k = 0;
+        for (const RaycastHit2D& hit : rayHits) {
+            const Collider2D* col = hit.collider.get();
+            if (!col || !col->sharedMaterial()) continue;
+            materialDamage = PhysicsMaterialMultiply::GetScaleDamage(col->sharedMaterial(), damageMultiply);
+            scale *= materialDamage.scaleFirst;
+            hitBullet = HitBullet(this, shotBullet, weapon, hit, scale * weapon->damageScale);
+            entity = hitBullet.entity;
+            weapon->OnHitBullet(hitBullet);
+            OnHitBullet(hitBullet);
+            if (hitBullet.entity && (tagEntity.empty() || hitBullet.entity->CompareTag(tagEntity))) {
+                hitBullet.entity->OnHitBullet(hitBullet);
+                weapon->totalDamage += hitBullet.damage;
+            }
+            if (hitsBullet.modeHit != ModeHit::FIRST || k + 1 == hitsBullet.numsMax) break;
+            scale *= materialDamage.scaleThrough;
+            if (PhysicsMaterialMultiply::StopBullet(scale, materialDamage.scaleThrough, materialDamage.stopBulletDamage))
+                break;
+            ++k;
+        }
+    }
+
+    DisableEntityTriggers(owner);
+    const Vector2 d = shotBullet.rayDirection;
+    const float len = d.magnitude();
+    rayGizmos.origin = engine::Vector3(rayPosition.x, rayPosition.y, 0);
+    rayGizmos.direction = len > 0.00001f ? engine::Vector3(d.x / len, d.y / len, 0) : engine::Vector3::zero();
+    collidersOverlap.clear();
+    entity = nullptr;
+}
+
+void WeaponCartridge::DefaultRaycastSort(std::vector<RaycastHit2D>& hits) {
+    const float aim = distLastAim;
+    entityAimMode = BulletHitMode::Dead;
+    for (size_t i = 0; i + 1 < hits.size(); ++i) {
+        IWeaponCartridgeEntity* a = GetEntity(hits[i].collider.get());
+        IWeaponCartridgeEntity* b = GetEntity(hits[i + 1].collider.get());
+        if (!a) continue;
+        if (a->IsHighPriorityBullet()) { entityAimMode = BulletHitMode::Alive; break; }
+        if (b && b->IsHighPriorityBullet()) {
+            const float di = hits[i].distance, dn = hits[i + 1].distance;
+            entityAimMode = aim > di + 0.25f * (dn - di) ? BulletHitMode::Alive : BulletHitMode::Dead;
+            break;
+        }
+    }
+    if (entityAimMode == BulletHitMode::Alive) {
+        // A living body met first: dead bodies in the way are passed over.
+        for (size_t i = 0; i < hits.size() && hits.size() > 1;) {
+            IWeaponCartridgeEntity* e = GetEntity(hits[i].collider.get());
+            if (e && !e->IsHighPriorityBullet()) hits.erase(hits.begin() + static_cast<long>(i));
+            else ++i;
+        }
+    } else {
+        // Aimed at a corpse: the body whose hit lies closest to the aim distance is the target.
+        deadEntity = nullptr;
+        float best = 9999.0f;
+        for (const auto& h : hits) {
+            IWeaponCartridgeEntity* e = GetEntity(h.collider.get());
+            if (!e) continue;
+            const float diff = std::fabs(aim - h.distance);
+            if (diff < best) { best = diff; deadEntity = e; }
+        }
+        if (deadEntity)
+            while (hits.size() > 1 && GetEntity(hits[0].collider.get()) != deadEntity) hits.erase(hits.begin());
+    }
+}
+
+}  // namespace game
