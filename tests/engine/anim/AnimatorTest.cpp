@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimatedFields.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/render/SpriteRenderer.h"
@@ -461,6 +462,43 @@ TEST(Animator, RunsOnTheFramePhaseAndRespectsDisableSettings) {
     auto* b = copy->GetComponent<Animator>();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->GetCurrentAnimatorStateInfo(0).IsName("A"));
+}
+
+TEST(Animator, PartsThatGoAwayAreSkipped) {
+    Fixture f;
+    f.anim->Update(0.1f);
+    Object::DestroyImmediate(f.head->gameObject());
+    f.anim->SetTrigger("attack");
+    f.anim->Update(0.3f);
+    f.anim->Update(0.3f);
+    EXPECT_NEAR(f.body->localPosition().x, 2, 1e-6f);  // the rest still animates
+    f.anim->Rebind();  // looks the paths up again: the head is simply missing
+    f.anim->Play("Attack", 0, 0);
+    f.anim->Update(0.1f);
+    EXPECT_NEAR(f.body->localPosition().x, 2, 1e-6f);
+}
+
+TEST(Animator, CullingModesSkipUnseenAnimators) {
+    struct Case {
+        AnimatorCullingMode mode;
+        bool advances, writesPose;
+    };
+    const Case cases[] = {{AnimatorCullingMode::AlwaysAnimate, true, true},
+                          {AnimatorCullingMode::CullUpdateTransforms, true, false},
+                          {AnimatorCullingMode::CullCompletely, false, false}};
+    auto saved = Animator::visibilityTest;
+    for (const Case& c : cases) {
+        Fixture f;
+        f.anim->SetEnabled(true);
+        f.anim->cullingMode = c.mode;
+        Animator::visibilityTest = [](const Animator&) { return false; };
+        Engine::Get().renderingEnabled = true;
+        Animator::UpdateAll(0.25f);
+        Engine::Get().renderingEnabled = false;
+        Animator::visibilityTest = saved;
+        EXPECT_EQ(f.anim->GetCurrentAnimatorStateInfo(0).normalizedTime > 0, c.advances) << static_cast<int>(c.mode);
+        EXPECT_EQ(std::fabs(f.HeadAngle() - 5) > 1e-3f, c.writesPose) << static_cast<int>(c.mode);
+    }
 }
 
 TEST(Animator, BlendTreeMixesClipsByParameter) {
