@@ -54,22 +54,22 @@ GameObject* EventSystem::Raycast(Vector2 screen) const {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it != pointers_.end() && it->second.pointerEnter;
+    return it != pointers_.end() && it->second->pointerEnter;
 }
 
 const PointerEventData* EventSystem::GetPointer(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it == pointers_.end() ? nullptr : &it->second;
+    return it == pointers_.end() ? nullptr : it->second.get();
 }
 
 PointerEventData& EventSystem::Pointer(int id, bool& created) {
     auto it = pointers_.find(id);
     created = it == pointers_.end();
     if (created) {
-        it = pointers_.emplace(id, PointerEventData{}).first;
-        it->second.pointerId = id;
+        it = pointers_.emplace(id, std::make_shared<PointerEventData>()).first;
+        it->second->pointerId = id;
     }
-    return it->second;
+    return *it->second;
 }
 
 void EventSystem::Clear() {
@@ -190,7 +190,8 @@ void EventSystem::Process() {
     for (const Touch& t : touches) {
         const int id = (mouseFinger >= 0 && t.fingerId == mouseFinger) ? -1 : t.fingerId;
         bool created = false;
-        PointerEventData& p = Pointer(id, created);
+        std::shared_ptr<PointerEventData> hold = Pointer(id, created).shared_from_this();
+        PointerEventData& p = *hold;
         p.delta = created ? Vector2{} : t.position - p.position;
         p.position = t.position;
         p.button = PointerEventData::InputButton::Left;

@@ -12,6 +12,7 @@
 // drag. Fingers enter on press and exit on release; the mouse also hovers without a button.
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ struct RaycastResult {
 };
 
 // The pointer record handed to every handler.
-struct PointerEventData {
+// Records live as long as their pointer (shared), so a handler that keeps one sees it follow
+// the pointer, as the touch buttons rely on.
+struct PointerEventData : std::enable_shared_from_this<PointerEventData> {
     enum class InputButton { Left, Right, Middle };
     int pointerId = 0;
     Vector2 position;       // screen pixels, origin bottom-left
@@ -139,7 +142,7 @@ private:
     void ProcessRelease(PointerEventData& p, GameObject* over, bool exit);
     void ProcessDrag(PointerEventData& p);
     void HandleEnterExit(PointerEventData& p, GameObject* over);
-    std::map<int, PointerEventData> pointers_;
+    std::map<int, std::shared_ptr<PointerEventData>> pointers_;
     ObjectRef<GameObject> selected_;
     Vector2 lastMouse_;
     bool mouseSeen_ = false;
