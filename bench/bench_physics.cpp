@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,43 @@ void BM_SwitchHitTriggers(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(triggers.size());
 }
 BENCHMARK(BM_SwitchHitTriggers)->Unit(benchmark::kMillisecond);
+
+// Animated bodies: 50 walking figures whose 15 sprite objects (a chain of limbs, each with a
+// trigger collider) are posed by code every frame, followed by one traced shot.
+void BM_AnimatedHitTriggers(benchmark::State& state) {
+    TestWorld world(1);
+    std::vector<Transform*> bones;
+    const int layer = LayerMask::NameToLayer("Bodies");
+    for (int z = 0; z < 50; ++z) {
+        auto* root = GameObject::Create("zombie");
+        root->transform()->SetPosition(Vector2{static_cast<float>(z), 0});
+        Transform* parent = root->transform();
+        for (int k = 0; k < 15; ++k) {
+            // Three limbs of five bones each, every bone a child of the one before.
+            if (k % 5 == 0) parent = root->transform();
+            auto* g = GameObject::Create("sprite", parent);
+            g->layer = layer;
+            g->transform()->SetLocalPosition({0, 0.3f, 0});
+            auto* c = g->AddComponent<BoxCollider2D>();
+            c->SetSize({0.2f, 0.3f});
+            c->SetIsTrigger(true);
+            bones.push_back(g->transform());
+            parent = g->transform();
+        }
+    }
+    float t = 0;
+    for (auto _ : state) {
+        t += 0.02f;
+        for (size_t i = 0; i < bones.size(); ++i) {
+            float phase = t * 6 + static_cast<float>(i);
+            bones[i]->SetLocalPosition({0.01f * std::sin(phase), 0.3f, 0});
+            bones[i]->SetLocalEulerAngles({0, 0, 10 * std::sin(phase)});
+        }
+        benchmark::DoNotOptimize(Physics2D::RaycastAll({-5, 1}, {1, 0}, 100, 1 << layer));
+    }
+    state.counters["colliders"] = static_cast<double>(bones.size());
+}
+BENCHMARK(BM_AnimatedHitTriggers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -57,6 +57,7 @@ bool Collider2D::inWorld() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 p) const {
+    PhysicsWorld::Get().FlushMoves();
     if (!inWorld()) return false;
     for (size_t i = 0; i < fixtures_.size(); ++i)
         if (PhysicsWorld::FixtureContains(fixtures_[i], 0, ToB2(p))) return true;

@@ -79,6 +79,7 @@ private:
     std::vector<Transform*> countedChain_;
     int order_ = 0;
     int index_ = -1;  // slot in the world's collider list
+    int moveStamp_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {

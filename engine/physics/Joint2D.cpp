@@ -144,6 +144,7 @@ void HingeJoint2D::SetMotor(JointMotor2D m) {
 }
 
 float HingeJoint2D::jointAngle() const {
+    PhysicsWorld::Get().FlushMoves();
     if (joint_) return static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * Mathf::Rad2Deg;
     Rigidbody2D* own = attachedRigidbody();
     if (!own) return 0;
@@ -152,6 +153,7 @@ float HingeJoint2D::jointAngle() const {
 }
 
 float HingeJoint2D::jointSpeed() const {
+    PhysicsWorld::Get().FlushMoves();
     if (joint_) return static_cast<b2RevoluteJoint*>(joint_)->GetJointSpeed() * Mathf::Rad2Deg;
     return 0;
 }

@@ -125,17 +125,22 @@ Rigidbody2D* PhysicsWorld::FindBodyFor(Transform* t) const {
     return nullptr;
 }
 
-void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders) {
+void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders,
+                                int stamp) {
     if (t->physicsUsers <= 0) return;
     for (auto& comp : t->gameObject()->components()) {
         Component* c = comp.get();
         if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
-            if (rb->body_) bodies.push_back(rb);
+            if (!rb->body_ || (stamp && rb->moveStamp_ == stamp)) continue;
+            rb->moveStamp_ = stamp;
+            bodies.push_back(rb);
         } else if (auto* col = dynamic_cast<Collider2D*>(c)) {
-            if (col->registered_) colliders.push_back(col);
+            if (!col->registered_ || (stamp && col->moveStamp_ == stamp)) continue;
+            col->moveStamp_ = stamp;
+            colliders.push_back(col);
         }
     }
-    for (Transform* ch : t->children()) CollectBelow(ch, bodies, colliders);
+    for (Transform* ch : t->children()) CollectBelow(ch, bodies, colliders, stamp);
 }
 
 void PhysicsWorld::BodyPoseFromTransform(Rigidbody2D* rb) {
@@ -150,47 +155,94 @@ void PhysicsWorld::BodyPoseFromTransform(Rigidbody2D* rb) {
     if (rb->simulated_ && rb->bodyType_ != RigidbodyType2D::Static) rb->body_->SetAwake(true);
 }
 
+// Whether `t` hangs somewhere else than when the physics below it was counted: checked on one
+// component below it, since every chain below shares the part above `t`.
+bool PhysicsWorld::HierarchyChanged(Transform* t) const {
+    const std::vector<Transform*>* chain = nullptr;
+    std::vector<Transform*> stack{t};
+    while (!stack.empty() && !chain) {
+        Transform* x = stack.back();
+        stack.pop_back();
+        if (x->physicsUsers <= 0) continue;
+        for (auto& comp : x->gameObject()->components()) {
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
+                if (rb->body_) { chain = &rb->countedChain_; break; }
+            } else if (auto* col = dynamic_cast<Collider2D*>(comp.get())) {
+                if (col->registered_) { chain = &col->countedChain_; break; }
+            }
+        }
+        for (Transform* ch : x->children()) stack.push_back(ch);
+    }
+    if (!chain) return false;
+    size_t k = 0;
+    while (k < chain->size() && (*chain)[k] != t) ++k;
+    if (k == chain->size()) return true;
+    for (Transform* a = t; a; a = a->parent(), ++k)
+        if (k >= chain->size() || (*chain)[k] != a) return true;
+    return k != chain->size();
+}
+
 void PhysicsWorld::OnTransformMoved(Transform* t) {
     if (!t || t->physicsUsers <= 0) return;
+    if (!HierarchyChanged(t)) {
+        if (moved_.empty() || moved_.back().get() != t) moved_.emplace_back(t);
+        if (moved_.size() > 4096) FlushMoves();
+        return;
+    }
+    // A new parent: counts and attachments follow the new hierarchy at once.
+    FlushMoves();
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     CollectBelow(t, bodies, colliders);
-
-    // A new parent: counts and attachments follow the new hierarchy.
-    bool reparented = false;
     for (Rigidbody2D* rb : bodies)
         if (!ChainCurrent(rb->countedChain_, rb->transform())) {
             Uncount(rb->countedChain_);
             Count(rb->countedChain_, rb->transform());
-            reparented = true;
         }
     for (Collider2D* c : colliders)
         if (!ChainCurrent(c->countedChain_, c->transform())) {
             Uncount(c->countedChain_);
             Count(c->countedChain_, c->transform());
-            reparented = true;
         }
-    if (reparented) {
-        bodiesDirty_ = true;
-        for (Collider2D* c : colliders)
-            if (FindBodyFor(c->transform()) != c->attached_) {
-                Detach(c);
-                Attach(c);
-            }
-    }
+    bodiesDirty_ = true;
+    for (Collider2D* c : colliders)
+        if (FindBodyFor(c->transform()) != c->attached_) {
+            Detach(c);
+            Attach(c);
+        }
+    ApplyMoves(bodies, colliders);
+}
 
+void PhysicsWorld::FlushMoves() {
+    if (moved_.empty()) return;
+    std::vector<ObjectRef<Transform>> list;
+    list.swap(moved_);
+    if (++moveStamp_ == 0) moveStamp_ = 1;
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    for (auto& ref : list)
+        if (Transform* t = ref.get()) CollectBelow(t, bodies, colliders, moveStamp_);
+    ApplyMoves(bodies, colliders);
+}
+
+void PhysicsWorld::ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders) {
     for (Rigidbody2D* rb : bodies) BodyPoseFromTransform(rb);
     for (Collider2D* c : colliders) {
         if (!c->registered_) continue;
-        if (!c->attached_ && c->staticBody_) {
-            Vector3 p = c->transform()->position();
-            c->staticBody_->SetTransform(b2Vec2(p.x, p.y), c->transform()->WorldAngle() * Mathf::Deg2Rad);
-            NoteProxyMoves(c->fixtures_.size());
+        Transform* t = c->transform();
+        Matrix2D world = t->localToWorldMatrix();
+        Matrix2D rel;
+        if (!c->attached_) {
+            float deg = t->WorldAngle();
+            if (c->staticBody_) {
+                c->staticBody_->SetTransform(b2Vec2(world.tx, world.ty), deg * Mathf::Deg2Rad);
+                NoteProxyMoves(c->fixtures_.size());
+            }
+            rel = Matrix2D::TRS({world.tx, world.ty}, deg, {1, 1}).Inverse() * world;
+        } else {
+            rel = Frame(c->attached_->transform()).Inverse() * world;
         }
-        Matrix2D rel = RelativeMatrix(c, c->attached_);
-        if (!SameMatrix(rel, c->builtRel_)) {
-            RebuildCollider(c);
-        }
+        if (!SameMatrix(rel, c->builtRel_)) RebuildCollider(c);
     }
 }
 
@@ -461,6 +513,7 @@ void PhysicsWorld::DestroyJoint(Joint2D* j) {
 
 void PhysicsWorld::TryBuildJoint(Joint2D* j) {
     if (j->joint_ || !j->registered_) return;
+    FlushMoves();
     Rigidbody2D* own = j->attachedRigidbody();
     if (!own || !own->body_) return;
     Rigidbody2D* other = nullptr;
@@ -491,6 +544,7 @@ void PhysicsWorld::SyncJoints() {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld::Step(float dt) {
+    FlushMoves();
     // Layers and shared materials may have changed since the last step.
     for (Collider2D* c : colliders_) {
         int layer = c->gameObject()->layer;
@@ -597,6 +651,7 @@ bool PhysicsWorld::FixtureContains(const b2Fixture* f, int child, b2Vec2 p) {
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, bool hitTriggers, bool firstOnly) {
+    FlushMoves();
     std::vector<Collider2D*> out;
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return out;
     const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
@@ -619,6 +674,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerM
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, int layerMask, bool hitTriggers,
                                                         bool firstOnly) {
+    FlushMoves();
     std::vector<Collider2D*> out;
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius)) return out;
     radius = std::max(radius, 0.0f);
@@ -698,6 +754,7 @@ struct RayCollector {
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask,
                                                    bool hitTriggers, bool nearestOnly) {
+    FlushMoves();
     std::vector<RaycastHit2D> out;
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(dir.x) || !std::isfinite(dir.y))
         return out;
@@ -761,7 +818,8 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, 
     return out;
 }
 
-Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) const {
+Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) {
+    FlushMoves();
     if (!c->registered_) return Bounds();
     float z = c->transform()->position().z;
     bool any = false;

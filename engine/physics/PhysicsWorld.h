@@ -24,8 +24,11 @@ public:
 
     // One fixed step of `dt` seconds, then transforms follow their bodies.
     void Step(float dt);
-    // A transform was moved by code: bodies and colliders at or below it follow.
+    // A transform was moved by code: bodies and colliders at or below it follow. Plain moves
+    // are gathered and applied once before anything reads the world (FlushMoves), so posing a
+    // limb chain bone by bone costs one update per collider; a new parent is handled at once.
     void OnTransformMoved(Transform* t);
+    void FlushMoves();
 
     void AddBody(Rigidbody2D* rb);
     void RemoveBody(Rigidbody2D* rb);
@@ -50,7 +53,7 @@ public:
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask,
                                          bool hitTriggers, bool nearestOnly);
     static bool FixtureContains(const b2Fixture* f, int child, b2Vec2 p);
-    Bounds ColliderBounds(const Collider2D* c) const;
+    Bounds ColliderBounds(const Collider2D* c);
 
     // b2ContactFilter
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -76,7 +79,10 @@ private:
     void BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& rel);
     Matrix2D RelativeMatrix(const Collider2D* c, Rigidbody2D* body) const;
     void RefreshAttachmentsBelow(Transform* root);
-    void CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders);
+    void CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders,
+                      int stamp = 0);
+    bool HierarchyChanged(Transform* t) const;
+    void ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders);
     void TryBuildJoint(Joint2D* j);
     void DestroyJoint(Joint2D* j);
     void SyncJoints();
@@ -92,6 +98,8 @@ private:
     int nextOrder_ = 0;
     int stepCount_ = 0;
     size_t pendingMoves_ = 0;
+    std::vector<ObjectRef<Transform>> moved_;
+    int moveStamp_ = 0;
 };
 
 // Pose conversions between the engine (degrees) and Box2D (radians).

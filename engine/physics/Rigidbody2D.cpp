@@ -144,6 +144,7 @@ void Rigidbody2D::SetAngularVelocity(float degPerSec) {
 }
 
 Vector2 Rigidbody2D::position() const {
+    PhysicsWorld::Get().FlushMoves();
     if (body_) return FromB2(body_->GetPosition());
     return transform() ? Vector2(transform()->position()) : Vector2{};
 }
@@ -156,6 +157,7 @@ void Rigidbody2D::SetPosition(Vector2 p) {
 }
 
 float Rigidbody2D::rotation() const {
+    PhysicsWorld::Get().FlushMoves();
     if (body_) return body_->GetAngle() * Mathf::Rad2Deg;
     return transform() ? transform()->WorldAngle() : 0.0f;
 }
@@ -167,6 +169,7 @@ void Rigidbody2D::SetRotation(float deg) {
 Vector2 Rigidbody2D::centerOfMass() const { return body_ ? FromB2(body_->GetLocalCenter()) : Vector2{}; }
 
 Vector2 Rigidbody2D::worldCenterOfMass() const {
+    PhysicsWorld::Get().FlushMoves();
     if (body_) return FromB2(body_->GetWorldCenter());
     return position();
 }
@@ -185,6 +188,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
     if (!CanPush(this)) return;
+    PhysicsWorld::Get().FlushMoves();
     if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
     else body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
@@ -195,7 +199,10 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     else body_->ApplyTorque(torque, true);
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsEnabled() && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    PhysicsWorld::Get().FlushMoves();
+    return body_ && body_->IsEnabled() && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_ && bodyType_ != RigidbodyType2D::Static) body_->SetAwake(true);

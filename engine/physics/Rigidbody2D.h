@@ -106,6 +106,7 @@ private:
     int depth_ = 0;
     int order_ = 0;
     int writtenStep_ = -1;
+    int moveStamp_ = 0;
     Vector2 lastPos_{};
     float lastAngle_ = 0;
 };

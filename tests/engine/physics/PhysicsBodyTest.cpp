@@ -172,6 +172,13 @@ TEST(PhysicsBody, MovingTransformsMovesBodiesAtOnce) {
     EXPECT_EQ(rb->velocity(), Vector2(1, 0));
     world.StepWith(kStep);
     EXPECT_NEAR(rb->position().x, 7.02f, 1e-4f);
+
+    // Moved and then destroyed before anything looked: nothing is left behind.
+    auto* temp = Crate("temp", {0, -20});
+    temp->transform()->SetPosition(Vector2{1, -20});
+    Object::DestroyImmediate(temp->gameObject());
+    EXPECT_EQ(Physics2D::OverlapPoint({1, -20}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -20}), nullptr);
 }
 
 TEST(PhysicsBody, NestedBodiesMoveOnTheirOwn) {
