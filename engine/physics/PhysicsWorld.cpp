@@ -237,6 +237,8 @@ void PhysicsWorld::ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std
             if (c->staticBody_) {
                 c->staticBody_->SetTransform(b2Vec2(world.tx, world.ty), deg * Mathf::Deg2Rad);
                 NoteProxyMoves(c->fixtures_.size());
+                // Bodies resting on it must notice that it moved (Box2D leaves them asleep).
+                for (b2ContactEdge* e = c->staticBody_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
             }
             rel = Matrix2D::TRS({world.tx, world.ty}, deg, {1, 1}).Inverse() * world;
         } else {

@@ -100,6 +100,22 @@ TEST(PhysicsBody, TransformsFollowBodiesAfterEachStep) {
     // Landed on the floor (top at 0): the centre rests half a size above it.
     EXPECT_NEAR(rb->transform()->position().y, 0.5f, 0.02f);
     EXPECT_NEAR(rb->velocity().y, 0.0f, 0.05f);
+    // Resting bodies fall again when their support moves away or goes.
+    auto* shelf = GameObject::Create("shelf");
+    shelf->transform()->SetPosition(Vector2{20, 4.5f});
+    shelf->AddComponent<BoxCollider2D>()->SetSize({4, 1});
+    auto* onShelf = Crate("onShelf", {19, 5.5f});
+    auto* onShelf2 = Crate("onShelf2", {21, 5.5f});
+    world.StepSeconds(2);
+    ASSERT_FALSE(onShelf->IsAwake());
+    ASSERT_NEAR(onShelf->position().y, 5.5f, 0.02f);
+    shelf->transform()->SetPosition(Vector2{20, 2});
+    world.StepSeconds(1);
+    EXPECT_NEAR(onShelf->position().y, 3.0f, 0.02f);
+    Object::DestroyImmediate(shelf->GetComponent<BoxCollider2D>());
+    world.StepSeconds(2);
+    EXPECT_NEAR(onShelf->position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(onShelf2->position().y, 0.5f, 0.02f);
 
     // Settings: gravity scale, drag, kinematic and non-simulated bodies.
     struct Case {
