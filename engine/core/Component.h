@@ -25,7 +25,20 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class CloneMap;
+
+// Maps objects of a cloned tree to their copies (for OnCloned).
+class CloneMap {
+public:
+    Object* Find(const Object* original) const;
+    template <class T> T* Remap(T* original) const {
+        if (!original) return nullptr;
+        Object* o = Find(original);
+        return o ? static_cast<T*>(o) : original;  // outside the tree: keep the reference
+    }
+    template <class T> ObjectRef<T> Remap(const ObjectRef<T>& r) const { return ObjectRef<T>(Remap(r.get())); }
+    std::vector<std::pair<const Object*, Object*>> pairs;
+};
+
 
 // Argument of a call by name: none, float, int or string (as animation events carry).
 using MethodArg = std::variant<std::monostate, float, int, std::string>;

@@ -125,19 +125,6 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) 
 template <class T> T* Component::GetComponentInParent(bool inc) const { return gameObject_->GetComponentInParent<T>(inc); }
 template <class T> std::vector<T*> Component::GetComponentsInParent(bool inc) const { return gameObject_->GetComponentsInParent<T>(inc); }
 
-// Maps objects of a cloned tree to their copies (for OnCloned).
-class CloneMap {
-public:
-    Object* Find(const Object* original) const;
-    template <class T> T* Remap(T* original) const {
-        if (!original) return nullptr;
-        Object* o = Find(original);
-        return o ? static_cast<T*>(o) : original;  // outside the tree: keep the reference
-    }
-    template <class T> ObjectRef<T> Remap(const ObjectRef<T>& r) const { return ObjectRef<T>(Remap(r.get())); }
-    std::vector<std::pair<const Object*, Object*>> pairs;
-};
-
 // Clones an object tree (a prefab) into the current scene; Awake/OnEnable run for the copy.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
