@@ -71,8 +71,10 @@ float HorizontalOrVerticalLayoutGroup::PreferredAlong(int axis, bool vertical) c
     bool along = (axis == 1) == vertical;
     float pad = axis == 0 ? static_cast<float>(padding.horizontal()) : static_cast<float>(padding.vertical());
     float total = 0;
+    bool control = axis == 0 ? childControlWidth : childControlHeight;
     for (RectTransform* c : kids) {
-        float s = PreferredOf(c, axis);
+        // A child whose size the group does not control asks for the size it has.
+        float s = control ? PreferredOf(c, axis) : (axis == 0 ? c->rect().width : c->rect().height);
         total = along ? total + s : Mathf::Max(total, s);
     }
     if (along && kids.size() > 1) total += spacing * static_cast<float>(kids.size() - 1);
