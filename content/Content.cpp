@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/DebugBody.h"
 #include "content/scenes/DemoScene.h"
 #include "engine/core/Engine.h"
 
@@ -10,6 +11,7 @@ void RegisterAll() {
     if (done) return;
     done = true;
     engine::SceneManager::Register("Demo", [] { BuildDemoScene(); });
+    RegisterDebugBodyScene();
 }
 
 std::string FirstScene() { return "Demo"; }
