@@ -5,10 +5,7 @@
 
 #include "engine/math/Random.h"
 
-#if __has_include("game/MainMenu/LoadingScreen.h")
 #include "game/MainMenu/LoadingScreen.h"
-#define ZS_HAS_LOADING_SCREEN 1
-#endif
 
 namespace game {
 
@@ -23,11 +20,9 @@ void ListDamagesSprites::OnStartLoading(LoadingScreen& loader) {
 
 void ListDamagesSprites::OnLoad(LoadingScreen& loader) {
     Register(this);
-#ifdef ZS_HAS_LOADING_SCREEN
-    if (!damages.empty() && loader.textCurrentObject) loader.textCurrentObject->SetText(GetLoadingText());
-#else
-    (void)loader;
-#endif
+    // A list without damages has no position to show (and nothing to draw).
+    if (!damages.empty())
+        if (engine::Text* text = loader.textCurrentObject.get()) text->SetText(GetLoadingText());
     LoadStep();
 }
 

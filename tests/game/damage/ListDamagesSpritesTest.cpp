@@ -12,6 +12,8 @@
 #include "game/damage/DamageOfRender.h"
 #include "game/damage/DamageOfSprite.h"
 #include "game/damage/ListDamagesSprites.h"
+#include "game/MainMenu/LoadingScreen.h"
+#include "engine/ui/Text.h"
 
 using namespace game;
 using damage_test::At;
@@ -118,6 +120,29 @@ TEST(ListDamagesSpritesTest, LoadingStepRegistersEveryCopyOfTwoDamagesAndOneSkin
               (std::vector<Vector3Int>{{12, 20, 2}, {0, 0, 0}}));
     EXPECT_EQ(ListDamagesSprites::GetDamagePositions(SpriteWithDamage::sprites[4].sprite().get()),
               (std::vector<Vector3Int>{{0, 0, 0}}));
+}
+
+TEST(ListDamagesSpritesTest, LoadingScreenStartsTheListAndRunsItsOneStep) {
+    engine::TestWorld world(7);
+    CleanRegistry clean;
+    ArmList a;
+    engine::GameObject* g = engine::GameObject::Create("Loading");
+    auto* text = engine::GameObject::Create("Text", g->transform())->AddComponent<engine::Text>();
+    auto* loader = g->AddComponent<LoadingScreen>();
+    loader->textCurrentObject = text;
+    loader->openScene = "NoSuchScene";
+    loader->objects = {a.list.get()};
+    a.list->currentAngle = 7;  // not a multiple of 15: the start call must set it
+    world.Step(3);
+    EXPECT_EQ(loader->numStep, 1);
+    EXPECT_EQ(text->text(), "12 : 40");
+    EXPECT_EQ(SpriteWithDamage::sprites.size(), 6u);
+    // Started at a multiple of 15 from 0 to 135, then turned on by 15 for each of two skin copies.
+    const int start = a.list->currentAngle - 30;
+    EXPECT_EQ(start % 15, 0);
+    EXPECT_GE(start, 0);
+    EXPECT_LE(start, 135);
+    LoadingScreen::SetIsEnable(true);
 }
 
 TEST(ListDamagesSpritesTest, EmptyListLoadsNothingAndShowsNoPosition) {
