@@ -28,6 +28,12 @@ bool Entity::IsHighPriorityBullet() {
 
 bool Entity::IsDeadFrame() { return isDead && !SameStep(timeDeath, engine::Time::time); }
 
+void Entity::OnCloned(const engine::CloneMap& map) {
+    Component::OnCloned(map);
+    for (auto& c : collidersBody) c = map.Remap(c);
+    areas_ = map.Remap(areas_);
+}
+
 void Entity::Death() {
     isDead = true;
     timeDeath = engine::Time::time;

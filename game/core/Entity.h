@@ -29,6 +29,8 @@ public:
     bool IsDeadFrame();
     virtual void Death();
 
+    void OnCloned(const engine::CloneMap& map) override;
+
 private:
     engine::ObjectRef<AreaBodyList> areas_;
 };

@@ -61,6 +61,16 @@ TEST(EntityTest, AreasAreLookedUpUntilFoundThenCached) {
     EXPECT_EQ(e->areas(), second);  // the cached one is gone: looked up again
 }
 
+TEST(EntityTest, ClonedEntityLooksAtItsOwnAreas) {
+    engine::TestWorld world;
+    engine::GameObject* g = engine::GameObject::Create("zombie");
+    Entity* e = g->AddComponent<Entity>();
+    AreaBodyList* list = g->AddComponent<AreaBodyList>();
+    ASSERT_EQ(e->areas(), list);  // cached
+    engine::GameObject* copy = engine::Instantiate(g);
+    EXPECT_EQ(copy->GetComponent<Entity>()->areas(), copy->GetComponent<AreaBodyList>());
+}
+
 TEST(EntityTest, MinMaxFloat) {
     MinMaxFloat r{2, 5};
     EXPECT_TRUE(r.Hit(2));
