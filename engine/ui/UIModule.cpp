@@ -69,7 +69,8 @@ void DrawCanvases(Framebuffer& fb) {
         std::vector<const DrawItem*> ptrs;
         ptrs.reserve(items.size());
         for (auto& it : items) ptrs.push_back(&it);
-        Graphics::DrawItems(ptrs, Matrix2D{}, fb);
+        // UI space is screen pixels from the bottom-left; the rasteriser's rows run top down.
+        Graphics::DrawItems(ptrs, Matrix2D{1, 0, 0, -1, 0, static_cast<float>(fb.height())}, fb);
     }
 }
 

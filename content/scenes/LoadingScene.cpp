@@ -1,0 +1,111 @@
+#include "content/scenes/LoadingScene.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "content/art/UIArt.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/MainMenu/LoadingScreen.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// Until the menu exists the demo stands in for it: reaching it puts the start guard back as
+// the menu would.
+bool g_restoreOnDemo = false;
+
+std::vector<game::IScreenLoadingGame*>& Extra() {
+    static std::vector<game::IScreenLoadingGame*> v;
+    return v;
+}
+
+RectTransform* UI(const char* name, RectTransform* parent, Vector2 amin, Vector2 amax, Vector2 pivot, Vector2 pos,
+                  Vector2 size) {
+    RectTransform* rt = CreateUIObject(name, parent);
+    rt->Set(amin, amax, pivot, pos, size);
+    return rt;
+}
+
+void BuildLoadingScene() {
+    BuildScope scope;
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(5.62f);
+    cam->SetBackgroundColor(Color::FromHex(0x0d0f10));
+
+    RectTransform* canvasRt = CreateUIObject("Canvas", static_cast<Transform*>(nullptr));
+    canvasRt->gameObject()->AddComponent<Canvas>();
+    auto* scaler = canvasRt->gameObject()->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 0.5f;
+
+    // Dim backdrop with a darker band behind the bar.
+    RectTransform* back = UI("Background", canvasRt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    back->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x15191b);
+    RectTransform* band = UI("Band", canvasRt, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -120}, {0, 140});
+    band->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x0b0d0e, 0.85f);
+
+    RectTransform* frame = UI("ProgressFrame", canvasRt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {820, 34});
+    auto* frameImage = frame->gameObject()->AddComponent<Image>();
+    frameImage->SetSprite(uiart::SliderTrack());
+    frameImage->type = Image::Type::Sliced;
+    frameImage->color = Color::FromHex(0x2a3033);
+    RectTransform* bar = UI("ProgressBar", frame, {0, 0}, {0, 1}, {0, 0.5f}, {5, 0}, {810, -10});
+    auto* barImage = bar->gameObject()->AddComponent<Image>();
+    barImage->SetSprite(uiart::SliderFill());
+    barImage->type = Image::Type::Sliced;
+    barImage->color = Color::FromHex(0x8a0707);
+
+    RectTransform* text = UI("CurrentObject", canvasRt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, -150}, {820, 40});
+    auto* t = text->gameObject()->AddComponent<Text>();
+    t->fontSize = 20;
+    t->alignment = TextAnchor::UpperCenter;
+    t->color = Color::FromHex(0x9aa3a6);
+
+    RectTransform* done = UI("Complete", canvasRt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {64, 64});
+    auto* check = done->gameObject()->AddComponent<Image>();
+    check->SetSprite(uiart::Checkmark());
+    check->color = Color::FromHex(0x7fc46a);
+
+    auto* loader = canvasRt->gameObject()->AddComponent<game::LoadingScreen>();
+    loader->progressBar = bar;
+    loader->objectComplete = done->gameObject();
+    loader->textCurrentObject = t;
+    loader->openScene = SceneManager::Has("Menu") ? "Menu" : "Demo";
+    g_restoreOnDemo = loader->openScene == "Demo";
+    loader->objects.push_back(uiart::Loading());
+    for (auto* o : Extra()) loader->objects.push_back(o);
+}
+
+}  // namespace
+
+void AddLoadingObject(game::IScreenLoadingGame* object) {
+    auto& v = Extra();
+    if (object && std::find(v.begin(), v.end(), object) == v.end()) v.push_back(object);
+}
+
+void RegisterLoadingScene() {
+    SceneManager::Register("Loading", [] { BuildLoadingScene(); });
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    Engine::Get().AddHook(Phase::FrameEnd, [] {
+        if (g_restoreOnDemo && SceneManager::activeSceneName() == "Demo") {
+            g_restoreOnDemo = false;
+            game::LoadingScreen::OnMainMenu();
+        }
+    });
+}
+
+}  // namespace content
