@@ -2,6 +2,7 @@
 
 #include "content/scenes/DebugBody.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/LoadingScene.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -12,8 +13,9 @@ void RegisterAll() {
     done = true;
     engine::SceneManager::Register("Demo", [] { BuildDemoScene(); });
     RegisterDebugBodyScene();
+    RegisterLoadingScene();
 }
 
-std::string FirstScene() { return "Demo"; }
+std::string FirstScene() { return "Loading"; }
 
 }  // namespace content
