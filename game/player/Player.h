@@ -66,12 +66,11 @@ public:
 
     // ---- editor fields, declaration order ----
     std::vector<WeaponAxe> rotateBodyShot;
-    WeaponHandBase* currentWeapon = nullptr;
-    WeaponHandBase* mainWeapon = nullptr;
-    WeaponHandBase* backupWeapon = nullptr;
+    // Weak: a weapon may be destroyed before its player (children go first).
+    engine::ObjectRef<WeaponHandBase> currentWeapon, mainWeapon, backupWeapon;
     float currentProfit = 0;  // money per point of damage of the weapon in hand
     float radiusAimNoShot = 5;
-    engine::Collider2D* wallColliderNoShot = nullptr;
+    engine::ObjectRef<engine::Collider2D> wallColliderNoShot;
     engine::Transform* head = nullptr;
     engine::Transform* body = nullptr;
     engine::Transform* hands = nullptr;  // the weapon arm; weapons hang below it
@@ -82,15 +81,11 @@ public:
     float timerHealth = 0;
     float timeRecoveryHealth = 2.5f;
     engine::AudioClipPtr soundDamage, soundDeath, soundEathDeath;
-    engine::Text* textScores = nullptr;
-    engine::Text* textMoney = nullptr;
-    engine::Text* textDamage = nullptr;
-    engine::RectTransform* displayHealth = nullptr;  // the health bar (its Image is tinted)
-    TouchButton* buttonAimShot = nullptr;
-    engine::Button* buttonMainWeapon = nullptr;
-    engine::Button* buttonAddonWeapon = nullptr;
-    engine::Button* buttonReload = nullptr;
-    engine::Button* buttonUse = nullptr;
+    // UI lives outside the player's object, so these are weak handles.
+    engine::ObjectRef<engine::Text> textScores, textMoney, textDamage;
+    engine::ObjectRef<engine::RectTransform> displayHealth;  // the health bar (its Image is tinted)
+    engine::ObjectRef<TouchButton> buttonAimShot;
+    engine::ObjectRef<engine::Button> buttonMainWeapon, buttonAddonWeapon, buttonReload, buttonUse;
 
     // ---- events (listeners stay with the original when cloned) ----
     WeaponEvent<> onDeath;
@@ -116,7 +111,7 @@ public:
     int weaponSwitch = 0;  // instance id of the weapon last selected; 0 before the first
     float weaponDisableTime = 0;
     float angleStrikeAxe = 0, angleDistStrike = 0;  // body flinch phase and amplitude
-    std::vector<WeaponHandBase*> sceneWeapons;
+    std::vector<engine::ObjectRef<WeaponHandBase>> sceneWeapons;
     bool keyShotPress = false;
     float recoilAngle = 0;
     engine::RaycastHit2D aimRaycast;
@@ -124,9 +119,9 @@ public:
     WeaponSilencerMod* silencerMod = nullptr;
     float lastScale = 1;
 
-    engine::Canvas* canvas = nullptr;
-    CameraGame* gameCamera = nullptr;
-    engine::Component* bloodDeath = nullptr;  // the SourceOfBlood of the eating death
+    engine::ObjectRef<engine::Canvas> canvas;
+    engine::ObjectRef<CameraGame> gameCamera;
+    engine::ObjectRef<engine::Component> bloodDeath;  // the SourceOfBlood of the eating death
     float lastHealth = -123;
     float lastPlaySoundTime = 0;
 
@@ -215,7 +210,7 @@ public:
     static engine::Vector2 GetRayDirection(float angle, float angleToRotate);
 
     // ---- called by the weapons ----
-    engine::AudioSource* GetWeaponAudioSource() override { return sound; }
+    engine::AudioSource* GetWeaponAudioSource() override;
     engine::Transform* GetHolderTransform() override;
     void OnShotWeapon(WeaponHandBase* weapon) override;
     void OnReloadStart(WeaponHandBase* weapon) override;
@@ -234,6 +229,9 @@ public:
     // Sets the health bar to a fraction (tests and the HUD read the bar's scale and colour).
     void SetHealthBar(float scale);
     void UpdateHealthBar();
+    // The work of the player's destruction that needs its weapons; runs once, before the
+    // weapons (children) go.
+    void BeforeDestroy();
 
 private:
     // Swing of a weapon switch, chosen by the weapon's reload state.
@@ -243,7 +241,8 @@ private:
     float moneyHash_ = 0, bulletHitsHash_ = 0, healthHash_ = 0;
     PlayerMove* moverCache_ = nullptr;
     bool moverLooked_ = false;
-    int reloadSoundSerial_ = -1;
+    bool destroyWorkDone_ = false;
+    std::vector<int> listenerIds_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
@@ -113,9 +114,9 @@ private:
     // Places, turns and tints a shadow over one body (the front-shadow rule).
     void PlaceShadow(engine::SpriteRenderer* shadow, const FlashlightBody& b, bool tiltOnly);
     engine::Routine SmoothDisable();
-    int hitListener_ = 0;
     bool listening_ = false;
     std::vector<FlashlightBody> slots_;
+    std::vector<engine::ObjectRef<engine::GameObject>> detached_;
 };
 
 

@@ -50,9 +50,7 @@ public:
     float speedMove = 3;
     float speedMax = 6;
     MinMaxFloat legStrikeTimeRange{0.25f, 0.55f};
-    TouchButtonPointer* buttonMoveRight = nullptr;
-    TouchButtonPointer* buttonMoveLeft = nullptr;
-    TouchButtonPointer* buttonStrikeLeg = nullptr;
+    engine::ObjectRef<TouchButtonPointer> buttonMoveRight, buttonMoveLeft, buttonStrikeLeg;
     std::string stateMove, stateMoveFree, stateMoveBack, stateStand;
     MoveModePlayer modeMove = MoveModePlayer::FREE;
     engine::AudioClipPtr soundLeg, soundHitLeg;
@@ -87,6 +85,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnCloned(const engine::CloneMap& map) override;
     bool CallMethod(std::string_view name, const engine::MethodArg& arg) override;
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 class Text;
 }
@@ -13,7 +15,7 @@ class SignalTextCounter {
 public:
     static constexpr float TextUpdateTime = 0.5f;
 
-    engine::Text* counter = nullptr;
+    engine::ObjectRef<engine::Text> counter;
     float timer = 0;
     std::string symbolDollar = "$";
     float addedScores = 0;
