@@ -4,6 +4,7 @@
 
 #include "content/art/BodyRig.h"
 #include "content/data/BodyDamageLists.h"
+#include "content/scenes/LoadingScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
@@ -136,6 +137,9 @@ void BuildDebugBodyScene() {
     };
 }
 
-void RegisterDebugBodyScene() { engine::SceneManager::Register("DebugBody", [] { BuildDebugBodyScene(); }); }
+void RegisterDebugBodyScene() {
+    engine::SceneManager::Register("DebugBody", [] { BuildDebugBodyScene(); });
+    for (game::IScreenLoadingGame* list : BodyLoadingObjects()) AddLoadingObject(list);
+}
 
 }  // namespace content

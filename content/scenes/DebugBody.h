@@ -5,6 +5,8 @@
 
 namespace content {
 
+// Registers the body's content: the "DebugBody" scene, and the body's damage lists as loading
+// objects of the loading screen, so every damaged copy exists before the first level.
 void RegisterDebugBodyScene();
 void BuildDebugBodyScene();
 
