@@ -90,9 +90,12 @@ TEST(LoadingScreen, BarFillsStepByStepThenTheNextSceneOpens) {
         std::vector<float> widths;
         l.bar->onDimensionsChanged.Add([&] { widths.push_back(l.bar->rect().width); });
         float completeAt = -1;
+        int stepsDone = 0;
         for (int f = 0; f < 40 && nextBuilt == 0; ++f) {
             world.Step();
-            if (!nextBuilt && completeAt < 0 && l.complete->activeSelf()) completeAt = Time::time;
+            if (nextBuilt) break;  // the loading scene is gone
+            stepsDone = l.screen->currentStep;
+            if (completeAt < 0 && l.complete->activeSelf()) completeAt = Time::time;
         }
         EXPECT_EQ(widths, c.widths);
         EXPECT_FALSE(LoadingScreen::isEnable());  // the guard is set while loading
@@ -104,7 +107,7 @@ TEST(LoadingScreen, BarFillsStepByStepThenTheNextSceneOpens) {
         int loads = 0;
         for (int n : c.steps) loads += n;
         EXPECT_EQ(log.size(), starts + static_cast<size_t>(loads));
-        EXPECT_EQ(l.screen->currentStep, loads);
+        EXPECT_EQ(stepsDone, loads);
         // The scene is asked for 0.1 s of game time after completion shows.
         EXPECT_NEAR(Time::time - completeAt, 0.1f, 1.5f / 60.0f);
         LoadingScreen::OnMainMenu();
