@@ -2,6 +2,7 @@
 
 #include "content/scenes/DebugBody.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/DebugWeapons.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/core/Engine.h"
 
@@ -13,6 +14,7 @@ void RegisterAll() {
     done = true;
     engine::SceneManager::Register("Demo", [] { BuildDemoScene(); });
     RegisterDebugBodyScene();
+    RegisterWeaponContent();
     RegisterLoadingScene();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -141,6 +142,7 @@ int WeaponCartridge::CountEntities() {
 
 void WeaponCartridge::AddEntityTriggers(IWeaponCartridgeEntity* entity) {
     if (!entity) return;
+    InvalidateLookup();
     if (entities.empty() || !entities[0]) idTriggers = 0;
     auto entry = std::make_shared<EntityTriggers>(entity);
     bool placed = false;
@@ -160,6 +162,7 @@ void WeaponCartridge::AddEntityTriggers(IWeaponCartridgeEntity* entity) {
 }
 
 void WeaponCartridge::RemoveEntityTriggers(IWeaponCartridgeEntity* entity) {
+    InvalidateLookup();
     for (size_t i = 0; i < entities.size(); ++i) {
         if (!entities[i]) return;  // the first empty slot ends the scan
         if (entities[i]->entity != entity) continue;
@@ -169,8 +172,75 @@ void WeaponCartridge::RemoveEntityTriggers(IWeaponCartridgeEntity* entity) {
     }
 }
 
+struct WeaponCartridge::EntityLookup {
+    struct Owner {
+        const Collider2D* collider;
+        size_t order;  // slot order, so the first body owning a collider keeps it
+        IWeaponCartridgeEntity* entity;
+    };
+    struct Snapshot {
+        IWeaponCartridgeEntity* entity;
+        const void* data;
+        size_t size;
+    };
+    int traceDepth = 0;
+    bool valid = false;
+    std::vector<Owner> owners;  // sorted by collider
+    std::vector<Snapshot> snapshot;
+};
+
+WeaponCartridge::EntityLookup& WeaponCartridge::Lookup() {
+    static EntityLookup lookup;
+    return lookup;
+}
+
+void WeaponCartridge::InvalidateLookup() { Lookup().valid = false; }
+
+void WeaponCartridge::RevalidateLookup() {
+    EntityLookup& lookup = Lookup();
+    if (!lookup.valid) return;
+    size_t k = 0;
+    for (const auto& e : entities) {
+        if (!e) break;
+        if (!e->alive() || !e->entity) continue;
+        const auto& list = e->entity->GetCollider2Ds();
+        if (k >= lookup.snapshot.size() || lookup.snapshot[k].entity != e->entity ||
+            lookup.snapshot[k].data != list.data() || lookup.snapshot[k].size != list.size()) {
+            lookup.valid = false;
+            return;
+        }
+        ++k;
+    }
+    if (k != lookup.snapshot.size()) lookup.valid = false;
+}
+
 IWeaponCartridgeEntity* WeaponCartridge::GetEntity(const Collider2D* trigger) {
     if (!trigger) return nullptr;
+    EntityLookup& lookup = Lookup();
+    if (lookup.traceDepth == 0) return ScanEntity(trigger);
+    if (!lookup.valid) {
+        lookup.owners.clear();
+        lookup.snapshot.clear();
+        size_t order = 0;
+        for (const auto& e : entities) {
+            if (!e) break;
+            if (!e->alive() || !e->entity) continue;
+            const auto& list = e->entity->GetCollider2Ds();
+            lookup.snapshot.push_back({e->entity, list.data(), list.size()});
+            for (Collider2D* c : list) lookup.owners.push_back({c, order++, e->entity});
+        }
+        std::sort(lookup.owners.begin(), lookup.owners.end(), [](const auto& a, const auto& b) {
+            return a.collider != b.collider ? std::less<const Collider2D*>()(a.collider, b.collider) : a.order < b.order;
+        });
+        lookup.valid = true;
+    }
+    auto it = std::lower_bound(lookup.owners.begin(), lookup.owners.end(), trigger,
+                               [](const auto& o, const Collider2D* c) { return std::less<const Collider2D*>()(o.collider, c); });
+    if (it != lookup.owners.end() && it->collider == trigger) return it->entity;
+    return nullptr;
+}
+
+IWeaponCartridgeEntity* WeaponCartridge::ScanEntity(const Collider2D* trigger) {
     for (const auto& e : entities) {
         if (!e) break;
         if (!e->alive() || !e->entity) continue;
@@ -253,6 +323,9 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
     if (!weapon) return;
     const int32_t owner = weapon->GetInstanceID();
     EnableEntityTriggers(owner);
+    // Bodies may have switched their colliders just now; the table starts afresh.
+    ++Lookup().traceDepth;
+    InvalidateLookup();
     distLastAim = distToAim;
     hitsBullet.numsMax = std::max(hitsBullet.numsMax, 1);
     collidersOverlap = engine::Physics2D::OverlapPointAll(rayPosition, layerBodies);
@@ -274,23 +347,29 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
 
         if (sortMethod) sortMethod(rayHits);
 
-        // One hit per object.
-        for (size_t i = 0; i < rayHits.size(); ++i) {
-            const engine::GameObject* g = ObjectOf(rayHits[i]);
-            for (size_t j = i + 1; j < rayHits.size();) {
-                if (ObjectOf(rayHits[j]) == g) rayHits.erase(rayHits.begin() + static_cast<long>(j));
-                else ++j;
+        // One hit per object (the first of each), and none on the parent or a child of an
+        // earlier kept hit; one pass, in order.
+        {
+            std::vector<const engine::GameObject*> seen;
+            std::vector<const engine::Transform*> keptTransforms;
+            seen.reserve(rayHits.size());
+            keptTransforms.reserve(rayHits.size());
+            size_t out = 0;
+            for (size_t i = 0; i < rayHits.size(); ++i) {
+                const engine::GameObject* g = ObjectOf(rayHits[i]);
+                if (std::find(seen.begin(), seen.end(), g) != seen.end()) continue;
+                seen.push_back(g);
+                const engine::Transform* t = TransformOf(rayHits[i]);
+                const bool related = t && std::any_of(keptTransforms.begin(), keptTransforms.end(),
+                                                      [t](const engine::Transform* k) {
+                                                          return k && (t->parent() == k || k->parent() == t);
+                                                      });
+                if (related) continue;
+                keptTransforms.push_back(t);
+                if (out != i) rayHits[out] = std::move(rayHits[i]);
+                ++out;
             }
-        }
-        // Parent and child of an earlier kept hit.
-        for (size_t i = 0; i < rayHits.size(); ++i) {
-            const engine::Transform* t = TransformOf(rayHits[i]);
-            for (size_t j = i + 1; j < rayHits.size();) {
-                const engine::Transform* u = TransformOf(rayHits[j]);
-                const bool related = t && u && (t->parent() == u || u->parent() == t);
-                if (related) rayHits.erase(rayHits.begin() + static_cast<long>(j));
-                else ++j;
-            }
+            rayHits.resize(out);
         }
         // Leg swap.
         if (rayHits.size() >= 2 && engine::Random::value() >= 0.5f) {
@@ -351,6 +430,8 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
                 hitBullet.entity->OnHitBullet(hitBullet);
                 weapon->totalDamage += hitBullet.damage;
             }
+            // A handler may have changed a body's colliders or the registry.
+            RevalidateLookup();
             if (hitsBullet.modeHit != ModeHit::FIRST || k + 1 == hitsBullet.numsMax) break;
             scale *= materialDamage.scaleThrough;
             if (PhysicsMaterialMultiply::StopBullet(scale, materialDamage.scaleThrough, materialDamage.stopBulletDamage))
@@ -359,6 +440,8 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
         }
     }
 
+    --Lookup().traceDepth;
+    InvalidateLookup();
     DisableEntityTriggers(owner);
     const Vector2 d = shotBullet.rayDirection;
     const float len = d.magnitude();

@@ -175,6 +175,16 @@ public:
                                                            int removeIndex);
     // Number of slots in use (they are always at the front).
     static int CountEntities();
+
+private:
+    // While a shot is traced, collider-to-body answers come from a table built from the
+    // registry; it is dropped whenever the registry changes or a hit handler changed a body's
+    // collider list, and built again on the next question.
+    struct EntityLookup;
+    static EntityLookup& Lookup();
+    static void InvalidateLookup();
+    static void RevalidateLookup();
+    static IWeaponCartridgeEntity* ScanEntity(const engine::Collider2D* trigger);
 };
 
 // The plain bullet type: traces every pellet as a ray.

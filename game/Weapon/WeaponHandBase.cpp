@@ -255,7 +255,9 @@ void WeaponHandBase::Shot(float distToAim, float timeBulletDelay) {
     }
     pauseShot += shotInterval();
     OnShot();
-    if (isEmpty() && ClipHas(labelEmpty) && animator) {
+    // A reload that the shot work has just started (a weapon without a shot pause) keeps
+    // playing; the empty picture would stop it and leave the weapon empty.
+    if (isEmpty() && ClipHas(labelEmpty) && animator && !isReloading()) {
         animator->SwitchAnimation(labelEmpty);
         animator->GotoAndStop(0);
     }

@@ -19,7 +19,9 @@ void WeaponTargetBody::OnCloned(const engine::CloneMap& map) {
 }
 
 void WeaponTargetBody::Start() {
-    OnSwitchTriggers(false);
+    if (flash) baseColor_ = flash->color();
+    // Registering switches the colliders to the registry's current state (off between shots,
+    // on while a shot or a projectile holds them).
     if (registerOnStart) WeaponCartridge::AddEntityTriggers(this);
 }
 
@@ -50,7 +52,8 @@ void WeaponTargetBody::OnHitBullet(HitBullet hit) {
 void WeaponTargetBody::Update() {
     if (flashTime_ <= 0) return;
     flashTime_ -= engine::Time::deltaTime;
-    if (flashTime_ <= 0 && flash) flash->SetColor(isDead ? engine::Color(0.4f, 0.4f, 0.4f, 1) : engine::Color::white());
+    // Back to its own colour; a dead body is shown darkened.
+    if (flashTime_ <= 0 && flash) flash->SetColor(isDead ? baseColor_ * engine::Color(0.45f, 0.45f, 0.45f, 1) : baseColor_);
 }
 
 bool WeaponTargetBody::IsHitToIdenticalTriggers(engine::GameObject* firstLeg, engine::GameObject* otherLeg) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Color.h"
 #include "game/core/Entity.h"
 #include "game/Weapon/HitBullet.h"
 #include "game/Weapon/IWeaponCartridgeEntity.h"
@@ -58,6 +59,7 @@ public:
 
 private:
     float flashTime_ = 0;
+    engine::Color baseColor_ = engine::Color::white();
 };
 
 }  // namespace game

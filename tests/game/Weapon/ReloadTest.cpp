@@ -220,3 +220,29 @@ TEST_F(Reloads, ResumeAfterAWeaponSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BowReload, AnEmptyPictureDoesNotStopTheReloadTheShotStarted) {
+    engine::TestWorld world(4);
+    ResetRegistry();
+    auto cartridge = MakeCartridge();
+    FakeHolder* holder = nullptr;
+    auto clip = MakeClip({{"fire", 0, 0}, {"reload", 4, 24}, {"empty", 30, 30}});
+    auto* bow = MakeWeapon<WeaponArrowBow>(cartridge.get(), &holder, [&](WeaponArrowBow& b) {
+        b.animationClip = clip;
+        b.infiniteAmmo = true;
+    });
+    world.Step(1);
+    EXPECT_FLOAT_EQ(bow->shotInterval(), 0);
+    bow->Shot(5);
+    EXPECT_FALSE(bow->infiniteAmmo) << "a bow never keeps unlimited ammunition";
+    EXPECT_EQ(bow->animator->currentAnimation, "reload") << "no shot pause: the reload starts at once";
+    for (int i = 0; i < 120 && bow->isReloading(); ++i) world.Step(1);
+    EXPECT_EQ(bow->currentChamber, 1);
+    bow->IsTriggerShot(false);  // the player reports the release
+    EXPECT_TRUE(bow->IsTriggerShot(true)) << "fires again as soon as it is loaded";
+    ResetRegistry();
+}
+
+}  // namespace

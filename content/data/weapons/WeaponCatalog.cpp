@@ -1,0 +1,620 @@
+#include "content/data/weapons/WeaponCatalog.h"
+
+#include <functional>
+#include <map>
+
+#include "content/art/weapons/WeaponArt.h"
+#include "content/audio/Sounds.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/AnimatorSprite.h"
+#include "game/Weapon/MeleeWeapon.h"
+#include "game/Weapon/Musket.h"
+#include "game/Weapon/RifleWithMagazine.h"
+#include "game/Weapon/WeaponArrow.h"
+#include "game/Weapon/WeaponCartridge.h"
+#include "game/Weapon/WeaponCartridgeArrows.h"
+#include "game/Weapon/WeaponLaserLine.h"
+#include "game/Weapon/WeaponShotEffect.h"
+#include "game/Weapon/WeaponShotEffects.h"
+#include "game/Weapon/WeaponSilencer.h"
+#include "game/Weapon/WeaponTemplates.h"
+
+namespace content {
+
+using engine::Vector3;
+
+// ================================================================ surfaces
+
+const std::vector<std::string>& SurfaceNames() {
+    static const std::vector<std::string> names = {"Flesh", "Meat", "Armor", "Wood", "Metal", "Concrete", "Glass"};
+    return names;
+}
+
+engine::PhysicsMaterial2DPtr SurfaceMaterial(const std::string& name) {
+    static std::map<std::string, engine::PhysicsMaterial2DPtr> all;
+    auto& m = all[name];
+    if (!m) m = engine::PhysicsMaterial2D::Create(name);
+    return m;
+}
+
+namespace {
+
+// ================================================================ cartridges
+
+// Factor of the hit, of what passes through (0 stops), and the running scale below which the
+// pellet stops; per surface in SurfaceNames() order.
+struct Factor { float first, through, stop; };
+
+struct CartridgeDef {
+    const char* id;
+    const char* uiName;
+    int stock;  // -1 unlimited
+    int bullets;
+    float angleRandom, angleSpread;
+    float damage, impulse, velocityMax, distance;
+    game::HitsBullet hits;
+    std::vector<Factor> factors;  // Flesh, Meat, Armor, Wood, Metal, Concrete, Glass
+    engine::SpritePtr WeaponArt::*shell;
+    bool projectile = false;  // flies as arrows, traced where they meet something
+};
+
+const std::vector<CartridgeDef>& CartridgeDefs() {
+    using game::HitsBullet;
+    using game::ModeHit;
+    static const std::vector<CartridgeDef> defs = {
+        {"blade", "Blade", -1, 3, 25, 1, 15, 8, 0, 1.0f, HitsBullet(1, 2, 0, 0.6f, ModeHit::FIRST),
+         {{1, 0.4f, 0.3f}, {1.2f, 0.5f, 0.3f}, {0.2f, 0, 0}, {0.5f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.2f, 0}},
+         nullptr},
+        {"ball", "Musket ball", -1, 1, 1.5f, 0, 9, 10, 6, 45, HitsBullet(1, 2, 0, 3, ModeHit::FIRST),
+         {{1, 0.5f, 0.4f}, {1.1f, 0.5f, 0.4f}, {0.6f, 0, 0}, {0.7f, 0.3f, 0.3f}, {0.3f, 0, 0}, {0.1f, 0, 0}, {1, 0.9f, 0}},
+         &WeaponArt::shellPaper},
+        {"arrow", "Arrow", -1, 1, 0.5f, 0, 7, 6, 4, 1.5f, HitsBullet(1, 1, 0, 0, ModeHit::FIRST),
+         {{1.2f, 0, 0}, {1.2f, 0, 0}, {0.4f, 0, 0}, {0.8f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.5f, 0}},
+         nullptr, true},
+        {"9x19", "9x19", -1, 1, 1, 0, 3, 4, 5, 40, HitsBullet(1, 2, 0, 2, ModeHit::FIRST),
+         {{1, 0.5f, 0.3f}, {1.1f, 0.6f, 0.3f}, {0.3f, 0, 0}, {0.6f, 0.3f, 0.3f}, {0.2f, 0, 0}, {0.1f, 0, 0}, {1, 0.9f, 0}},
+         &WeaponArt::shellBrass},
+        {"5.45x39", "5.45x39", -1, 1, 1.5f, 0, 4, 5, 6, 60, HitsBullet(1, 3, 0, 4, ModeHit::FIRST),
+         {{1, 0.7f, 0.3f}, {1.1f, 0.7f, 0.3f}, {0.5f, 0.3f, 0.4f}, {0.8f, 0.5f, 0.3f}, {0.3f, 0.1f, 0.5f}, {0.2f, 0, 0}, {1, 0.95f, 0}},
+         &WeaponArt::shellBrass},
+        {"5.45x39 AP", "5.45x39 armour-piercing", 90, 1, 1, 0, 4.5f, 5, 6, 70, HitsBullet(1, 4, 0, 6, ModeHit::FIRST),
+         {{1, 0.85f, 0.2f}, {1.1f, 0.85f, 0.2f}, {0.9f, 0.6f, 0.3f}, {0.9f, 0.7f, 0.2f}, {0.6f, 0.4f, 0.3f}, {0.3f, 0.1f, 0.5f}, {1, 0.95f, 0}},
+         &WeaponArt::shellBrass},
+        {"12x70", "12x70 buckshot", -1, 8, 7, 0.5f, 12, 14, 8, 25, HitsBullet(1, 1, 0, 0, ModeHit::FIRST),
+         {{1, 0, 0}, {1.1f, 0, 0}, {0.2f, 0, 0}, {0.5f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.6f, 0}},
+         &WeaponArt::shellShotgun},
+        {"12x70 slug", "12x70 slug", 24, 1, 1, 0, 10, 14, 8, 40, HitsBullet(1, 2, 0, 2, ModeHit::FIRST),
+         {{1, 0.4f, 0.4f}, {1.1f, 0.5f, 0.4f}, {0.7f, 0.2f, 0.4f}, {0.8f, 0.4f, 0.3f}, {0.4f, 0, 0}, {0.15f, 0, 0}, {1, 0.9f, 0}},
+         &WeaponArt::shellShotgun},
+    };
+    return defs;
+}
+
+game::WeaponCartridge* Cartridge(const std::string& id) { return game::WeaponTemplates::FindCartridge(id); }
+
+// One flying arrow: the projectile object with its picture as a child.
+engine::GameObject* BuildArrow(engine::Transform* parent) {
+    const WeaponArt& art = GetWeaponArt();
+    auto* g = engine::GameObject::Create("arrow", parent);
+    auto* arrow = g->AddComponent<game::WeaponArrow>();
+    auto* picture = engine::GameObject::Create("picture", g->transform());
+    auto* r = picture->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(art.arrow);
+    r->SetSortingLayerName("Weapons");
+    arrow->render = r;
+    arrow->spriteHit = art.arrow;
+    arrow->materialBody = SurfaceMaterial("Flesh");
+    arrow->pointTip = Vector3(0.066f, 0, 0);
+    arrow->speed = 30;
+    arrow->scaleGravity = 0.15f;
+    return g;
+}
+
+void RegisterCartridges() {
+    // "Level" (8), "Bodies" (9) and "Props" (13), by number: the layer names may be given
+    // only after the assets are made.
+    const int layers = (1 << 8) | (1 << 9) | (1 << 13);
+    const WeaponArt& art = GetWeaponArt();
+    for (const CartridgeDef& d : CartridgeDefs()) {
+        std::shared_ptr<game::WeaponCartridge> c;
+        if (d.projectile) {
+            auto arrows = std::make_shared<game::WeaponCartridgeArrows>();
+            arrows->originalArrow = engine::Prefab{"arrow", [](engine::Transform* parent) { return BuildArrow(parent); }};
+            arrows->numArrows = 1;
+            arrows->angleScatter = d.angleRandom;
+            arrows->distHitArrow = 30;
+            c = arrows;
+        } else {
+            auto line = std::make_shared<game::WeaponBulletLine>();
+            if (d.shell) line->shellSkin = art.*d.shell;
+            c = line;
+        }
+        c->SetName(d.id);
+        c->idString = d.id;
+        c->uiName = d.uiName;
+        c->totalStockNum = d.stock;
+        c->bullets = d.bullets;
+        c->angleRandom = d.angleRandom;
+        c->angleSpread = d.angleSpread;
+        c->damage = d.damage;
+        c->impulse = d.impulse;
+        c->velocityMax = d.velocityMax;
+        c->distance = d.distance;
+        c->hitsBullet = d.hits;
+        c->layerBodies = layers;
+        for (size_t i = 0; i < SurfaceNames().size() && i < d.factors.size(); ++i)
+            c->damageMultiply.push_back(
+                {SurfaceMaterial(SurfaceNames()[i]), d.factors[i].first, d.factors[i].through, d.factors[i].stop, 0});
+        game::WeaponTemplates::RegisterCartridge(c);
+    }
+}
+
+// ================================================================ clips
+
+// Builds a clip: layers keyed at frames (x, y in curve units of 50 per unit, rotation in
+// degrees, sprite index), labels and frame sounds.
+class ClipBuilder {
+public:
+    ClipBuilder() : clip_(std::make_shared<game::AnimationCurveClip>()) { clip_->pixelPerUnit = 50; }
+    game::LayerTimeline& Layer(const std::string& name) {
+        clip_->layers.emplace_back(name);
+        return clip_->layers.back();
+    }
+    static void Key(game::LayerTimeline& l, float frame, float x, float y, float rot, float sprite = 0) {
+        l.curveX.AddKey(frame, x);
+        l.curveY.AddKey(frame, y);
+        l.curveRotation.AddKey(frame, rot);
+        l.curveSprite.AddKey(frame, sprite);
+    }
+    void Label(const char* name, int a, int b) { clip_->frameLabels.emplace_back(name, a, b); }
+    void Sound(int frame, const char* name) {
+        game::AnimationCurveSound s(frame);
+        s.sound = Sounds::Get(name);
+        if (s.sound) clip_->sounds.push_back(s);
+    }
+    game::AnimationCurveClipPtr Done() { return clip_; }
+
+private:
+    game::AnimationCurveClipPtr clip_;
+};
+
+// Weapon pose in the hands: a small offset so the layer always shows (a layer whose three
+// curves are all 0 at a frame hides).
+constexpr float kHold = 1.0f;
+
+// Rifle, pistol and machine gun: a kick for the shot, a full reload with the magazine out
+// and in, an empty reload with the bolt pulled, the resume range and the empty frame.
+game::AnimationCurveClipPtr MagazineClip(const std::string& id, Vector3 magazine, bool bolt) {
+    ClipBuilder b;
+    auto& w = b.Layer(id);
+    ClipBuilder::Key(w, 0, kHold, 0, 0);
+    ClipBuilder::Key(w, 1, kHold - 5, 0.5f, 5);
+    ClipBuilder::Key(w, 4, kHold, 0, 0);
+    ClipBuilder::Key(w, 10, kHold, 0, 0);
+    ClipBuilder::Key(w, 16, kHold, 2, 25);
+    ClipBuilder::Key(w, 40, kHold, 2, 25);
+    ClipBuilder::Key(w, 55, kHold, 0, 0);
+    ClipBuilder::Key(w, 60, kHold, 0, 0);
+    ClipBuilder::Key(w, 66, kHold, 2, 25);
+    ClipBuilder::Key(w, 90, kHold, 2, 25);
+    ClipBuilder::Key(w, 100, kHold - 2, 1, 10);
+    ClipBuilder::Key(w, 108, kHold, 1, 10);
+    ClipBuilder::Key(w, 115, kHold, 0, 0);
+    ClipBuilder::Key(w, 118, kHold, -6, -40);
+    ClipBuilder::Key(w, 126, kHold, 0, 0);
+    ClipBuilder::Key(w, 130, kHold, 0, 0);
+    auto& m = b.Layer(id + "_magazine");
+    const float mx = magazine.x, my = magazine.y;
+    for (int base : {10, 60}) {
+        ClipBuilder::Key(m, static_cast<float>(base), mx, my, 0);
+        ClipBuilder::Key(m, static_cast<float>(base + 6), mx, my, 0);
+        ClipBuilder::Key(m, static_cast<float>(base + 14), mx - 2, my - 40, -20);  // out and down
+        ClipBuilder::Key(m, static_cast<float>(base + 22), mx - 2, my - 40, -20);
+        ClipBuilder::Key(m, static_cast<float>(base + 30), mx, my, 0);               // the new one in
+    }
+    ClipBuilder::Key(m, 0, mx, my, 0);
+    ClipBuilder::Key(m, 130, mx, my, 0);
+    b.Label("fire", 0, 0);
+    b.Label("shot", 1, 4);
+    b.Label("reload", 10, 55);
+    b.Label("magazineMove", 16, 24);
+    b.Label("magazineReplace", 32, 40);
+    b.Label("reloadEmpty", 60, 115);
+    b.Label("magazineEmpty", 66, 74);
+    b.Label("magazineNew", 82, 90);
+    b.Label("reloadEnable", 118, 126);
+    b.Label("empty", 128, 128);
+    b.Sound(17, "reload_mag_out");
+    b.Sound(39, "reload_mag_in");
+    b.Sound(67, "reload_mag_out");
+    b.Sound(89, "reload_mag_in");
+    if (bolt) b.Sound(103, "reload_bolt");
+    b.Sound(128, "empty_click");
+    return b.Done();
+}
+
+game::AnimationCurveClipPtr MusketClip(const std::string& id) {
+    ClipBuilder b;
+    auto& w = b.Layer(id);
+    ClipBuilder::Key(w, 0, kHold, 0, 0);
+    ClipBuilder::Key(w, 1, kHold - 8, 1, 8);
+    ClipBuilder::Key(w, 6, kHold, 0, 0);
+    ClipBuilder::Key(w, 10, kHold, 0, 0);
+    ClipBuilder::Key(w, 18, kHold, -4, 70);  // muzzle up to load
+    ClipBuilder::Key(w, 70, kHold, -4, 70);
+    ClipBuilder::Key(w, 80, kHold, 0, 0);
+    ClipBuilder::Key(w, 90, kHold, 0, 0);
+    b.Label("fire", 0, 0);
+    b.Label("shot", 1, 6);
+    b.Label("reload", 10, 80);
+    b.Label("magazineMove", 20, 40);
+    b.Label("magazineReplace", 44, 64);
+    b.Label("empty", 90, 90);
+    b.Sound(30, "reload_shell");
+    b.Sound(56, "reload_bolt");
+    b.Sound(90, "empty_click");
+    return b.Done();
+}
+
+game::AnimationCurveClipPtr BowClip(const std::string& id) {
+    ClipBuilder b;
+    auto& w = b.Layer(id);
+    // Sprite 1 is the drawn bow: shown while an arrow is on the string.
+    ClipBuilder::Key(w, 0, kHold, 0, 0, 1);
+    ClipBuilder::Key(w, 3, kHold, 0, 0, 0);
+    ClipBuilder::Key(w, 4, kHold, 0, 0, 0);
+    ClipBuilder::Key(w, 12, kHold, -2, -20, 0);
+    ClipBuilder::Key(w, 20, kHold, 0, 0, 1);
+    ClipBuilder::Key(w, 24, kHold, 0, 0, 1);
+    ClipBuilder::Key(w, 30, kHold, 0, 0, 0);
+    for (auto* c : {&w.curveSprite}) {
+        // Steps, not blends, between pictures.
+        auto keys = c->keys();
+        for (auto& k : keys) k.inTangent = k.outTangent = engine::Mathf::Infinity;
+        c->SetKeys(keys);
+    }
+    auto& layer = b.Done()->layers.back();
+    layer.sprites = {GetWeaponArt().bow, GetWeaponArt().bowDrawn};
+    b.Label("fire", 0, 0);
+    b.Label("shot", 1, 3);
+    b.Label("reload", 4, 24);
+    b.Label("empty", 30, 30);
+    b.Sound(14, "reload_shell");
+    return b.Done();
+}
+
+game::AnimationCurveClipPtr ShotgunClip(const std::string& id) {
+    ClipBuilder b;
+    auto& w = b.Layer(id);
+    ClipBuilder::Key(w, 0, kHold, 0, 0);
+    ClipBuilder::Key(w, 1, kHold - 8, 1, 9);
+    ClipBuilder::Key(w, 8, kHold, 0, 0);
+    ClipBuilder::Key(w, 10, kHold, 0, 0);
+    ClipBuilder::Key(w, 16, kHold, 3, 30);
+    ClipBuilder::Key(w, 56, kHold, 3, 30);
+    ClipBuilder::Key(w, 66, kHold, 0, 0);
+    ClipBuilder::Key(w, 70, kHold, 0, 0);
+    b.Label("fire", 0, 0);
+    b.Label("shot", 1, 8);
+    b.Label("reloadOnce", 72, 96);
+    b.Label("shotgunReload", 10, 24);
+    b.Label("addBullet", 26, 40);
+    b.Label("bolt", 42, 56);
+    b.Label("complete", 58, 66);
+    b.Label("empty", 70, 70);
+    b.Sound(20, "reload_shell");
+    b.Sound(34, "reload_shell");
+    b.Sound(48, "reload_bolt");
+    b.Sound(62, "reload_bolt");
+    b.Sound(70, "empty_click");
+    auto& w2 = b.Done()->layers.back();
+    ClipBuilder::Key(w2, 72, kHold, 0, 0);
+    ClipBuilder::Key(w2, 80, kHold, 3, 30);
+    ClipBuilder::Key(w2, 90, kHold, 3, 30);
+    ClipBuilder::Key(w2, 96, kHold, 0, 0);
+    return b.Done();
+}
+
+game::AnimationCurveClipPtr AxeClip(const std::string& id) {
+    ClipBuilder b;
+    auto& w = b.Layer(id);
+    ClipBuilder::Key(w, 0, kHold, 0, 40);
+    // The blade meets its target level (0 degrees) when the strike's hit comes, 0.15 s in.
+    ClipBuilder::Key(w, 1, kHold, 4, 110);  // raised
+    ClipBuilder::Key(w, 4.5f, kHold + 6, 2, 0);
+    ClipBuilder::Key(w, 7, kHold + 6, 0, -40);  // down through the strike
+    ClipBuilder::Key(w, 12, kHold, 0, 40);
+    ClipBuilder::Key(w, 14, kHold, -2, -30);
+    ClipBuilder::Key(w, 18.5f, kHold + 6, 1, 0);
+    ClipBuilder::Key(w, 21, kHold + 6, 2, 70);  // the back swing
+    ClipBuilder::Key(w, 25, kHold, 0, 40);
+    ClipBuilder::Key(w, 28, kHold, -10, -60);
+    ClipBuilder::Key(w, 36, kHold, 0, 40);
+    b.Label("fire", 0, 0);
+    b.Label("strike1", 1, 12);
+    b.Label("strike2", 14, 25);
+    b.Label("onEnable", 28, 36);
+    b.Sound(2, "swing_melee");
+    b.Sound(15, "swing_melee");
+    return b.Done();
+}
+
+// ================================================================ weapons
+
+enum class Kind { Melee, Musket, Bow, Rifle, Shotgun };
+
+struct WeaponDef {
+    std::string id;
+    Kind kind;
+    engine::SpritePtr WeaponArt::*sprite;
+    engine::SpritePtr WeaponArt::*magazineSprite;
+    Vector3 magazineAt;  // curve units in the hands' space
+    const char* cartridge;
+    std::vector<const char*> pattern;
+    const char* sound;
+    int shotsInMinute;
+    bool automat;
+    int chamber;
+    int magazine;
+    Vector3 bolt;
+    float recoilMax, recoilSteps, recoilDecrease, shotDirection;
+    float noise;
+    bool silencer;
+    bool laser;
+    bool beltFeeder;
+    int shellFrame;  // 0 = at the shot
+};
+
+const std::vector<WeaponDef>& WeaponDefs() {
+    static const std::vector<WeaponDef> defs = {
+        {"axe", Kind::Melee, &WeaponArt::axe, nullptr, {}, "blade", {}, "swing_melee", 90, false, 1, 0,
+         {0.5f, 0, 0}, 0, 1, 0, 0, 1, false, false, false, 0},
+        {"musket", Kind::Musket, &WeaponArt::musket, nullptr, {}, "ball", {}, "shot_musket", 60, false, 1, 0,
+         {1.03f, 0.045f, 0}, 14, 1, 25, 3, 12, false, false, false, 0},
+        {"bow", Kind::Bow, &WeaponArt::bow, nullptr, {}, "arrow", {}, "shot_bow", 120, false, 1, 0,
+         {0.1f, 0, 0}, 3, 1, 20, 1, 1, false, false, false, 0},
+        {"pistol", Kind::Rifle, &WeaponArt::pistol, &WeaponArt::pistolMagazine, {3, -1, 0}, "9x19", {},
+         "shot_pistol", 400, false, 1, 12, {0.35f, 0.065f, 0}, 8, 2, 40, 1.5f, 6, true, true, false, 0},
+        {"rifle", Kind::Rifle, &WeaponArt::rifle, &WeaponArt::rifleMagazine, {14, -1, 0}, "5.45x39",
+         {"5.45x39", "5.45x39", "5.45x39 AP"}, "shot_rifle", 650, true, 1, 30, {0.82f, 0.03f, 0}, 10, 6, 45, 2,
+         8, true, true, false, 0},
+        {"machinegun", Kind::Rifle, &WeaponArt::rifle, &WeaponArt::rifleMagazine, {14, -1, 0}, "5.45x39", {},
+         "shot_smg", 800, true, 1, 100, {0.82f, 0.03f, 0}, 12, 8, 50, 3, 9, false, false, true, 0},
+        {"shotgun", Kind::Shotgun, &WeaponArt::shotgun, nullptr, {}, "12x70", {"12x70", "12x70", "12x70 slug"},
+         "shot_shotgun", 70, false, 1, 6, {0.94f, 0.03f, 0}, 16, 1, 30, 3, 10, false, false, false, 20},
+    };
+    return defs;
+}
+
+const WeaponDef* FindDef(const std::string& id) {
+    for (const auto& d : WeaponDefs())
+        if (d.id == id) return &d;
+    return nullptr;
+}
+
+game::AnimationCurveClipPtr BuildClip(const WeaponDef& d) {
+    switch (d.kind) {
+        case Kind::Melee: return AxeClip(d.id);
+        case Kind::Musket: return MusketClip(d.id);
+        case Kind::Bow: return BowClip(d.id);
+        case Kind::Shotgun: return ShotgunClip(d.id);
+        case Kind::Rifle: return MagazineClip(d.id, d.magazineAt, d.id != "pistol");
+    }
+    return nullptr;
+}
+
+// The muzzle flash (and its smoke) at the bolt.
+game::WeaponShotEffect* BuildFlash(engine::Transform* parent, Vector3 at) {
+    const WeaponArt& art = GetWeaponArt();
+    auto* smokeObj = engine::GameObject::Create("smoke", parent);
+    smokeObj->transform()->SetLocalPosition(at);
+    auto* sr = smokeObj->AddComponent<engine::SpriteRenderer>();
+    sr->SetSortingLayerName("Effects");
+    auto* sa = smokeObj->AddComponent<game::AnimatorSprite>();
+    sa->animations = {{"smoke", art.smoke}};
+    sa->initialAnimation = "smoke";
+    sa->playStart = false;
+    sa->loop = false;
+    sa->speed = 20;
+    auto* smoke = smokeObj->AddComponent<game::WeaponShotEffect>();
+    smoke->direction = 80;
+    smoke->directionRange = 20;
+    smoke->speedMin = 0.2f;
+    smoke->speedMax = 0.3f;
+    smoke->randomRotate = true;
+
+    auto* flashObj = engine::GameObject::Create("flash", parent);
+    flashObj->transform()->SetLocalPosition(at);
+    auto* fr = flashObj->AddComponent<engine::SpriteRenderer>();
+    fr->SetSortingLayerName("Effects");
+    auto* fa = flashObj->AddComponent<game::AnimatorSprite>();
+    fa->animations = {{"flash", art.flash}, {"flash2", {art.flash[1], art.flash[2], art.flash[0]}}};
+    fa->initialAnimation = "flash";
+    fa->playStart = false;
+    fa->loop = false;
+    fa->speed = 40;
+    auto* flash = flashObj->AddComponent<game::WeaponShotEffect>();
+    flash->speedMin = 0.01f;  // a speed keeps its per-frame work on, so it hides when done
+    flash->flipY = true;
+    flash->nextEffectShot = smoke;
+    return flash;
+}
+
+// An inactive shell template under the weapon; the ejector copies it.
+game::WeaponShell* BuildShellTemplate(engine::Transform* parent, const engine::SpritePtr& skin) {
+    auto* g = engine::GameObject::Create("shell", parent, false);
+    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(skin);
+    r->SetSortingLayerName("Weapons");
+    auto* s = g->AddComponent<game::WeaponShell>();
+    s->ground = -0.05f;
+    s->timeSlide = 0.6f;
+    s->slideOnGround = 0.6f;
+    s->rotationGroundMin = -20;
+    s->rotationGroundMax = 20;
+    return s;
+}
+
+engine::GameObject* BuildWeapon(const WeaponDef& d, engine::Transform* parent) {
+    const WeaponArt& art = GetWeaponArt();
+    auto* g = engine::GameObject::Create(d.id, parent);
+    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(art.*d.sprite);
+    r->SetSortingLayerName("Weapons");
+    r->SetSortingOrder(5);
+    if (d.magazineSprite) {
+        auto* mag = engine::GameObject::Create(d.id + "_magazine", g->transform());
+        auto* mr = mag->AddComponent<engine::SpriteRenderer>();
+        mr->SetSprite(art.*d.magazineSprite);
+        mr->SetSortingLayerName("Weapons");
+        mr->SetSortingOrder(4);
+    }
+
+    game::WeaponHandBase* w = nullptr;
+    game::Musket* firearm = nullptr;
+    switch (d.kind) {
+        case Kind::Melee: {
+            auto* m = g->AddComponent<game::MeleeWeapon>();
+            m->strikeAnimations = {"strike1", "strike2"};
+            m->delayBullet = 0.15f;
+            w = m;
+            break;
+        }
+        case Kind::Musket: firearm = g->AddComponent<game::Musket>(); break;
+        case Kind::Bow: firearm = g->AddComponent<game::WeaponArrowBow>(); break;
+        case Kind::Rifle: {
+            auto* rifle = g->AddComponent<game::RifleWithMagazine>();
+            rifle->magazineMax = d.magazine;
+            rifle->beltFeeder = d.beltFeeder;
+            firearm = rifle;
+            break;
+        }
+        case Kind::Shotgun: {
+            auto* gun = g->AddComponent<game::Shotgun>();
+            gun->magazineMax = d.magazine;
+            firearm = gun;
+            break;
+        }
+    }
+    if (firearm) w = firearm;
+    w->cartridge = Cartridge(d.cartridge);
+    for (const char* p : d.pattern) w->cartridgesList.push_back(Cartridge(p));
+    w->audioShot = Sounds::Get(d.sound);
+    w->animationClip = WeaponClip(d.id);
+    w->shotsInMinute = d.shotsInMinute;
+    w->automat = d.automat;
+    w->bulletsChamber = d.chamber;
+    w->bolt = d.bolt;
+    w->recoilMax = d.recoilMax;
+    w->recoilSteps = static_cast<int32_t>(d.recoilSteps);
+    w->recoilDecrease = d.recoilDecrease;
+    w->shotDirection = d.shotDirection;
+    w->noiseVolume = d.noise;
+    w->cameraSnake = Vector3(0.04f * d.recoilMax / 10, 0.04f * d.recoilMax / 10, d.recoilMax / 10);
+    w->snakeTime = 0.15f;
+    w->playerScaleMove = d.kind == Kind::Melee ? 1.1f : (d.magazine >= 30 ? 0.85f : 1.0f);
+
+    if (firearm) {
+        firearm->shotAnimations = {game::NameAnimationFire{"shot", nullptr, 0.02f}};
+        firearm->chamberAnimationStep = d.kind == Kind::Musket || d.kind == Kind::Bow ? 1 : 0;
+        if (d.kind != Kind::Bow) firearm->shotAnimations[0].fire = BuildFlash(g->transform(), d.bolt);
+        if (d.kind == Kind::Rifle || d.kind == Kind::Shotgun || d.kind == Kind::Musket) {
+            game::WeaponCartridge* c = Cartridge(d.cartridge);
+            auto* withShell = dynamic_cast<game::IPatronWithShell*>(c);
+            engine::SpritePtr skin = withShell ? withShell->GetShellSkin() : nullptr;
+            if (skin) {
+                firearm->shell.original = BuildShellTemplate(g->transform(), skin);
+                firearm->shell.numCreate = 6;
+                firearm->shell.skin = skin;
+                firearm->shell.position = {0.05f, 0.04f};
+                firearm->shell.angle = 100;
+                firearm->shell.angleScatter = 30;
+                firearm->shell.impulse = 2.2f;
+                firearm->shell.angleSpeedMin = 300;
+                firearm->shell.angleSpeedMax = 900;
+                firearm->shell.frame = d.shellFrame;
+            }
+        }
+        if (d.laser) {
+            auto* laser = g->AddComponent<game::WeaponLaserLine>();
+            laser->SetSortingLayerName("Effects");
+            laser->start = Vector3(d.bolt.x, d.bolt.y, 0);
+            laser->end = Vector3(d.bolt.x + 1, d.bolt.y, 0);
+            firearm->distLaser = 12;
+        }
+        if (d.silencer) {
+            auto* mod = g->AddComponent<game::WeaponSilencerMod>();
+            mod->localPoint = {d.bolt.x, d.bolt.y};
+        }
+    }
+    return g;
+}
+
+engine::GameObject* BuildSilencer(engine::Transform* parent) {
+    const WeaponArt& art = GetWeaponArt();
+    auto* g = engine::GameObject::Create("silencer", parent, false);
+    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(art.silencer);
+    r->SetSortingLayerName("Weapons");
+    r->SetSortingOrder(6);
+    auto* burst = engine::GameObject::Create("burst", g->transform(), false);
+    burst->AddComponent<engine::SpriteRenderer>()->SetSortingLayerName("Effects");
+    auto* anim = burst->AddComponent<game::AnimatorSprite>();
+    anim->animations = {{"burst", art.smoke}};
+    anim->initialAnimation = "burst";
+    anim->playStart = false;
+    anim->loop = false;
+    auto* s = g->AddComponent<game::WeaponSilencer>();
+    s->noiseScale = 0.3f;
+    s->coolingSpeed = 90;
+    s->serviceLifeShot = 150;
+    s->audioShot = Sounds::Get("shot_silencer");
+    s->soundVolume = engine::AnimationCurve{{0, 0.35f}, {0.3f, 0.12f}, {1, 0}};
+    s->soundTimeShift = 0.004f;
+    s->speedRotate = 540;
+    s->angleDropMove = 100;
+    return g;
+}
+
+}  // namespace
+
+// ================================================================ registry
+
+const std::vector<std::string>& WeaponIds() {
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> v;
+        for (const auto& d : WeaponDefs()) v.push_back(d.id);
+        return v;
+    }();
+    return ids;
+}
+
+game::AnimationCurveClipPtr WeaponClip(const std::string& id) {
+    static std::map<std::string, game::AnimationCurveClipPtr> clips;
+    auto it = clips.find(id);
+    if (it != clips.end()) return it->second;
+    const WeaponDef* d = FindDef(id);
+    if (!d) return nullptr;
+    return clips[id] = BuildClip(*d);
+}
+
+void RegisterWeapons() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterCartridges();
+    for (const WeaponDef& d : WeaponDefs()) {
+        const WeaponDef* def = &d;
+        game::WeaponTemplates::RegisterWeapon(d.id, engine::Prefab{d.id, [def](engine::Transform* parent) {
+                                                                    return BuildWeapon(*def, parent);
+                                                                }});
+    }
+    game::WeaponTemplates::RegisterSilencer("silencer", engine::Prefab{"silencer", [](engine::Transform* parent) {
+                                                                            return BuildSilencer(parent);
+                                                                        }});
+}
+
+}  // namespace content

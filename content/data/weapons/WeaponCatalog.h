@@ -1,0 +1,26 @@
+// The game's hand weapons as data: every cartridge type with its pellets, spread, damage, range
+// and factors per physics material; every weapon with its rate, chamber, magazine, recoil,
+// sounds, shells and its curve clip of labelled frame ranges; and the silencer. Registered by
+// name with the weapon templates at start.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "game/core/AnimationCurveClip.h"
+
+namespace content {
+
+// The shared physics material of a surface kind ("Flesh", "Meat", "Armor", "Wood", "Metal",
+// "Concrete", "Glass"); one object per name for the whole process.
+engine::PhysicsMaterial2DPtr SurfaceMaterial(const std::string& name);
+const std::vector<std::string>& SurfaceNames();
+
+// Registers cartridges, weapons and the silencer (once).
+void RegisterWeapons();
+// The weapon ids in a fixed order: one weapon of every kind.
+const std::vector<std::string>& WeaponIds();
+// The curve clip of a weapon (none for an unknown id).
+game::AnimationCurveClipPtr WeaponClip(const std::string& id);
+
+}  // namespace content
