@@ -13,6 +13,17 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copied object (a clone) starts with no listeners: listeners belong to whoever
+    // subscribed to the original, and removing them from one must not silence the other.
+    Event(const Event&) {}
+    Event& operator=(const Event& o) {
+        if (this != &o) Clear();
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
     // `owner` lets a listener be removed by who added it (RemoveOwner).
     int Add(Fn fn, const void* owner = nullptr) {
         int id = ++nextId_;
