@@ -126,3 +126,7 @@ private:
 };
 
 }  // namespace engine
+
+// Every component has a transform; having the type complete wherever components are used
+// keeps references to it remappable in headers.
+#include "engine/core/Transform.h"
