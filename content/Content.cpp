@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/DebugBody.h"
+#include "content/scenes/DebugGore.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/DebugWeapons.h"
 #include "content/scenes/LoadingScene.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
     RegisterDebugBodyScene();
     RegisterWeaponContent();
     RegisterLoadingScene();
+    RegisterDebugGoreScene();
 }
 
 std::string FirstScene() { return "Loading"; }

@@ -1,0 +1,209 @@
+#include "content/art/goreBody.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/art/goreArt.h"
+#include "content/data/goreEffects.h"
+#include "content/data/weapons/WeaponCatalog.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Joint2D.h"
+#include "game/Area/BreakSpriteRender.h"
+#include "game/Area/DestroyJoint.h"
+#include "game/Area/SourceOfBlood.h"
+#include "game/Area/SpliceBody.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kRagdollLayer = 10;
+constexpr int kBodiesLayer = 9;
+
+// A sprite that takes its body's pose once the body is freed (dynamic).
+class GorePartFollow : public engine::Component {
+    ZS_COMPONENT(GorePartFollow)
+public:
+    engine::ObjectRef<engine::Rigidbody2D> body;
+    void LateUpdate() override {
+        engine::Rigidbody2D* b = body.get();
+        if (!b || b->bodyType() != engine::RigidbodyType2D::Dynamic) return;
+        transform()->SetPosition(b->transform()->position());
+        transform()->SetRotation(b->transform()->rotation());
+    }
+    void OnCloned(const engine::CloneMap& map) override { body = map.Remap(body); }
+};
+
+// Frees a body and every body hanging from it: they fall as ragdoll pieces.
+void Free(engine::Rigidbody2D* b) {
+    if (!b || b->bodyType() == engine::RigidbodyType2D::Dynamic) return;
+    b->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    for (auto* j : engine::FindObjectsOfType<engine::HingeJoint2D>())
+        if (j->connectedBody() == b) Free(j->attachedRigidbody());
+}
+
+std::vector<Vector2> Outline(const engine::Sprite& s) {
+    const engine::Bounds b = s.bounds();
+    const Vector3 mn = b.min(), mx = b.max();
+    const float ix = (mx.x - mn.x) * 0.12f;
+    return {{mn.x + ix, mn.y}, {mx.x - ix, mn.y}, {mx.x - ix, mx.y}, {mn.x + ix, mx.y}};
+}
+
+game::AreaBody& AddArea(const BodyRig& rig, engine::GameObject* at, const std::string& name, Vector2 pos, float radius,
+                        float health, std::vector<game::ComponentArea*> comps) {
+    game::AreaBody a(name);
+    a.transform = at->transform();
+    a.position = pos;
+    a.radius = radius;
+    a.health = health;
+    for (auto* c : comps) a.listComps.emplace_back(c);
+    return rig.areas->Add(a);
+}
+
+bool IsLimb(BodyPart k) {
+    return k == BodyPart::UpperArm || k == BodyPart::Forearm || k == BodyPart::Thigh || k == BodyPart::Shin;
+}
+
+}  // namespace
+
+GoreBody AddGoreToBody(const BodyRig& rig) {
+    GoreBody gb;
+    if (!rig.root) return gb;
+    const GoreArt& art = GetGoreArt();
+    const GoreTemplates& fx = PrepareGoreTemplates();
+    engine::BuildScope scope;
+    // The floor line of the body's wounds.
+    if (!rig.root->GetComponent<engine::AudioSource>()) rig.root->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    engine::GameObject* ragdoll = engine::GameObject::Create("Ragdoll", rig.root->transform());
+
+    for (const BodyRig::Part& p : rig.parts) {
+        GoreBody::Part gp;
+        gp.kind = p.kind;
+        gp.back = p.back;
+        gp.sprite = p.object;
+        const engine::Sprite& s = *p.skin->sprite();
+        auto* bodyObj = engine::GameObject::Create("Body." + p.object->name(), ragdoll->transform());
+        bodyObj->layer = kRagdollLayer;
+        engine::Transform* st = p.object->transform();
+        bodyObj->transform()->SetPosition(st->position());
+        bodyObj->transform()->SetRotation(st->rotation());
+        gp.body = bodyObj->AddComponent<engine::Rigidbody2D>();
+        gp.body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        gp.body->SetMass(p.kind == BodyPart::Torso ? 20.0f : 3.0f);
+        gp.body->SetAngularDrag(1.5f);
+        bodyObj->AddComponent<engine::PolygonCollider2D>()->SetPoints(Outline(s));
+        gp.trigger = p.object->AddComponent<engine::PolygonCollider2D>();
+        gp.trigger->SetPoints(Outline(s));
+        gp.trigger->SetIsTrigger(true);
+        gp.trigger->SetSharedMaterial(SurfaceMaterial("Flesh"));
+        p.object->layer = kBodiesLayer;
+        p.object->AddComponent<GorePartFollow>()->body = gp.body;
+        gb.triggers.push_back(gp.trigger);
+        gb.parts.push_back(gp);
+    }
+    auto bodyOf = [&](const engine::Transform* spriteT) -> engine::Rigidbody2D* {
+        for (auto& gp : gb.parts)
+            if (gp.sprite->transform() == spriteT) return gp.body;
+        return nullptr;
+    };
+
+    for (size_t i = 0; i < rig.parts.size(); ++i) {
+        const BodyRig::Part& p = rig.parts[i];
+        GoreBody::Part& gp = gb.parts[i];
+        const PartArt& pa = GetBodyArt().part(p.kind);
+        const engine::Sprite& s = *p.skin->sprite();
+        const Vector2 joint{(pa.joint.x - s.pivot().x) / s.pixelsPerUnit(), (pa.joint.y - s.pivot().y) / s.pixelsPerUnit()};
+        engine::Rigidbody2D* parentBody = bodyOf(p.object->transform()->parent());
+        // The joint at the part's own pivot, and its tear.
+        if (parentBody) {
+            auto* hinge = gp.body->gameObject()->AddComponent<engine::HingeJoint2D>();
+            hinge->SetConnectedBody(parentBody);
+            hinge->SetAnchor({0, 0});
+            const Vector3 world = p.object->transform()->position();
+            const Vector3 local = parentBody->transform()->InverseTransformPoint(world);
+            hinge->SetConnectedAnchor({local.x, local.y});
+            hinge->SetUseLimits(true);
+            hinge->SetLimits({-35, 35});
+            auto* tear = p.object->AddComponent<game::DestroyJoint>();
+            tear->body = gp.body;
+            tear->connectedBody = parentBody;
+            tear->impulse = 6;
+            tear->torque = 4;
+            tear->impulseType = engine::ForceMode2D::Impulse;
+            tear->entityKill = p.kind == BodyPart::Head;
+            auto* bleed = p.object->AddComponent<game::SourceOfBlood>();
+            bleed->drops = fx.woundDrop;
+            bleed->angle = 90;
+            bleed->deviationAngle = 40;
+            bleed->totalElements = 12;
+            bleed->speedMin = 1.0f;
+            bleed->speedMax = 2.5f;
+            bleed->timePulse = 0.25f;
+            bleed->bloodFountain = fx.woundFountain;
+            game::AreaBody& a = AddArea(rig, p.object, "tear." + p.object->name(), {0, 0}, 0.12f, 2.5f, {tear, bleed});
+            a.events = {"joint"};
+            tear->onActivationListener.Append(game::ComponentListener<game::DestroyJoint>(
+                [](game::AreaBody&, game::DestroyJoint& r) { Free(r.body.get()); }));
+        }
+        if (!IsLimb(p.kind)) continue;
+        // A cut across the limb, two fifths of the way from its lower joint.
+        const float line = joint.y * 0.6f;
+        auto* cut = p.object->AddComponent<game::SpliceBody>();
+        cut->action = game::SpliceBody::Action::Split;
+        cut->body = gp.body;
+        cut->splicePoint = {0, line};
+        cut->impulse = 4;
+        cut->angleImpulse = 30;
+        cut->blood = art.cutBlood;
+        cut->hole = art.cutHole;
+        cut->meatOutgrowth1 = art.meatOutgrowth;
+        cut->meatOutgrowth2 = art.meatOutgrowth;
+        if (p.meat) {
+            auto* overlay = p.meat->gameObject()->AddComponent<game::SpliceRender>();
+            overlay->blood = art.cutBlood;
+            cut->nextRender = overlay;
+        }
+        if (p.bone) cut->childRender.render = p.bone;
+        auto* bleed = p.object->AddComponent<game::SourceOfBlood>();
+        bleed->drops = fx.woundSpray;
+        bleed->localPosition = {0, line};
+        bleed->angle = -90;
+        bleed->deviationAngle = 30;
+        bleed->totalElements = 10;
+        bleed->speedMin = 0.02f;
+        bleed->speedMax = 0.05f;
+        AddArea(rig, p.object, "cut." + p.object->name(), {0, line}, 0.14f, 1.5f, {cut, bleed}).events = {"cut"};
+        cut->onActivationListener.Append(game::ComponentListener<game::SpliceBody>([](game::AreaBody&, game::SpliceBody& r) {
+            // The lower half becomes a ragdoll piece of its own.
+            engine::Rigidbody2D* nb = r.newBody.get();
+            if (!nb) return;
+            nb->SetBodyType(engine::RigidbodyType2D::Kinematic);  // so Free walks the chain below it
+            Free(nb);
+            nb->AddForce({r.impulse * 0.3f, -0.2f * r.impulse}, engine::ForceMode2D::Impulse);
+            nb->AddTorque(-r.angleImpulse / 10.0f, engine::ForceMode2D::Impulse);
+            if (engine::SpriteRenderer* lower = r.createdRender.get())
+                lower->gameObject()->AddComponent<GorePartFollow>()->body = nb;
+        }));
+        if (p.kind == BodyPart::Forearm || p.kind == BodyPart::Shin) {
+            auto* bend = p.object->AddComponent<game::BreakSpriteRender>();
+            bend->pivotPoint = {0, 0};
+            bend->pivotChild = joint;
+            bend->splicePoint = {0.03f, joint.y * 0.35f};
+            bend->bloodHolePoint = {0, joint.y * 0.35f};
+            bend->blood = art.breakBlood;
+            bend->hole = art.breakHole;
+            bend->trigger = gp.trigger;
+            bend->meatRender = p.meat;
+            bend->boneRender = p.bone;
+            AddArea(rig, p.object, "bend." + p.object->name(), {0, joint.y * 0.35f}, 0.07f, 1.5f, {bend}).events = {"bend"};
+        }
+    }
+    return gb;
+}
+
+}  // namespace content
