@@ -11,19 +11,24 @@ namespace engine {
 
 // Project settings (PhysicsSettings.cpp).
 void ApplyProjectPhysicsSettings();
+void ProjectLayerNames(std::array<std::string, LayerMask::kLayerCount>& names);
 
 namespace {
 
+std::array<std::string, LayerMask::kLayerCount> DefaultNames() {
+    std::array<std::string, LayerMask::kLayerCount> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    ProjectLayerNames(n);
+    return n;
+}
+
+// Named before anything asks, so lookups work before the engine is first started.
 std::array<std::string, LayerMask::kLayerCount>& Names() {
-    static std::array<std::string, LayerMask::kLayerCount> names = [] {
-        std::array<std::string, LayerMask::kLayerCount> n;
-        n[0] = "Default";
-        n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
+    static std::array<std::string, LayerMask::kLayerCount> names = DefaultNames();
     return names;
 }
 
@@ -117,6 +122,7 @@ void Physics2D::ResetSettings() {
     for (int& m : w.collisionMatrix) m = ~0;
     w.world().SetGravity(b2Vec2(0.0f, -9.81f));
     queriesHitTriggers = true;
+    Names() = DefaultNames();
     ApplyProjectPhysicsSettings();
     w.RefilterAll();
 }
