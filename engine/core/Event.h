@@ -14,11 +14,15 @@ public:
     using Fn = std::function<void(Args...)>;
 
     Event() = default;
-    // A copied object (a clone) starts with no listeners: listeners belong to whoever
-    // subscribed to the original, and removing them from one must not silence the other.
-    Event(const Event&) {}
+    // A copy gets listeners of its own (the same callbacks), so removing one from the copy
+    // never silences the original.
+    Event(const Event& o) : nextId_(o.nextId_) { CopyFrom(o); }
     Event& operator=(const Event& o) {
-        if (this != &o) Clear();
+        if (this != &o) {
+            Clear();
+            nextId_ = o.nextId_;
+            CopyFrom(o);
+        }
         return *this;
     }
     Event(Event&&) noexcept = default;
@@ -48,6 +52,9 @@ public:
 
 private:
     struct Entry { int id; const void* owner; Fn fn; bool alive; };
+    void CopyFrom(const Event& o) {
+        for (auto& e : o.list_) list_.push_back(std::make_shared<Entry>(*e));
+    }
     template <class P>
     void Erase(P pred) {
         for (auto it = list_.begin(); it != list_.end();) {
