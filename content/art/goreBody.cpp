@@ -145,14 +145,14 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
             bleed->speedMax = 2.5f;
             bleed->timePulse = 0.25f;
             bleed->bloodFountain = fx.woundFountain;
-            game::AreaBody& a = AddArea(rig, p.object, "tear." + p.object->name(), {0, 0}, 0.12f, 2.5f, {tear, bleed});
+            game::AreaBody& a = AddArea(rig, p.object, "tear." + p.object->name(), {0, 0}, 0.16f, 2.5f, {tear, bleed});
             a.events = {"joint"};
             tear->onActivationListener.Append(game::ComponentListener<game::DestroyJoint>(
                 [](game::AreaBody&, game::DestroyJoint& r) { Free(r.body.get()); }));
         }
         if (!IsLimb(p.kind)) continue;
         // A cut across the limb, two fifths of the way from its lower joint.
-        const float line = joint.y * 0.6f;
+        const float line = joint.y * 0.5f;
         auto* cut = p.object->AddComponent<game::SpliceBody>();
         cut->action = game::SpliceBody::Action::Split;
         cut->body = gp.body;
@@ -177,7 +177,7 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
         bleed->totalElements = 10;
         bleed->speedMin = 0.02f;
         bleed->speedMax = 0.05f;
-        AddArea(rig, p.object, "cut." + p.object->name(), {0, line}, 0.14f, 1.5f, {cut, bleed}).events = {"cut"};
+        AddArea(rig, p.object, "cut." + p.object->name(), {0, line}, 0.2f, 1.5f, {cut, bleed}).events = {"cut"};
         cut->onActivationListener.Append(game::ComponentListener<game::SpliceBody>([](game::AreaBody&, game::SpliceBody& r) {
             // The lower half becomes a ragdoll piece of its own.
             engine::Rigidbody2D* nb = r.newBody.get();
