@@ -111,6 +111,10 @@ void WeaponArrow::Update() {
     Step(Time::deltaTime);
 }
 
+void WeaponArrow::FixedUpdate() {
+    if (hitState == State::OnGround) ++groundSteps_;
+}
+
 void WeaponArrow::LateUpdate() {
     if (hitState != State::OnGround || !body) return;
     engine::SpriteRenderer* pic = render;
@@ -120,7 +124,8 @@ void WeaponArrow::LateUpdate() {
         pic->transform()->SetRotation(engine::Quaternion{body->rotation()});
         if (std::fabs(pic->transform()->position().y - spriteGround) <= 0.25f) pic->SetSortingOrder(0);
     }
-    if (body->velocity().magnitude() <= 0.1f && (!pic || pic->sortingOrder() == 0)) {
+    // A dropped arrow's push takes effect at the next physics step; until then it is not at rest.
+    if (groundSteps_ > 0 && body->velocity().magnitude() <= 0.1f && (!pic || pic->sortingOrder() == 0)) {
         RenderRemove(pic);
         engine::Object::Destroy(gameObject());
     }
@@ -168,6 +173,7 @@ void WeaponArrow::OnHitBullet(HitBullet hit) {
     spriteTipGround = spriteGround - 0.25f;
     slidePositionGround.y = spriteGround - floor;
     hitState = State::OnGround;
+    groundSteps_ = 0;
     LeaveParents();
     Vector3 p = t->position() - slidePositionGround;
     p.y = std::max(p.y, floor);
@@ -221,6 +227,7 @@ bool WeaponArrow::OnDamageParentSprite(engine::SpriteRenderer* bulletRender, Vec
         spriteGround += engine::Random::Range(-0.2f, 0.2f);
         slidePositionGround.y = spriteGround - floor;
         hitState = State::OnGround;
+        groundSteps_ = 0;
         LeaveParents();
         const Vector3 pic = render ? render->transform()->position() : t->position();
         Vector3 p = pic - slidePositionGround;

@@ -79,6 +79,7 @@ public:
     static Vector2Int GetPixelPoint(engine::Vector3 localPosition, const engine::Sprite& sprite);
 
     void Update() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
     void OnCloned(const engine::CloneMap& map) override;
 
@@ -86,6 +87,7 @@ private:
     void Step(float dt);
     void LeaveParents();
     engine::SpriteRenderer* NextChildSprite(engine::SpriteRenderer* r) const;
+    int groundSteps_ = 0;  // physics steps since the arrow dropped
 };
 
 }  // namespace game

@@ -137,7 +137,7 @@ PlayerMove* Player::mover() {
 engine::AudioSource* Player::GetWeaponAudioSource() {
     // Weapons set up before the player may ask first.
     if (!sound) sound = GetComponent<engine::AudioSource>();
-    return sound;
+    return sound.get();
 }
 
 engine::Transform* Player::GetHolderTransform() { return transform(); }

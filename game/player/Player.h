@@ -93,10 +93,11 @@ public:
         onSwitchWeapon, onAimWeapon;
     WeaponEvent<HitBullet> onHitBullet;
 
-    engine::AudioSource* sound = nullptr;
+    // Components of the player's own object, weak because they may go first.
+    engine::ObjectRef<engine::AudioSource> sound;
     bool isDead = false;
     bool infiniteAmmo = false;
-    engine::Animator* animator = nullptr;
+    engine::ObjectRef<engine::Animator> animator;
     SignalTextCounter bulletHitsCounter, moneyCounter, damageCounter;
 
     // ---- aim, swing and fire state ----

@@ -54,16 +54,16 @@ public:
     std::string stateMove, stateMoveFree, stateMoveBack, stateStand;
     MoveModePlayer modeMove = MoveModePlayer::FREE;
     engine::AudioClipPtr soundLeg, soundHitLeg;
-    engine::AudioSource* sound = nullptr;
+    engine::ObjectRef<engine::AudioSource> sound;
     WeaponEvent<> onMoveStart, onMoveStop, onLegStrike;
-    engine::Animator* animator = nullptr;
+    engine::ObjectRef<engine::Animator> animator;
 
     // ---- run-time ----
     Move move = Move::NONE;
     Move waitMove = Move::NONE;
     float timeMarkSprite = 0;  // time of the current kick: its id
     float strikeLegTime = 0;
-    Player* player = nullptr;
+    engine::ObjectRef<Player> player;
     engine::Vector3 startSpeedCheckPosition{};
     float startTimeMove = 0;
     float lastMaxSpeed = 0;
