@@ -1,0 +1,33 @@
+// Generated art of the level scenes: backgrounds (a dim room, a long corridor, a night
+// forest) in muted colours so bodies and blood read in front of them, the floor strips, the end
+// walls, and the tint of the no-shot wall. Deterministic for a seed, made once and kept.
+#pragma once
+#include <cstdint>
+
+#include "engine/render/Sprite.h"
+
+namespace content {
+
+enum class LevelLook { Room, Corridor, Forest };
+
+// A background panel 20 x 11.25 units (the view), pivot at its bottom centre.
+engine::SpritePtr LevelBackground(LevelLook look, uint32_t variant);
+// A floor strip 20 x 1.5 units, pivot at its top centre (the floor line).
+engine::SpritePtr LevelFloor(LevelLook look);
+// An end wall 1.5 x 11.25 units, pivot at its bottom centre.
+engine::SpritePtr LevelEndWall(LevelLook look);
+// A low barrier the zombies come over at the waves' walls: 1 x 1.6 units, bottom centre.
+engine::SpritePtr LevelWaveWall();
+
+}  // namespace content
+
+namespace content {
+
+// The player's generated figure, 100 pixels per unit: legs (pivot at the feet), torso (pivot
+// at the hips), head (pivot at the neck) and the weapon arm (pivot at the shoulder).
+struct LevelPlayerArt {
+    engine::SpritePtr legs, torso, head, arm;
+};
+const LevelPlayerArt& GetLevelPlayerArt();
+
+}  // namespace content

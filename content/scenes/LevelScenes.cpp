@@ -1,0 +1,351 @@
+#include "content/scenes/LevelScenes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/art/LevelArt.h"
+#include "content/art/UIArt.h"
+#include "content/art/ZombieTemplate.h"
+#include "content/data/weapons/WeaponCatalog.h"
+#include "content/scenes/LevelControls.h"
+#include "content/scenes/LevelPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Highscores/SendHighscores.h"
+#include "game/MainMenu/GamePause.h"
+#include "game/MainMenu/StoreWeapons.h"
+#include "game/UI/ScreenTitleLevel.h"
+#include "game/core/PrefsFile.h"
+#include "game/player/CameraGame.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerSkinSwitcher.h"
+#include "game/session/ManagerZombies.h"
+#include "game/session/ResultClearingRoom.h"
+#include "game/session/SettingsStartGame.h"
+#include "game/session/ZombiesAreaWave.h"
+#include "game/session/ZombiesCrowd.h"
+#include "game/session/ZombiesInRoom.h"
+#include "game/zombies/ZombieBarricade.h"
+#include "game/zombies/ZombieInHome.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+enum class DirectorKind { Rooms, Waves, Crowd };
+
+bool Russian() {
+    auto l = Application::systemLanguage();
+    return l == SystemLanguage::Russian || l == SystemLanguage::Ukrainian || l == SystemLanguage::Belarusian;
+}
+
+RectTransform* UI(const char* name, Transform* parent, Vector2 amin, Vector2 amax, Vector2 pivot, Vector2 pos,
+                  Vector2 size, bool active = true) {
+    RectTransform* rt = CreateUIObject(name, parent, active);
+    rt->Set(amin, amax, pivot, pos, size);
+    return rt;
+}
+
+Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size, int fontSize,
+            TextAnchor align, Color color, const std::string& text = "") {
+    RectTransform* rt = UI(name, parent, anchor, anchor, pivot, pos, size);
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->color = color;
+    t->SetText(text);
+    return t;
+}
+
+SpriteRenderer* Sprite(const char* name, Transform* parent, const SpritePtr& s, Vector3 pos, const char* layer,
+                       int order = 0) {
+    auto* g = GameObject::Create(name, parent);
+    g->transform()->SetPosition(pos);
+    auto* r = g->AddComponent<SpriteRenderer>();
+    r->SetSprite(s);
+    r->SetSortingLayerName(layer);
+    r->SetSortingOrder(order);
+    return r;
+}
+
+BoxCollider2D* StaticBox(const char* name, Vector2 center, Vector2 size, int layer) {
+    auto* g = GameObject::Create(name);
+    g->layer = layer;
+    g->transform()->SetPosition({center.x, center.y, 0});
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    return box;
+}
+
+// Floor, walls, backgrounds and the no-shot wall of a level from leftWall to rightWall.
+Collider2D* BuildRoomShell(const LevelSetup& s) {
+    const float width = s.rightWall - s.leftWall;
+    const float mid = (s.leftWall + s.rightWall) * 0.5f;
+    // Background panels of the view's width cover the level and the camera's reach past it.
+    int i = 0;
+    for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20, ++i)
+        Sprite("Background", nullptr, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
+    for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20)
+        Sprite("Floor", nullptr, LevelFloor(s.look), {x + 10, 0, 0}, "Floor");
+    Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
+    Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
+
+    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, 8);
+    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, 8);
+    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, 8);
+    // Shots aimed into the floor close to the player are refused.
+    return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, 12);
+}
+
+// The HUD canvas: counters, the level title and the pause window.
+struct Hud {
+    Text* scores = nullptr;
+    Text* money = nullptr;
+    Text* zombies = nullptr;
+    RectTransform* health = nullptr;
+    game::ScreenTitleLevel* title = nullptr;
+    RectTransform* canvas = nullptr;
+};
+
+Hud BuildHud(const std::string& titleText) {
+    Hud h;
+    const bool ru = Russian();
+    h.canvas = CreateUIObject("Canvas", static_cast<Transform*>(nullptr));
+    h.canvas->gameObject()->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* scaler = h.canvas->gameObject()->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 0.5f;
+    Transform* c = h.canvas->transform();
+    const Color ink = Color::FromHex(0xd8d2c4);
+    h.scores = Label("Scores", c, {0, 1}, {0, 1}, {24, -16}, {260, 34}, 28, TextAnchor::UpperLeft, ink, "0");
+    h.money = Label("Money", c, {0, 1}, {0, 1}, {24, -54}, {260, 30}, 24, TextAnchor::UpperLeft, Color::FromHex(0x9fc47a), "$0");
+    h.zombies = Label("Zombies", c, {1, 1}, {1, 1}, {-24, -16}, {200, 34}, 28, TextAnchor::UpperRight, Color::FromHex(0xc46a5a), "");
+    Label("ZombiesCaption", c, {1, 1}, {1, 1}, {-24, -52}, {240, 24}, 16, TextAnchor::UpperRight, ink,
+          ru ? "зомби осталось" : "zombies left");
+
+    RectTransform* back = UI("HealthBack", c, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {320, 18});
+    auto* backImage = back->gameObject()->AddComponent<Image>();
+    backImage->SetSprite(uiart::SliderTrack());
+    backImage->type = Image::Type::Sliced;
+    backImage->color = Color::FromHex(0x202426, 0.8f);
+    h.health = UI("Health", back->transform(), {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    auto* bar = h.health->gameObject()->AddComponent<Image>();
+    bar->SetSprite(uiart::SliderFill());
+    bar->type = Image::Type::Sliced;
+    bar->color = Color::FromHex(0x8a0707);
+
+    // The level title: a dark band with the start text, later the completion text.
+    RectTransform* panel = UI("TitleLevel", c, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 60}, {0, 130}, false);
+    auto* band = panel->gameObject()->AddComponent<Image>();
+    band->color = Color::FromHex(0x0b0d0e, 0.7f);
+    panel->gameObject()->AddComponent<AudioSource>();
+    h.title = panel->gameObject()->AddComponent<game::ScreenTitleLevel>();
+    h.title->titleStart = Label("TitleStart", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 90}, 56,
+                                TextAnchor::MiddleCenter, ink, titleText);
+    h.title->titleComplete = Label("TitleComplete", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 90},
+                                   56, TextAnchor::MiddleCenter, Color::FromHex(0x9fc47a),
+                                   ru ? "Уровень пройден" : "Level complete");
+
+    // The pause window: shown by Escape, M leaves for the menu.
+    RectTransform* pause = UI("PauseWindow", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+    pause->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x000000, 0.6f);
+    Label("PauseText", pause->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 160}, 40, TextAnchor::MiddleCenter, ink,
+          ru ? "Пауза\nEsc - продолжить, M - выйти" : "Paused\nEsc - resume, M - leave");
+    auto* gp = GameObject::Create("GamePause")->AddComponent<game::GamePause>();
+    gp->window = pause->gameObject();
+    return h;
+}
+
+void AddSpawners(GameObject* on, const LevelSetup& s) {
+    for (const LevelSpawner& sp : s.spawners) {
+        auto* m = on->AddComponent<game::ManagerZombies>();
+        m->total = sp.total;
+        m->limitOnStage = sp.limitOnStage;
+        m->timeStart = sp.timeStart;
+        m->scaleSpeedMove = sp.scaleSpeedMove;
+        m->scaleSpeedMoveMax = sp.scaleSpeedMoveMax;
+        m->aggressionScale = sp.aggressionScale;
+        m->fastZombieStep = sp.fastZombieStep;
+        m->hardPriorityScale = sp.hardPriorityScale;
+        m->positions = sp.positions;
+        for (const LevelZombieKind& k : sp.kinds) {
+            game::ZombieWithCharacter t;
+            t.name = k.name;
+            t.priority = k.share;
+            t.zombie = ZombiePrefab(k.look);
+            if (k.hardVariant) t.hardVatiant = ZombiePrefab({k.look.look, true, k.look.club});
+            m->zombies.push_back(std::move(t));
+        }
+    }
+}
+
+void BuildLevel(const LevelSetup& s, DirectorKind kind) {
+    BuildScope scope;
+    const bool ru = Russian();
+
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({s.playerX, 4.6f, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(5.62f);
+    cam->SetBackgroundColor(Color::FromHex(0x0c0e10));
+    auto* cg = camGo->AddComponent<game::CameraGame>();
+    cg->leftWall = s.leftWall;
+    cg->rightWall = s.rightWall;
+    cg->width = 10;
+
+    Collider2D* noShot = BuildRoomShell(s);
+    if (kind == DirectorKind::Waves)
+        for (float w : s.walls) Sprite("WaveWall", nullptr, LevelWaveWall(), {w, 0, 0}, "BackProps", 2);
+
+    std::string title;
+    if (kind == DirectorKind::Rooms) title = ru ? "уровень" : "level";
+    else if (kind == DirectorKind::Waves) title = ru ? "Волны у стен" : "Waves at the walls";
+    else title = ru ? "Толпа" : "The crowd";
+    Hud hud = BuildHud(title);
+
+    LevelPlayerRig rig = BuildLevelPlayer({s.playerX, 0, 0}, s.leftWall, s.rightWall, hud.canvas);
+    rig.player->wallColliderNoShot = noShot;
+    rig.player->textScores = hud.scores;
+    rig.player->textMoney = hud.money;
+    rig.player->displayHealth = hud.health;
+    rig.root->AddComponent<LevelControls>();
+
+    auto* d = GameObject::Create("Director");
+    d->transform()->SetPosition({s.directorX, 0, 0});
+    switch (kind) {
+        case DirectorKind::Rooms: {
+            auto* room = d->AddComponent<game::ZombiesInRoom>();
+            AddSpawners(d, s);
+            room->timeCrowd = s.timeCrowd;
+            room->interval = s.interval;
+            room->sceneReplay = s.startScene;
+            room->sceneGameOver = s.startScene;
+            room->titleLevel = hud.title;
+            room->numZombies = hud.zombies;
+            room->saveZombiesNum = true;
+            room->firstZombie = {ZombiePrefab({0, false, false})};
+            break;
+        }
+        case DirectorKind::Waves: {
+            auto* wave = d->AddComponent<game::ZombiesAreaWave>();
+            AddSpawners(d, s);
+            wave->walls = s.walls;
+            wave->finishWall = s.finishWall;
+            wave->timeCrowd = s.timeCrowd;
+            wave->interval = s.interval;
+            wave->sceneComplete = s.startScene;
+            wave->numZombies = hud.zombies;
+            break;
+        }
+        case DirectorKind::Crowd: {
+            auto* crowd = d->AddComponent<game::ZombiesCrowd>();
+            AddSpawners(d, s);
+            crowd->playerContainer = rig.root->transform();
+            crowd->timeCrowd = s.timeCrowd;
+            crowd->interval = s.interval;
+            crowd->wallRoom = 12;
+            crowd->sceneComplete = s.startScene;
+            crowd->titleLevel = hud.title;
+            crowd->numZombies = hud.zombies;
+            break;
+        }
+    }
+}
+
+// A mode's start scene: a dim screen that starts the run and opens the level.
+void BuildModeStart(const LevelSetup& s) {
+    BuildScope scope;
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(5.62f);
+    cam->SetBackgroundColor(Color::FromHex(0x0c0e10));
+    RectTransform* canvas = CreateUIObject("Canvas", static_cast<Transform*>(nullptr));
+    canvas->gameObject()->AddComponent<Canvas>();
+    canvas->gameObject()->AddComponent<CanvasScaler>()->referenceResolution = {1280, 720};
+    const bool ru = Russian();
+    const std::string level = std::to_string((game::SettingsStartGame::gameMode == s.mode
+                                                  ? game::SettingsStartGame::currentCorridor
+                                                  : game::PrefsFile::GetInt(s.mode + "idGameLevel", 0)) + 1);
+    Label("Starting", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 80}, 36, TextAnchor::MiddleCenter,
+          Color::FromHex(0xd8d2c4), (ru ? "Уровень " : "Level ") + level);
+    StartModeRun(s);
+}
+
+}  // namespace
+
+void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std::string& backupWeapon) {
+    using game::PrefsFile;
+    using game::SettingsStartGame;
+    const std::string& m = s.mode;
+    game::StoreWeapons::id = m;
+    if (SettingsStartGame::gameMode != m) {
+        SettingsStartGame::numLives = std::min(PrefsFile::GetInt(m + "numOfLives", s.startLives), s.startLives);
+        SettingsStartGame::playerHealth = PrefsFile::GetFloat(m + "playerHealth", 0);
+        SettingsStartGame::gameMode = m;
+        SettingsStartGame::idFormHigscores = m;
+        SettingsStartGame::currentCorridor = SettingsStartGame::startCorridor = PrefsFile::GetInt(m + "idGameLevel", 0);
+        SettingsStartGame::SetScores(PrefsFile::GetFloat(m + "scores", 0));
+        SettingsStartGame::SetKills(PrefsFile::GetInt(m + "kills", 0));
+        SettingsStartGame::allMoney = PrefsFile::GetInt(m + "allMoney", 0);
+        SettingsStartGame::zombieInterval = PrefsFile::GetFloat(m + "zombieInterval", 0);
+        SettingsStartGame::timeLives = static_cast<float>(PrefsFile::GetInt(m + "timeLives", 0));
+        SettingsStartGame::totalTimeKill = PrefsFile::GetFloat(m + "totalTimeKill", 0);
+        SettingsStartGame::startScores = 0;
+        SettingsStartGame::startKills = 0;
+        SettingsStartGame::startPlayerHealth = 0;
+        game::ZombieBarricade::currentHealth = PrefsFile::GetFloat(m + "barricadeHealth", 100);
+        game::ZombiesInRoom::SetCurrentNum(PrefsFile::GetString(m + "numZombies", ""));
+        game::PlayerSkinSwitcher::current = PrefsFile::GetInt(m + "playerSkin", -1);
+        game::ResultClearingRoom::clearedRooms = PrefsFile::GetInt(m + "clearedRooms", 0);
+        SettingsStartGame::session = 0;
+        game::StoreWeapons::LoadMoney();
+    }
+    // The start button.
+    game::ZombieInHome::kills = 0;
+    game::ZombieInHome::countHandStrike = 0;
+    game::ZombieInHome::startTime = 0;
+    game::ZombieInHome::startRealTime = 0;
+    SettingsStartGame::startScores = SettingsStartGame::scores();
+    SettingsStartGame::startKills = SettingsStartGame::kills();
+    SettingsStartGame::startPlayerHealth = SettingsStartGame::playerHealth;
+    SettingsStartGame::playerHasLives = s.startLives > 1;
+    SettingsStartGame::startTime = Time::unscaledTime + 1.75f + 2.5f;
+    SettingsStartGame::SetCountStart(SettingsStartGame::countStart() + 1);
+    game::SendHighscores::StartGameMode(SettingsStartGame::idFormHigscores);
+    game::Player::SetStartWeapons(mainWeapon, backupWeapon, 1.0f, 1.0f);
+    game::Player::currentHealth = SettingsStartGame::playerHealth;
+    game::PrefsFile::Save();
+    SceneManager::LoadScene(s.scene);
+}
+
+void RegisterLevelScenes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterWeapons();
+    SceneManager::Register(LevelsSetup().scene, [] { BuildLevel(LevelsSetup(), DirectorKind::Rooms); });
+    SceneManager::Register(WavesSetup().scene, [] { BuildLevel(WavesSetup(), DirectorKind::Waves); });
+    SceneManager::Register(CrowdSetup().scene, [] { BuildLevel(CrowdSetup(), DirectorKind::Crowd); });
+    SceneManager::Register(LevelsSetup().startScene, [] { BuildModeStart(LevelsSetup()); });
+    SceneManager::Register(WavesSetup().startScene, [] { BuildModeStart(WavesSetup()); });
+    SceneManager::Register(CrowdSetup().startScene, [] { BuildModeStart(CrowdSetup()); });
+}
+
+}  // namespace content
