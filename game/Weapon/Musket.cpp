@@ -80,7 +80,7 @@ void Musket::SetActiveLaser(bool active) {
         laserShown_ = active;
         laserStartPosition = laser->GetPosition(0);
     } else if (laser) {
-        engine::Object::Destroy(laser);
+        engine::Object::Destroy(laser.get());
         laser = nullptr;
         laserShown_ = false;
         laserStartPosition = Vector3::zero();

@@ -28,7 +28,7 @@ public:
     std::vector<engine::AudioClipPtr> shotAudioList;
     std::vector<NameAnimationFire> shotAnimations;
     SourceWeaponShell shell;
-    WeaponLaserLine* laser = nullptr;
+    engine::ObjectRef<WeaponLaserLine> laser;
     float distLaser = 50;
     engine::Vector3 laserStartPosition{};
     bool reloadAnimationWillPlayed = false;
