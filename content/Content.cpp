@@ -4,6 +4,7 @@
 #include "content/scenes/DebugGore.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/DebugWeapons.h"
+#include "content/scenes/DebugZombie.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/core/Engine.h"
 
@@ -18,6 +19,7 @@ void RegisterAll() {
     RegisterWeaponContent();
     RegisterLoadingScene();
     RegisterDebugGoreScene();
+    RegisterDebugZombieScene();
 }
 
 std::string FirstScene() { return "Loading"; }

@@ -244,7 +244,9 @@ void ZombieInHome::Start() {
         upCameraWall = view.y;
         downCameraWall = view.y - view.orthographicSize;
     } else {
-        rightCameraWall = upCameraWall = downCameraWall = 9999;
+        // No level camera: limits that never act, the floor one included.
+        rightCameraWall = upCameraWall = 9999;
+        downCameraWall = -9999;
     }
 
     if (entityBehaviour) entityBehaviour->Initialize(this);

@@ -1,0 +1,232 @@
+#include "content/scenes/DebugZombie.h"
+
+#include <cmath>
+#include <vector>
+
+#include "content/art/BodyRig.h"
+#include "content/art/ZombieTemplate.h"
+#include "content/data/BodyDamageLists.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/time/Time.h"
+#include "game/Weapon/HitBullet.h"
+#include "game/Weapon/WeaponCartridge.h"
+#include "game/zombies/ZombieInHome.h"
+#include "game/zombies/ZombieServices.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The person the zombie goes for: a body in another look turned to face right, with the
+// health, blows and rewards the zombie asks of a player.
+class DebugZombiePlayer : public engine::Component, public game::IZombiePlayer {
+    ZS_COMPONENT(DebugZombiePlayer)
+public:
+    float health = 10;
+    float scores = 0, moneyPaid = 0;
+    int blows = 0;
+    float flash = 0;
+    engine::ObjectRef<engine::Transform> hands;
+    std::vector<engine::ObjectRef<engine::SpriteRenderer>> renders;
+
+    engine::Transform* PlayerTransform() override { return transform(); }
+    bool PlayerIsDead() override { return health <= 0; }
+    engine::Transform* PlayerHands() override { return hands.get(); }
+    engine::Animator* PlayerAnimator() override { return nullptr; }
+    void StrikeZombie(float damage) override {
+        if (health <= 0) return;
+        health = std::max(health - damage, 0.0f);
+        ++blows;
+        flash = 0.25f;
+    }
+    void ZombieBeginEath() override {}
+    float AddScoresHits(float share, float budget) override {
+        if (budget == 0) return 0;
+        scores += share;
+        return std::max(budget - share, 0.0f);
+    }
+    float AddMoneyHits(float damage, float budget) override {
+        if (damage == 0 || budget == 0) return budget;
+        moneyPaid += damage;
+        return std::max(budget - damage, 0.0f);
+    }
+    void AddDamageHits(float, float) override {}
+
+    void Awake() override {
+        game::ZombieServices::player = [ref = engine::ObjectRef<DebugZombiePlayer>(this)]() -> game::IZombiePlayer* {
+            return ref.get();
+        };
+    }
+    void OnDestroy() override { game::ZombieServices::player = nullptr; }
+    void Update() override {
+        // A blow shows as a red flash over the body.
+        flash = std::max(flash - engine::Time::deltaTime, 0.0f);
+        const float k = flash / 0.25f;
+        for (auto& r : renders)
+            if (r) r->SetColor(engine::Color(0.75f + 0.25f * k, 0.85f - 0.6f * k, 1.0f - 0.7f * k, 1));
+    }
+};
+
+// Moves the zombie by the speed its animation state gives and tells the animator how far the
+// player is, as the zombie's behaviour does in a level.
+class DebugZombieWalk : public engine::Component {
+    ZS_COMPONENT(DebugZombieWalk)
+public:
+    engine::ObjectRef<game::ZombieInHome> zombie;
+    void Update() override {
+        game::ZombieInHome* z = zombie.get();
+        if (!z || z->isDead || z->isRagdoll || !z->animator || !z->animator->enabled()) return;
+        engine::Animator* a = z->animator.get();
+        const engine::AnimatorStateInfo s = a->IsInTransition(0) ? a->GetNextAnimatorStateInfo(0) : a->GetCurrentAnimatorStateInfo(0);
+        const float dt = std::min(z->maxDeltaTime, engine::Time::deltaTime);
+        Vector3 p = z->transform()->position();
+        p.x += z->speedMove * s.speed * s.speedMultiplier * dt;
+        z->transform()->SetPosition(p);
+        a->SetFloat("distanceToPlayer", std::floor(z->distanceToPlayer().x * 100.0f) / 100.0f);
+    }
+};
+
+// The script: the zombie walks in and strikes; a burst into its trunk knocks it down; after it
+// got up, shots into its head kill it.
+class DebugZombieScript : public engine::Component {
+    ZS_COMPONENT(DebugZombieScript)
+public:
+    engine::ObjectRef<game::ZombieInHome> zombie;
+    engine::ObjectRef<DebugZombiePlayer> player;
+    game::WeaponCartridge cartridge;
+    int frame = 0;
+    int nextShot = 0;
+    bool knockedDown = false;
+    int upFrame = -1;
+
+    void Update() override {
+        ++frame;
+        game::ZombieInHome* z = zombie.get();
+        if (!z || z->isDead || !player) return;
+        if (!knockedDown) {
+            if (z->isRagdoll) {
+                knockedDown = true;
+                return;
+            }
+            if (frame >= 310 && frame >= nextShot) Shoot(*z, z->body.get(), {0.05f, 0.55f});
+            return;
+        }
+        if (upFrame < 0) {
+            if (!z->isRagdoll && z->ragdollLiveTimer == 0) upFrame = frame;
+            return;
+        }
+        if (frame - upFrame >= 150 && frame >= nextShot) Shoot(*z, z->head.get(), {-0.02f, 0.42f});
+    }
+
+    // One pellet from the player's hands at a point on a body part, traced as the weapons do:
+    // the bodies' hit colliders are on only while the ray is cast.
+    void Shoot(game::ZombieInHome& z, engine::Transform* part, Vector2 local) {
+        if (!part) return;
+        nextShot = frame + 7;
+        const Vector3 from3 = player->hands ? player->hands->position() : player->transform()->position();
+        const Vector2 from{from3.x, from3.y};
+        const Vector3 target3 = part->TransformPoint({local.x, local.y, 0});
+        const Vector2 dir = (Vector2{target3.x, target3.y} - from).normalized();
+        game::WeaponCartridge::EnableEntityTriggers(1);
+        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(from, dir, 20, cartridge.layerBodies);
+        if (hit) {
+            game::HitBullet h;
+            h.raycastHit = hit;
+            h.bullet.rayPosition = from;
+            h.bullet.rayDirection = dir;
+            h.localPoint = hit.collider->transform()->InverseTransformPoint({hit.point.x, hit.point.y, 0});
+            h.damage = 1;
+            h.scaleDamage = 1;
+            h.impulseDirection = dir * 6.0f;
+            h.cartridge = &cartridge;
+            h.entity = &z;
+            h.idShot = frame;
+            z.OnHitBullet(h);
+        }
+        game::WeaponCartridge::DisableEntityTriggers(1);
+    }
+};
+
+engine::SpritePtr FloorSprite() {
+    static engine::SpritePtr sprite = [] {
+        auto t = engine::Texture2D::Create(64, 8);
+        std::vector<engine::Color32> px(64 * 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const uint8_t v = static_cast<uint8_t>(y == 7 ? 62 : 36 + ((x / 16 + y) % 2) * 4);
+                px[static_cast<size_t>(y) * 64 + x] = {v, static_cast<uint8_t>(v - 5), static_cast<uint8_t>(v - 9), 255};
+            }
+        t->SetPixels32(px);
+        t->SetFilterMode(engine::FilterMode::Point);
+        t->Apply();
+        auto s = engine::Sprite::Create(t, engine::Rect(0, 0, 64, 8), {0.5f, 1.0f}, 8);
+        s->SetName("debugZombieFloor");
+        return s;
+    }();
+    return sprite;
+}
+
+}  // namespace
+
+void BuildDebugZombieScene() {
+    PrepareBodyDamages();
+    engine::BuildScope scope;
+    auto* camGo = engine::GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({1.6f, 1.9f, -10});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->SetOrthographicSize(2.7f);
+    cam->SetBackgroundColor(engine::Color::FromHex(0x1b1f24));
+
+    auto* floor = engine::GameObject::Create("Floor");
+    floor->layer = 8;  // "Level"
+    auto* fr = floor->AddComponent<engine::SpriteRenderer>();
+    fr->SetSprite(FloorSprite());
+    fr->SetSortingLayerName("Floor");
+    floor->transform()->SetLocalScale({2.0f, 1, 1});
+    auto* ground = engine::GameObject::Create("Ground", floor->transform());
+    ground->layer = 8;
+    auto* box = ground->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({40, 1});
+    box->SetOffset({0, -0.5f});
+
+    // The player, a person in another look facing right.
+    BodyRig person = BuildZombieBody(nullptr, {-0.6f, 0, 0}, 1);
+    person.root->SetName("Player");
+    person.root->transform()->SetLocalScale({-1, 1, 1});
+    auto* player = person.root->AddComponent<DebugZombiePlayer>();
+    if (const BodyRig::Part* hand = person.Find(BodyPart::Hand)) player->hands = hand->object->transform();
+    for (engine::SpriteRenderer* r : person.root->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        r->SetSortingLayerName("Player");
+        player->renders.push_back(r);
+    }
+
+    game::ZombieInHome* z = BuildZombie(nullptr, {5.4f, 0, 0}, {0, false, false});
+    z->ragdollAttackRandom = 0;
+    z->aggressionScale = 0;
+    z->speedScaleMin = 1.2f;
+    z->speedScaleMax = 1.4f;
+    auto* walk = z->gameObject()->AddComponent<DebugZombieWalk>();
+    walk->zombie = z;
+
+    auto* script = engine::GameObject::Create("DebugZombieScript")->AddComponent<DebugZombieScript>();
+    script->zombie = z;
+    script->player = player;
+    script->cartridge.layerBodies = engine::LayerMask::GetMask({"Bodies"});
+}
+
+void RegisterDebugZombieScene() {
+    engine::SceneManager::Register("DebugZombie", [] { BuildDebugZombieScene(); });
+}
+
+}  // namespace content
