@@ -5,6 +5,7 @@
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/DebugWeapons.h"
 #include "content/scenes/DebugZombie.h"
+#include "content/scenes/DebugZombieKinds.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/core/Engine.h"
 
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterLoadingScene();
     RegisterDebugGoreScene();
     RegisterDebugZombieScene();
+    RegisterDebugZombieKindsScene();
 }
 
 std::string FirstScene() { return "Loading"; }
