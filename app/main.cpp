@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/scenes/HeadlessDemo.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/math/Random.h"
@@ -206,7 +207,10 @@ int main(int argc, char** argv) {
     engine::Screen::SetResolution(o.width, o.height);
     content::RegisterAll();
 
-    std::string scene = o.scene.empty() ? content::FirstScene() : o.scene;
+    // Without a display and without a scene asked for, the scripted player plays a level.
+    const bool demo = o.scene.empty() && (o.headless || !engine::platform::HasDisplay());
+    std::string scene = o.scene.empty() ? (demo ? std::string("HeadlessDemo") : content::FirstScene()) : o.scene;
+    if (demo) content::HeadlessDemo::shotDir = o.screenshotDir.empty() ? "screenshots" : o.screenshotDir;
     if (!engine::SceneManager::Has(scene)) {
         std::fprintf(stderr, "zshooter: no scene named %s; scenes:", scene.c_str());
         for (auto& n : engine::SceneManager::Names()) std::fprintf(stderr, " %s", n.c_str());
@@ -224,7 +228,8 @@ int main(int argc, char** argv) {
             headless = true;
         }
     }
-    const int frames = o.frames > 0 ? o.frames : (headless ? 600 : -1);
+    // The demo ends itself when its level ends; the cap only guards against a level that never does.
+    const int frames = o.frames > 0 ? o.frames : (demo ? 60 * 900 : (headless ? 600 : -1));
     std::printf("zshooter %s: %s, scene %s, %s frames, %dx%d, seed %u, data in %s\n",
                 engine::Application::version().c_str(), headless ? "headless" : "window", scene.c_str(),
                 frames > 0 ? std::to_string(frames).c_str() : "unlimited", o.width, o.height, o.seed,
@@ -232,7 +237,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     engine::SceneManager::LoadSceneImmediate(scene);
-    const ShotPlan plan = PlanShots(o, headless, frames);
+    // The demo writes its own screenshots.
+    const ShotPlan plan = demo ? ShotPlan{} : PlanShots(o, headless, frames);
     bool shotFailed = false;
     for (int f = 1; (frames < 0 || f <= frames) && !engine::Application::quitRequested; ++f) {
         float dt = 1.0f / 60.0f;

@@ -9,10 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Highscores/SendHighscores.h"
+#include "game/MainMenu/GamePause.h"
 #include "game/UI/TouchButton.h"
 #include "game/UI/TouchButtonPointer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
+#include "game/player/PlayerServices.h"
+#include "game/zombies/ZombieInHome.h"
+#include "game/zombies/ZombieServices.h"
 
 namespace content {
 
@@ -51,7 +56,53 @@ RectTransform* Control(const char* name, RectTransform* canvas, Vector2 anchor, 
     return rt;
 }
 
+// What the zombies ask of the level's player.
+class LevelZombiePlayer : public Component, public game::IZombiePlayer {
+    ZS_COMPONENT(LevelZombiePlayer)
+public:
+    game::Player* Get() const { return GetComponent<game::Player>(); }
+    Transform* PlayerTransform() override { return transform(); }
+    bool PlayerIsDead() override { return !Get() || Get()->isDead; }
+    Transform* PlayerHands() override { return Get() ? Get()->hands : nullptr; }
+    Animator* PlayerAnimator() override { return Get() ? Get()->animator.get() : nullptr; }
+    void StrikeZombie(float damage) override {
+        if (auto* p = Get()) p->StrikeZombie(damage);
+    }
+    void ZombieBeginEath() override {
+        if (auto* p = Get()) p->ZombieBeginEath();
+    }
+    float AddScoresHits(float share, float budget) override { return Get() ? Get()->AddScoresHits(share, budget) : budget; }
+    float AddMoneyHits(float damage, float budget) override { return Get() ? Get()->AddMoneyHits(damage, budget) : budget; }
+    void AddDamageHits(float damage, float health) override {
+        if (auto* p = Get()) p->AddDamageHits(damage, health);
+    }
+    void Awake() override {
+        ObjectRef<LevelZombiePlayer> self(this);
+        game::ZombieServices::player = [self]() -> game::IZombiePlayer* { return self.get(); };
+    }
+    void OnDestroy() override {
+        // Only our own provider goes: a later player may have put its own.
+        if (game::ZombieServices::Player() == nullptr || game::ZombieServices::Player() == this)
+            game::ZombieServices::player = nullptr;
+    }
+};
+
 }  // namespace
+
+void LinkLevelPlayer(game::Player* player) {
+    if (!player) return;
+    if (!player->GetComponent<LevelZombiePlayer>()) player->gameObject()->AddComponent<LevelZombiePlayer>();
+    game::PlayerMove::playerStrike = [](Transform* kicker, int maxBodies, float idStrike, const std::function<void()>& onHit) {
+        return game::ZombieInHome::PlayerStrike(kicker, maxBodies, idStrike, onHit);
+    };
+    game::PlayerServices::addBonus = [](bool bad, int code, int remove) { game::SendHighscores::AddBonus(bad, code, remove); };
+    game::PlayerServices::updatePlayerResult = [](const std::string& name, float value, bool toAdded) {
+        game::SendHighscores::UpdatePlayerResult(name, value, toAdded);
+    };
+    game::PlayerServices::destroyPause = [] {
+        if (game::GamePause* p = game::GamePause::current()) Object::Destroy(p->gameObject());
+    };
+}
 
 LevelPlayerRig BuildLevelPlayer(Vector3 position, float leftWall, float rightWall, RectTransform* canvas) {
     LevelPlayerRig rig;
@@ -74,6 +125,7 @@ LevelPlayerRig BuildLevelPlayer(Vector3 position, float leftWall, float rightWal
     rig.player->head = head;
     rig.player->body = body;
     rig.player->hands = hands;
+    LinkLevelPlayer(rig.player);
 
     if (canvas) {
         // The aim and fire area covers the view behind the buttons.

@@ -16,6 +16,11 @@ class PlayerMove;
 
 namespace content {
 
+// Joins the level's player to the zombies and to the result recording: the zombies find, strike
+// and pay the player through it, the kick tests the zombies in reach, and the player's
+// plausibility codes and pause-window call reach their owners.
+void LinkLevelPlayer(game::Player* player);
+
 struct LevelPlayerRig {
     engine::GameObject* root = nullptr;
     game::Player* player = nullptr;

@@ -8,6 +8,7 @@
 #include "content/art/UIArt.h"
 #include "content/art/ZombieTemplate.h"
 #include "content/data/weapons/WeaponCatalog.h"
+#include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LevelControls.h"
 #include "content/scenes/LevelPlayer.h"
 #include "engine/audio/AudioSource.h"
@@ -346,6 +347,7 @@ void RegisterLevelScenes() {
     SceneManager::Register(LevelsSetup().startScene, [] { BuildModeStart(LevelsSetup()); });
     SceneManager::Register(WavesSetup().startScene, [] { BuildModeStart(WavesSetup()); });
     SceneManager::Register(CrowdSetup().startScene, [] { BuildModeStart(CrowdSetup()); });
+    HeadlessDemo::Register();
 }
 
 }  // namespace content

@@ -1,0 +1,229 @@
+#include "content/scenes/HeadlessDemo.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "content/data/LevelsData.h"
+#include "content/scenes/LevelScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/Weapon/WeaponHandBase.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMove.h"
+#include "game/session/ManagerZombies.h"
+#include "game/session/SettingsStartGame.h"
+#include "game/zombies/ZombieInHome.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point g_frameStart;
+bool g_inLevel = false;
+int g_levelAtStart = 0;
+float g_nextPrint = 0, g_nextShot = 0;
+
+game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
+    game::ZombieInHome* best = nullptr;
+    dist = 1e9f;
+    for (auto* z : FindObjectsOfType<game::ZombieInHome>()) {
+        if (z->isDead) continue;
+        const float d = std::fabs(z->transform()->position().x - from.x);
+        if (d < dist) {
+            dist = d;
+            best = z;
+        }
+    }
+    return best;
+}
+
+Vector3 AimPoint(game::ZombieInHome* z) {
+    if (z->body) return z->body->position() + Vector3{0, 0.15f, 0};
+    return z->transform()->position() + Vector3{0, 1.9f, 0};
+}
+
+PointerEventData TouchAt(Vector3 world) {
+    PointerEventData e;
+    Camera* cam = Camera::main();
+    const Vector3 s = cam ? cam->WorldToScreenPoint(world) : world;
+    e.position = {s.x, s.y};
+    e.pressPosition = e.position;
+    return e;
+}
+
+int ZombiesLeft() {
+    auto spawners = FindObjectsOfType<game::ManagerZombies>();
+    return spawners.empty() ? 0 : spawners[0]->aliveSceneTotal();
+}
+
+void Shot(const char* tag) {
+    if (!HeadlessDemo::writeShots) return;
+    char name[96];
+    std::snprintf(name, sizeof name, "demo-%s-%06d.png", tag, Time::frameCount);
+    std::string dir = HeadlessDemo::shotDir.empty() ? "." : HeadlessDemo::shotDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string path = (std::filesystem::path(dir) / name).string();
+    if (Graphics::SaveScreenshot(path) && HeadlessDemo::print) std::printf("screenshot %s\n", path.c_str());
+}
+
+void PrintProgress(const char* what) {
+    if (!HeadlessDemo::print) return;
+    game::Player* p = game::Player::onStage.get();
+    std::printf("%s t=%.1f s  kills %d  score %.0f  money $%.0f  health %.1f  zombies left %d\n", what,
+                HeadlessDemo::levelSeconds, game::ZombieInHome::kills, p ? p->bulletHits() : 0.0f,
+                p ? p->moneyHits() : 0.0f, p ? p->health() : 0.0f, ZombiesLeft());
+    std::fflush(stdout);
+}
+
+void OnFrameEnd() {
+    if (!HeadlessDemo::active) return;
+    const std::string& scene = SceneManager::activeSceneName();
+    const std::string& level = LevelsSetup().scene;
+    if (g_inLevel) HeadlessDemo::frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - g_frameStart).count());
+    if (scene == level) {
+        game::Player* p = game::Player::onStage.get();
+        if (!g_inLevel && p) {
+            g_inLevel = true;
+            g_levelAtStart = game::SettingsStartGame::currentCorridor;
+            p->gameObject()->AddComponent<HeadlessDemoPlayer>();
+            g_nextPrint = 1;
+            g_nextShot = 2;
+            HeadlessDemo::levelSeconds = 0;
+            if (HeadlessDemo::print) std::printf("level %d: the scripted player starts\n", g_levelAtStart + 1);
+        }
+        if (!g_inLevel) return;
+        HeadlessDemo::levelSeconds += Time::deltaTime;
+        if (p) {
+            HeadlessDemo::kills = game::ZombieInHome::kills;
+            HeadlessDemo::score = p->bulletHits();
+            HeadlessDemo::money = p->moneyHits();
+            HeadlessDemo::health = p->health();
+            if (p->isDead) HeadlessDemo::outcome = HeadlessDemo::Outcome::Lost;
+        }
+        if (HeadlessDemo::levelSeconds >= g_nextPrint) {
+            PrintProgress("   ");
+            g_nextPrint += 1;
+        }
+        if (HeadlessDemo::levelSeconds >= g_nextShot) {
+            Shot("level");
+            g_nextShot += HeadlessDemo::shotEvery;
+        }
+        return;
+    }
+    if (g_inLevel) {
+        // The level scene is gone: passed when the run went a level on, else lost.
+        g_inLevel = false;
+        if (HeadlessDemo::outcome == HeadlessDemo::Outcome::Running)
+            HeadlessDemo::outcome = game::SettingsStartGame::currentCorridor > g_levelAtStart ? HeadlessDemo::Outcome::Passed
+                                                                                              : HeadlessDemo::Outcome::Lost;
+        if (HeadlessDemo::print) {
+            std::printf("level %s after %.1f s: kills %d, score %.0f, money $%.0f, health %.1f\n",
+                        HeadlessDemo::outcome == HeadlessDemo::Outcome::Passed ? "passed" : "lost",
+                        HeadlessDemo::levelSeconds, HeadlessDemo::kills, HeadlessDemo::score, HeadlessDemo::money,
+                        HeadlessDemo::health);
+            std::printf("run: level %d, kills %d, money in the wallet saved under \"%smoney\"\n",
+                        game::SettingsStartGame::currentCorridor, game::SettingsStartGame::kills(),
+                        LevelsSetup().mode.c_str());
+            std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+            std::fflush(stdout);
+        }
+        HeadlessDemo::active = false;
+        if (HeadlessDemo::quitAtEnd) Application::Quit();
+    }
+}
+
+}  // namespace
+
+void HeadlessDemoPlayer::Update() {
+    auto* player = GetComponent<game::Player>();
+    auto* mover = GetComponent<game::PlayerMove>();
+    if (!player || !mover || player->isDead) return;
+    game::WeaponHandBase* weapon = player->currentWeapon.get();
+    const Vector3 at = transform()->position();
+    float dist = 0;
+    game::ZombieInHome* target = Nearest(at, dist);
+
+    // Walk on while nothing is in reach, stand to shoot when something is.
+    if (!target || dist > reachDistance) {
+        noTarget_ += Time::deltaTime;
+        if (noTarget_ > 2 && !walking_) {
+            mover->MoveRight();
+            walking_ = true;
+        }
+    } else {
+        noTarget_ = 0;
+        if (walking_) {
+            mover->MoveStop();
+            walking_ = false;
+        }
+    }
+    if (weapon && weapon->isEmpty() && !weapon->isReloading()) weapon->Reload();
+    if (!target || dist > reachDistance) {
+        if (pressed_) player->ShotTriggerStop(nullptr);
+        pressed_ = false;
+        return;
+    }
+    if (dist < kickDistance) mover->PlayStrikeLeg();
+
+    PointerEventData touch = TouchAt(AimPoint(target));
+    // Press, hold a moment, release: single-shot weapons need the release to fire again.
+    if (!pressed_) {
+        player->ShotTriggerEnable(&touch);
+        pressed_ = true;
+        pressFrames_ = 0;
+    } else if (++pressFrames_ > 9) {
+        player->ShotTriggerStop(&touch);
+        pressed_ = false;
+    } else {
+        player->AimToPoint(&touch);
+    }
+}
+
+void HeadlessDemoPlayer::LateUpdate() {}
+
+void HeadlessDemo::Reset() {
+    outcome = Outcome::Running;
+    kills = 0;
+    score = money = health = levelSeconds = 0;
+    frameMs.clear();
+    g_inLevel = false;
+}
+
+std::string HeadlessDemo::FrameTimeSummary() {
+    if (frameMs.empty()) return "frame times: none";
+    std::vector<double> v = frameMs;
+    std::sort(v.begin(), v.end());
+    auto pct = [&](double p) { return v[std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5))]; };
+    double sum = 0;
+    for (double d : v) sum += d;
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "frame times over %zu frames: mean %.2f ms, median %.2f, p90 %.2f, p99 %.2f, max %.2f",
+                  v.size(), sum / v.size(), pct(0.5), pct(0.9), pct(0.99), v.back());
+    return buf;
+}
+
+void HeadlessDemo::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterLevelScenes();
+    SceneManager::Register("HeadlessDemo", [] {
+        HeadlessDemo::Reset();
+        HeadlessDemo::active = true;
+        StartModeRun(LevelsSetup());
+    });
+    Engine::Get().AddHook(Phase::Input, [] { g_frameStart = Clock::now(); });
+    Engine::Get().AddHook(Phase::FrameEnd, [] { OnFrameEnd(); });
+}
+
+}  // namespace content

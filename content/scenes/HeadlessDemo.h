@@ -1,0 +1,52 @@
+// The headless demo of real play: it starts the numbered-levels run and a scripted player
+// plays the first level until it is passed or lost. The player aims at the nearest zombie,
+// fires, reloads an empty weapon, kicks a zombie that comes close and walks on when nothing is
+// in sight. Progress (time, kills, score, money, health) is printed each second, screenshots
+// are written to a folder, and the frame times are summed up at the end.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace content {
+
+// Drives the player of the level it is put on.
+class HeadlessDemoPlayer : public engine::Component {
+    ZS_COMPONENT(HeadlessDemoPlayer)
+public:
+    float kickDistance = 1.9f;
+    float reachDistance = 21;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    bool pressed_ = false;
+    int pressFrames_ = 0;
+    float noTarget_ = 0;
+    bool walking_ = false;
+};
+
+struct HeadlessDemo {
+    enum class Outcome { Running, Passed, Lost };
+
+    static inline bool active = false;
+    static inline Outcome outcome = Outcome::Running;
+    static inline std::string shotDir = "screenshots";
+    static inline bool writeShots = true;
+    static inline float shotEvery = 10;  // seconds of level time
+    static inline bool print = true;
+    static inline bool quitAtEnd = true;
+    // The level's counters at its end.
+    static inline int kills = 0;
+    static inline float score = 0, money = 0, health = 0;
+    static inline float levelSeconds = 0;
+    static inline std::vector<double> frameMs;  // wall time of each level frame
+
+    // Scene "HeadlessDemo": starts the run; the demo hooks follow the level.
+    static void Register();
+    static void Reset();
+    static std::string FrameTimeSummary();
+};
+
+}  // namespace content

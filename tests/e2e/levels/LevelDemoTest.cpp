@@ -1,0 +1,76 @@
+// The headless demo as a test: the scripted player plays the first numbered level to its end;
+// kills, score and money agree with the zombies' budgets, and the save file holds the run.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "content/data/LevelsData.h"
+#include "content/scenes/HeadlessDemo.h"
+#include "engine/core/TestWorld.h"
+#include "engine/io/Application.h"
+#include "engine/time/Time.h"
+#include "game/MainMenu/StoreWeapons.h"
+#include "game/core/PrefsFile.h"
+#include "game/session/SettingsStartGame.h"
+#include "game/zombies/ZombieInHome.h"
+
+namespace {
+
+using content::HeadlessDemo;
+using game::PrefsFile;
+
+TEST(LevelDemo, TheScriptedPlayerPlaysTheFirstLevelToItsEnd) {
+    const std::string old = engine::Application::persistentDataPath();
+    const std::string dir = old + "/e2e-demo";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Application::SetDataPath(dir);
+    PrefsFile::Reload();
+    game::SettingsStartGame::ResetRun();
+    content::RegisterAll();
+
+    engine::TestWorld world(1);
+    HeadlessDemo::print = std::getenv("ZS_DEMO_PRINT") != nullptr;
+    HeadlessDemo::writeShots = false;
+    HeadlessDemo::quitAtEnd = false;
+    ASSERT_TRUE(world.LoadScene("HeadlessDemo"));
+    const int cap = 60 * 400;
+    int frames = 0;
+    while (HeadlessDemo::active && frames < cap) {
+        world.Step();
+        ++frames;
+    }
+    ASSERT_FALSE(HeadlessDemo::active) << "the level did not end in " << cap / 60 << " s";
+
+    // Every zombie of the level: its spawners' totals and the one placed ahead of the player.
+    int zombies = 1;
+    for (const auto& s : content::LevelsSetup().spawners) zombies += s.total;
+    const float maxScore = 40.0f * zombies, maxMoney = 200.0f * zombies;
+    ASSERT_EQ(HeadlessDemo::outcome, HeadlessDemo::Outcome::Passed) << "kills " << HeadlessDemo::kills;
+    EXPECT_EQ(HeadlessDemo::kills, zombies);
+    EXPECT_GT(HeadlessDemo::score, 0);
+    EXPECT_LE(HeadlessDemo::score, maxScore);
+    EXPECT_GT(HeadlessDemo::money, 0);
+    EXPECT_LE(HeadlessDemo::money, maxMoney);
+
+    // The save file, read afresh, holds the run after its first level.
+    PrefsFile::Reload();
+    const std::string m = content::LevelsSetup().mode;
+    EXPECT_EQ(PrefsFile::GetInt(m + "idGameLevel", -1), 1);
+    EXPECT_EQ(PrefsFile::GetInt(m + "kills", -1), zombies);
+    EXPECT_EQ(PrefsFile::GetInt(m + "lastKills", -1), zombies);
+    EXPECT_EQ(PrefsFile::GetInt(m + "money", -1), static_cast<int>(std::ceil(HeadlessDemo::money)));
+    // Level 1 passed: its number plus the run's kills / 10000.
+    EXPECT_NEAR(PrefsFile::GetFloat(m + "scores", 0), 1 + zombies / 10000.0f, 1e-4f);
+    EXPECT_EQ(PrefsFile::GetString(m + "numZombies", "x"), "") << "a cleared level leaves no zombies to carry";
+    EXPECT_EQ(PrefsFile::GetString(m + "lastMainWeapon", ""), content::kDefaultMainWeapon);
+
+    engine::Engine::Get().Reset();
+    game::SettingsStartGame::ResetRun();
+    PrefsFile::Reload();
+    engine::Application::SetDataPath(old);
+}
+
+}  // namespace
