@@ -3,6 +3,7 @@
 #include "content/scenes/DebugBody.h"
 #include "content/scenes/DebugGore.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/LevelScenes.h"
 #include "content/scenes/DebugWeapons.h"
 #include "content/scenes/DebugZombie.h"
 #include "content/scenes/DebugZombieKinds.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterDebugBodyScene();
     RegisterWeaponContent();
     RegisterLoadingScene();
+    RegisterLevelScenes();
     RegisterDebugGoreScene();
     RegisterDebugZombieScene();
     RegisterDebugZombieKindsScene();
