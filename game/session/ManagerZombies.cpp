@@ -39,7 +39,7 @@ void ManagerZombies::UpdateZombieTypeList(int newTotal, float lerp) {
     }
 }
 
-ZombieInHome* ManagerZombies::DrawTemplate() {
+const ZombieTemplate* ManagerZombies::DrawTemplate() {
     if (startTotal == 0) startTotal = static_cast<float>(total);
     float run = 0;
     const float hardScale = Mathf::Clamp01(hardPriorityScale);
@@ -51,24 +51,24 @@ ZombieInHome* ManagerZombies::DrawTemplate() {
         run += z.priority + z.hardPriority;
     }
     priorityTotal = run;
-    zombieTemplate = zombies.empty() ? nullptr : zombies[0].zombie;
+    zombieTemplate = zombies.empty() ? nullptr : &zombies[0].zombie;
     const float v = engine::Random::value() * priorityTotal;
     for (auto& z : zombies) {
         if (!(z.rangeMin < v && v <= z.rangeMax)) continue;
         if (hardPriorityScale > 0 && v <= z.rangeHardWall && z.hardVatiant) {
-            zombieTemplate = z.hardVatiant;
+            zombieTemplate = &z.hardVatiant;
             if (z.priority != 0 && z.rangeHardWall <= z.rangeMin + z.priority)
                 z.priority = std::max(0.0f, z.priority - 1);
             else
                 z.hardPriority = std::max(0.0f, z.hardPriority - 1);
         } else {
-            zombieTemplate = z.zombie;
+            zombieTemplate = &z.zombie;
             if (!randomEntity) {
                 if (z.priority != 0) {
                     z.priority = std::max(0.0f, z.priority - 1);
                 } else if (z.hardPriority != 0) {
                     z.hardPriority = std::max(0.0f, z.hardPriority - 1);
-                    zombieTemplate = z.hardVatiant;
+                    zombieTemplate = &z.hardVatiant;
                 }
             }
         }
@@ -86,14 +86,14 @@ engine::Vector3 ManagerZombies::GetNewRandomPosition(engine::Vector2 point) cons
 
 void ManagerZombies::CreateEntity() {
     if (total <= 0) return;
-    ZombieInHome* tpl = DrawTemplate();
+    const ZombieTemplate* tpl = DrawTemplate();
     if (lastRandom && total == 1 && !zombies.empty()) engine::Random::Range(0, static_cast<int>(zombies.size()));
     // A spawner without a type or without spawn points has nothing to release.
-    if (!tpl || positions.empty()) return;
+    if (!tpl || !*tpl || positions.empty()) return;
     if (currentPosition < 0 || currentPosition >= static_cast<int>(positions.size())) currentPosition = 0;
 
     const engine::Vector3 at = GetNewRandomPosition(positions[static_cast<size_t>(currentPosition)]);
-    engine::GameObject* copy = engine::Instantiate(tpl->gameObject(), at, engine::Quaternion::identity());
+    engine::GameObject* copy = tpl->Instantiate(at, engine::Quaternion::identity());
     ZombieInHome* z = copy ? copy->GetComponent<ZombieInHome>() : nullptr;
     if (!z) return;
     newZombie = z;
@@ -126,7 +126,6 @@ void ManagerZombies::CreateEntity() {
         z->speedScaleMin = scaleSpeedMove + (scaleSpeedMoveMax - scaleSpeedMove) * 0.5f;
         z->speedScaleMax = scaleSpeedMoveMax;
     }
-    if (!copy->activeSelf()) copy->SetActive(true);
     onAddNewZombie.Invoke(z);
 
     currentPosition = (currentPosition + 1) % static_cast<int>(positions.size());

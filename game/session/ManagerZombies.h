@@ -11,6 +11,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 
@@ -19,13 +20,16 @@ namespace game {
 class Entity;
 class ZombieInHome;
 
+// A zombie template: a prefab whose root carries the zombie; each copy is built afresh.
+using ZombieTemplate = engine::Prefab;
+
 // One zombie type of a spawner.
 struct ZombieWithCharacter {
     std::string name;
     float priority = 0;      // ordinary zombies of the type still to come
     float hardPriority = 0;  // hard-variant zombies still to come
-    ZombieInHome* zombie = nullptr;       // template
-    ZombieInHome* hardVatiant = nullptr;  // template or none
+    ZombieTemplate zombie;       // template
+    ZombieTemplate hardVatiant;  // template or none (empty)
     float rangeMin = 0, rangeMax = 0, rangeHardWall = 0;
     float startPriority = 0;  // the share set for the type
 };
@@ -70,7 +74,7 @@ public:
     engine::ObjectRef<ZombieInHome> newZombie;
     engine::Vector2 position{};
     float startTotal = 0;
-    static inline ZombieInHome* zombieTemplate = nullptr;  // chosen by the last draw
+    static inline const ZombieTemplate* zombieTemplate = nullptr;  // chosen by the last draw
     std::array<int, kBreakLegSlots> zombieBreakLeg{};
     float lerpToHardZombieLast = 0;
 
@@ -90,7 +94,7 @@ public:
     void OnSwitchStandBreakLeg(Entity* zombie);
 
     // The template the weighted draw picks (first part of a release); also updates the counts.
-    ZombieInHome* DrawTemplate();
+    const ZombieTemplate* DrawTemplate();
 
     void Awake() override;
     void Start() override;

@@ -104,14 +104,12 @@ void ZombiesInRoom::Start() {
     engine::ObjectRef<ZombiesInRoom> self(this);
     Player::listenersDeath = [self] { if (self) self->OnDeathPlayer(); };
     if (!firstZombie.empty()) {
-        ZombieInHome* tpl = firstZombie[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(firstZombie.size())))];
+        const engine::Prefab& tpl = firstZombie[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(firstZombie.size())))];
         if (tpl) {
             const engine::Vector3 p = transform()->position();
             const int a = engine::Random::Range(8, 30);
             const int b = engine::Random::Range(-50, 50);
-            engine::GameObject* z = engine::Instantiate(tpl->gameObject(), {p.x + a, p.y + b / 100.0f, p.z},
-                                                        engine::Quaternion::identity());
-            if (z && !z->activeSelf()) z->SetActive(true);
+            tpl.Instantiate({p.x + a, p.y + b / 100.0f, p.z}, engine::Quaternion::identity());
         }
     }
 }

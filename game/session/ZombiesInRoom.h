@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ public:
     ScreenTitleLevel* titleLevel = nullptr;
     engine::Text* numZombies = nullptr;
     bool saveZombiesNum = false;
-    std::vector<ZombieInHome*> firstZombie;
+    std::vector<engine::Prefab> firstZombie;  // zombie templates
     std::vector<ManagerZombies*> managers;
     engine::Vector3 vec{};
     Player* player = nullptr;

@@ -13,10 +13,17 @@
 
 namespace sessiontest {
 
-// An inactive object carrying a zombie: a type's template never runs by itself.
-inline game::ZombieInHome* Template(const std::string& name) {
+// A zombie on an inactive object: it stands for one zombie of a scene without running.
+inline game::ZombieInHome* InactiveZombie(const std::string& name) {
     engine::GameObject* g = engine::GameObject::Create(name, nullptr, false);
     return g->AddComponent<game::ZombieInHome>();
+}
+
+// A named template; the draw tests only compare which one was picked.
+inline engine::Prefab Template(const std::string& name) {
+    return engine::Prefab{name, [name](engine::Transform* parent) {
+                              return engine::GameObject::Create(name, parent, false);
+                          }};
 }
 
 inline game::Player* BarePlayer(float x = 0) {

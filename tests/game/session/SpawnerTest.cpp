@@ -28,6 +28,15 @@ ManagerZombies* IdleSpawner(std::vector<ZombieWithCharacter> types, int total) {
     return m;
 }
 
+ZombieWithCharacter Type(float share, engine::Prefab zombie, engine::Prefab hard = {}) {
+    ZombieWithCharacter t;
+    t.name = zombie.name;
+    t.priority = share;
+    t.zombie = std::move(zombie);
+    t.hardVatiant = std::move(hard);
+    return t;
+}
+
 std::vector<float> Priorities(const ManagerZombies* m) {
     std::vector<float> out;
     for (auto& z : m->zombies) out.push_back(z.priority);
@@ -36,8 +45,8 @@ std::vector<float> Priorities(const ManagerZombies* m) {
 
 TEST(SpawnerShares, ScaledToTheZombiesToCome) {
     engine::TestWorld world(3);
-    ZombieInHome* a = sessiontest::Template("A");
-    ZombieInHome* hard = sessiontest::Template("AHard");
+    engine::Prefab a = sessiontest::Template("A");
+    engine::Prefab hard = sessiontest::Template("AHard");
     struct Case {
         std::vector<float> shares;
         int total;
@@ -54,7 +63,7 @@ TEST(SpawnerShares, ScaledToTheZombiesToCome) {
     };
     for (const auto& c : cases) {
         std::vector<ZombieWithCharacter> types;
-        for (float s : c.shares) types.push_back({"t", s, 0, a, c.hardVariant ? hard : nullptr});
+        for (float s : c.shares) types.push_back(Type(s, a, c.hardVariant ? hard : engine::Prefab{}));
         ManagerZombies* m = IdleSpawner(types, c.total);
         m->UpdateZombieTypeList(c.total, c.hardLerp);
         std::vector<float> hp;
@@ -67,8 +76,8 @@ TEST(SpawnerShares, ScaledToTheZombiesToCome) {
 
 TEST(SpawnerShares, RescalingKeepsTheSharesSetFirst) {
     engine::TestWorld world(3);
-    ZombieInHome* a = sessiontest::Template("A");
-    ManagerZombies* m = IdleSpawner({{"a", 3, 0, a}, {"b", 1, 0, a}}, 8);
+    engine::Prefab a = sessiontest::Template("A");
+    ManagerZombies* m = IdleSpawner({Type(3, a), Type(1, a)}, 8);
     m->UpdateZombieTypeList(8, 0);
     EXPECT_EQ(Priorities(m), (std::vector<float>{6, 2}));
     m->UpdateZombieTypeList(40);
@@ -78,38 +87,33 @@ TEST(SpawnerShares, RescalingKeepsTheSharesSetFirst) {
 TEST(SpawnerDraw, UsedUpCountsGiveExactlyTheShares) {
     for (uint32_t seed : {1u, 2u, 99u}) {
         engine::TestWorld world(seed);
-        ZombieInHome* a = sessiontest::Template("A");
-        ZombieInHome* b = sessiontest::Template("B");
-        ManagerZombies* m = IdleSpawner({{"a", 3, 0, a}, {"b", 1, 0, b}}, 8);
+        ManagerZombies* m = IdleSpawner({Type(3, sessiontest::Template("A")), Type(1, sessiontest::Template("B"))}, 8);
         m->randomEntity = false;
         m->UpdateZombieTypeList(8, 0);
-        std::map<ZombieInHome*, int> got;
-        for (int i = 0; i < 8; ++i) ++got[m->DrawTemplate()];
-        EXPECT_EQ(got[a], 6) << seed;
-        EXPECT_EQ(got[b], 2) << seed;
-        EXPECT_EQ(m->DrawTemplate(), a) << "all bands empty: the first type";
+        std::map<std::string, int> got;
+        for (int i = 0; i < 8; ++i) ++got[m->DrawTemplate()->name];
+        EXPECT_EQ(got["A"], 6) << seed;
+        EXPECT_EQ(got["B"], 2) << seed;
+        EXPECT_EQ(m->DrawTemplate()->name, "A") << "all bands empty: the first type";
     }
 }
 
 TEST(SpawnerDraw, RandomDrawsFollowTheShares) {
     engine::TestWorld world(11);
-    ZombieInHome* a = sessiontest::Template("A");
-    ZombieInHome* b = sessiontest::Template("B");
-    ZombieInHome* bh = sessiontest::Template("BHard");
-    ManagerZombies* m = IdleSpawner({{"a", 3, 0, a}, {"b", 1, 0, b, bh}}, 40);
+    ManagerZombies* m = IdleSpawner(
+        {Type(3, sessiontest::Template("A")), Type(1, sessiontest::Template("B"), sessiontest::Template("BHard"))}, 40);
     m->UpdateZombieTypeList(40, 0);  // 30 and 10
     m->hardPriorityScale = 0.5f;      // the lower half of b's band is its hard variant
-    std::map<ZombieInHome*, int> got;
+    std::map<std::string, int> got;
     const int n = 4000;
     for (int i = 0; i < n; ++i) {
-        ZombieInHome* t = m->DrawTemplate();
-        ++got[t];
+        ++got[m->DrawTemplate()->name];
         // A hard pick uses up a count even while draws are random; put it back to keep the bands.
         m->UpdateZombieTypeList(40, 0);
     }
-    EXPECT_NEAR(got[a] / double(n), 0.75, 0.03);
-    EXPECT_NEAR(got[b] / double(n), 0.125, 0.03);
-    EXPECT_NEAR(got[bh] / double(n), 0.125, 0.03);
+    EXPECT_NEAR(got["A"] / double(n), 0.75, 0.03);
+    EXPECT_NEAR(got["B"] / double(n), 0.125, 0.03);
+    EXPECT_NEAR(got["BHard"] / double(n), 0.125, 0.03);
 }
 
 TEST(SpawnerPlacement, ShiftOnAHundredthGridWithinReach) {
@@ -131,7 +135,7 @@ TEST(SpawnerCrawlers, TheFifthCrawlerTakesNoPlaceAndItsDeathGivesItBack) {
     ManagerZombies* m = IdleSpawner({}, 10);
     m->limitOnStage = 7;
     std::vector<ZombieInHome*> crawlers;
-    for (int i = 0; i < 6; ++i) crawlers.push_back(sessiontest::Template("Z"));
+    for (int i = 0; i < 6; ++i) crawlers.push_back(sessiontest::InactiveZombie("Z"));
     for (int i = 0; i < 4; ++i) m->OnSwitchStandBreakLeg(crawlers[i]);
     EXPECT_EQ(m->limitOnStage, 7) << "the first four crawlers are not counted";
     m->OnSwitchStandBreakLeg(crawlers[4]);
@@ -161,6 +165,78 @@ TEST(SpawnerCurve, ReleaseTimesFromTheCurveAndTheFixedPeriod) {
     EXPECT_TRUE(m->intervals.empty());
     EXPECT_FLOAT_EQ(m->intervalOnce, 0);
     EXPECT_FLOAT_EQ(m->timerAdd, -1.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A template whose copies are bare zombies (no body): enough for the spawner's bookkeeping.
+engine::Prefab BareZombie() {
+    return engine::Prefab{"Bare", [](engine::Transform* parent) {
+                              auto* g = engine::GameObject::Create("Bare", parent);
+                              g->AddComponent<ZombieInHome>();
+                              return g;
+                          }};
+}
+
+ManagerZombies* LiveSpawner(engine::GameObject* on, int total, int limit, float period) {
+    auto* m = on->AddComponent<ManagerZombies>();
+    m->zombies = {Type(1, BareZombie())};
+    m->total = total;
+    m->limitOnStage = limit;
+    m->timeStart = period;
+    m->positions = {{0, 0}};
+    return m;
+}
+
+TEST(SpawnerStage, NeverMoreOnStageThanTheLimit) {
+    engine::TestWorld world(8);
+    ManagerZombies* m = nullptr;
+    std::vector<ZombieInHome*> released;
+    {
+        engine::BuildScope scope;
+        m = LiveSpawner(engine::GameObject::Create("Spawner"), 10, 3, 0.5f);
+    }
+    m->onAddNewZombie.Add([&](ZombieInHome* z) { released.push_back(z); });
+    world.StepSeconds(1.1f);
+    EXPECT_EQ(m->numAttack, 2) << "one every 0.5 s";
+    world.StepSeconds(3);
+    EXPECT_EQ(m->numAttack, 3);
+    EXPECT_EQ(m->total, 7);
+    EXPECT_EQ(m->totalAlive(), 10);
+    ASSERT_EQ(released.size(), 3u);
+    // A zombie's death frees its place; the next comes one period later.
+    released[0]->onEntityDeath.Invoke(released[0]);
+    world.StepSeconds(0.4f);
+    EXPECT_EQ(m->numAttack, 2);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(m->numAttack, 3);
+    EXPECT_EQ(m->total, 6);
+    for (ZombieInHome* z : released) {
+        EXPECT_FLOAT_EQ(z->speedScaleMin, m->scaleSpeedMove);
+        EXPECT_GT(z->maxDeltaTime, 0.04f);
+        EXPECT_LE(z->maxDeltaTime, 0.2f);
+    }
+}
+
+TEST(SpawnerStage, TheLastOneHandsItsRoomToTheOthers) {
+    engine::TestWorld world(8);
+    ManagerZombies *a = nullptr, *b = nullptr, *c = nullptr;
+    {
+        engine::BuildScope scope;
+        engine::GameObject* g = engine::GameObject::Create("Spawners");
+        a = LiveSpawner(g, 1, 7, 100);
+        b = LiveSpawner(g, 20, 7, 100);
+        c = LiveSpawner(g, 20, 7, 100);
+    }
+    world.Step();
+    ASSERT_EQ(a->managers.size(), 3u);
+    a->limitOnStage = 7;  // clamped to its one zombie at the start
+    a->CreateEntity();
+    EXPECT_EQ(a->total, 0);
+    EXPECT_EQ(b->limitOnStage, 10);
+    EXPECT_EQ(c->limitOnStage, 10);
 }
 
 }  // namespace
