@@ -168,7 +168,7 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     sound->playOnAwake = false;
     auto* layers = root->AddComponent<game::PlayAnimatorLayer>();
     auto* pain = root->AddComponent<game::ZombieAnimatorPain>();
-    root->AddComponent<game::ZombieBehaviour>();
+    auto* behaviour = root->AddComponent<game::ZombieBehaviour>();
     auto* legs = root->AddComponent<game::ZombieAnimatorEntityLegs>();
     auto* z = root->AddComponent<game::ZombieInHome>();
 
@@ -413,6 +413,10 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
                               {kWalk, 0.5f, 1.0f, RT::AnimatorPainMoveState, ""},
                               {kStrike, 0.0f, 1.0f, RT::AnimatorPainExit, ""},
                               {kStand, 0.0f, 1.0f, RT::None, ""}};
+
+    // The planted foot drives the walk while the legs hurt.
+    behaviour->leftFoot = rig.Find(BodyPart::Foot, true)->skin;
+    behaviour->rightFoot = rig.Find(BodyPart::Foot)->skin;
 
     legs->parameterName = "legLeading";
     legs->leftLegFoot = rig.Find(BodyPart::Foot, true)->object->transform();

@@ -77,25 +77,6 @@ public:
     }
 };
 
-// Moves the zombie by the speed its animation state gives and tells the animator how far the
-// player is, as the zombie's behaviour does in a level.
-class DebugZombieWalk : public engine::Component {
-    ZS_COMPONENT(DebugZombieWalk)
-public:
-    engine::ObjectRef<game::ZombieInHome> zombie;
-    void Update() override {
-        game::ZombieInHome* z = zombie.get();
-        if (!z || z->isDead || z->isRagdoll || !z->animator || !z->animator->enabled()) return;
-        engine::Animator* a = z->animator.get();
-        const engine::AnimatorStateInfo s = a->IsInTransition(0) ? a->GetNextAnimatorStateInfo(0) : a->GetCurrentAnimatorStateInfo(0);
-        const float dt = std::min(z->maxDeltaTime, engine::Time::deltaTime);
-        Vector3 p = z->transform()->position();
-        p.x += z->speedMove * s.speed * s.speedMultiplier * dt;
-        z->transform()->SetPosition(p);
-        a->SetFloat("distanceToPlayer", std::floor(z->distanceToPlayer().x * 100.0f) / 100.0f);
-    }
-};
-
 // The script: the zombie walks in and strikes; a burst into its trunk knocks it down; after it
 // got up, shots into its head kill it.
 class DebugZombieScript : public engine::Component {
@@ -216,8 +197,6 @@ void BuildDebugZombieScene() {
     z->aggressionScale = 0;
     z->speedScaleMin = 1.2f;
     z->speedScaleMax = 1.4f;
-    auto* walk = z->gameObject()->AddComponent<DebugZombieWalk>();
-    walk->zombie = z;
 
     auto* script = engine::GameObject::Create("DebugZombieScript")->AddComponent<DebugZombieScript>();
     script->zombie = z;

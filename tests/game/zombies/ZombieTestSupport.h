@@ -1,0 +1,113 @@
+// A world with a floor, a stand-in player that records what zombies ask of it, and zombies
+// built from the game's own template.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/art/ZombieTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestWorld.h"
+#include "engine/physics/Collider2D.h"
+#include "game/Weapon/WeaponCartridge.h"
+#include "game/zombies/EntityBehaviour.h"
+#include "game/zombies/ZombieInHome.h"
+#include "game/zombies/ZombieServices.h"
+
+namespace zombietest {
+
+struct RecordingPlayer : game::IZombiePlayer {
+    engine::Transform* t = nullptr;
+    bool dead = false;
+    std::vector<float> blows;
+    std::vector<float> scoreShares;
+    std::vector<float> moneyAmounts;
+    std::vector<std::pair<float, float>> damageHits;
+    engine::Transform* PlayerTransform() override { return t; }
+    bool PlayerIsDead() override { return dead; }
+    engine::Transform* PlayerHands() override { return t; }
+    engine::Animator* PlayerAnimator() override { return nullptr; }
+    void StrikeZombie(float damage) override { blows.push_back(damage); }
+    void ZombieBeginEath() override {}
+    float AddScoresHits(float share, float budget) override {
+        if (budget == 0) return 0;
+        scoreShares.push_back(share);
+        return std::max(budget - share, 0.0f);
+    }
+    float AddMoneyHits(float damage, float budget) override {
+        if (damage == 0 || budget == 0) return budget;
+        moneyAmounts.push_back(damage);
+        return std::max(budget - damage, 0.0f);
+    }
+    void AddDamageHits(float damage, float health) override { damageHits.emplace_back(damage, health); }
+};
+
+// Hit effects that only write down the materials they were asked for.
+struct RecordingEffects : game::IWeaponEffectsHits {
+    std::vector<std::string> materials;
+    void StartWeapon() override {}
+    void OnHitBullet(const game::HitBullet&, const engine::PhysicsMaterial2D* m) override {
+        materials.push_back(m ? m->name() : "");
+    }
+};
+
+inline void ResetZombieStatics() {
+    using Z = game::ZombieInHome;
+    Z::SetMaxRagdolls(6);
+    Z::kills = 0;
+    Z::countHandStrike = 0;
+    Z::startTime = Z::startRealTime = Z::deadTime = Z::deadRealTime = 0;
+    Z::entities.clear();
+    Z::ragdollParent = nullptr;
+    Z::idPlayerStrike = 0;
+    Z::ragdollSpasms = true;
+    Z::displayBoneRender = true;
+    Z::ragdollBullet = true;
+    Z::lastPlaySound.clear();
+    Z::mainAssaultClip = Z::mainRageClip = -1;
+    game::WeaponCartridge::entities.clear();
+    game::WeaponCartridge::idTriggers = 0;
+    game::ZombieServices::Reset();
+}
+
+struct ZombieWorld : ::testing::Test {
+    engine::TestWorld world{7};
+    RecordingPlayer player;
+
+    ZombieWorld() {
+        ResetZombieStatics();
+        player.t = engine::GameObject::Create("player")->transform();
+        game::ZombieServices::player = [this]() -> game::IZombiePlayer* { return &player; };
+        auto* ground = engine::GameObject::Create("ground");
+        ground->layer = 8;
+        auto* box = ground->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({200, 1});
+        box->SetOffset({0, -0.5f});
+    }
+    ~ZombieWorld() override { ResetZombieStatics(); }
+
+    // A zombie of the game's template; `configure` runs before the zombie sets itself up.
+    game::ZombieInHome* Make(float x, const std::function<void(game::ZombieInHome&)>& configure = {},
+                             content::ZombieLook look = {}) {
+        engine::BuildScope scope;
+        game::ZombieInHome* z = content::BuildZombie(nullptr, {x, 0, 0}, look);
+        z->colorShadowTime = 0;
+        z->ragdollAttackRandom = 0;
+        // The core is tested without the walking behaviour: its hooks do nothing here.
+        for (game::EntityBehaviour* b : z->gameObject()->GetComponents<game::EntityBehaviour>())
+            engine::Object::DestroyImmediate(b);
+        z->gameObject()->AddComponent<game::EntityBehaviour>();
+        if (configure) configure(*z);
+        return z;
+    }
+
+    game::RigidbodyRender* Part(game::ZombieInHome* z, const std::string& name) {
+        for (auto& p : z->ragdollRender)
+            if (p->startRenderName == name) return p.get();
+        return nullptr;
+    }
+};
+
+}  // namespace zombietest
