@@ -122,13 +122,18 @@ public:
     }
 };
 
-// The rifle and the pistol carry silencers, mounted once the weapons are set up.
+// The rifle and the pistol carry silencers, mounted once the weapons are set up; the
+// pistol's is nearly worn out, so it bursts and drops within the first seconds.
 class DebugSilencerMount : public engine::Component {
     ZS_COMPONENT(DebugSilencerMount)
 public:
     void Start() override {
-        for (auto* mod : engine::FindObjectsOfType<game::WeaponSilencerMod>())
-            mod->SkinUpdate(game::WeaponTemplates::FindSilencer("silencer"), 0);
+        game::WeaponSilencer* silencer = game::WeaponTemplates::FindSilencer("silencer");
+        for (auto* mod : engine::FindObjectsOfType<game::WeaponSilencerMod>()) {
+            const bool pistol = mod->gameObject()->name() == "pistol";
+            const float used = pistol && silencer ? static_cast<float>(silencer->serviceLifeShot - 6) : 0.0f;
+            mod->SkinUpdate(silencer, used);
+        }
     }
 };
 

@@ -93,6 +93,8 @@ void WeaponSilencer::Death() {
         explodeAnimator->transform()->SetParent(transform()->parent());
         explodeAnimator->Play();
     }
+    // The floor is the height of the character on stage: the one carrying this weapon.
+    if (IWeaponHolder* holder = GetComponentInParent<IWeaponHolder>(true)) floorHolder_ = holder->GetHolderTransform();
     transform()->SetParent(nullptr);
     StartCoroutine(RunEffectDropToGround());
     onDeath.Invoke(this);
@@ -102,8 +104,9 @@ engine::Routine WeaponSilencer::RunEffectDropToGround() {
     float slide = timeGroundSlide;
     Vector2 gravity = engine::Physics2D::gravity();
     float floorY = 0;
-    if (IWeaponHolder* holder = CurrentHolder())
-        if (engine::Transform* t = holder->GetHolderTransform()) floorY = t->position().y;
+    if (engine::Transform* t = floorHolder_.get()) floorY = t->position().y;
+    else if (IWeaponHolder* holder = CurrentHolder())
+        if (engine::Transform* h = holder->GetHolderTransform()) floorY = h->position().y;
     angleDropMove += transform()->eulerAngles().z;
     const float a = angleDropMove * Mathf::Deg2Rad;
     Vector2 speed = Vector2(std::cos(a), std::sin(a)) * impulseDrop;

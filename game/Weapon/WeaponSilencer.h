@@ -80,6 +80,7 @@ public:
 private:
     void FilterChannels(std::vector<float>& waveData, int channels);
     bool wasDisabled_ = false;
+    engine::ObjectRef<engine::Transform> floorHolder_;
 };
 
 class WeaponSilencerMod : public engine::Component {

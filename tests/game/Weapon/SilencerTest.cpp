@@ -207,3 +207,43 @@ TEST_F(Silencers, HighPassFilterRunsLastChannelThenTheOneBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SilencerFall, ABrokenSilencerDropsToItsCarriersFloor) {
+    engine::TestWorld world(6);
+    ResetRegistry();
+    auto cartridge = MakeCartridge();
+    FakeHolder* holder = nullptr;
+    auto* musket = MakeWeapon<Musket>(cartridge.get(), &holder, [](Musket& m) { m.bulletsChamber = 5; });
+    holder->transform()->SetPosition({0, 1, 0});
+    musket->transform()->SetLocalPosition({0, 2, 0});
+    auto* mod = musket->gameObject()->AddComponent<WeaponSilencerMod>();
+    auto* g = engine::GameObject::Create("silencer", nullptr, false);
+    g->AddComponent<engine::SpriteRenderer>();
+    auto* tmpl = g->AddComponent<WeaponSilencer>();
+    tmpl->serviceLifeShot = 2;
+    tmpl->coolingSpeed = 100;
+    tmpl->impulseDrop = 2;
+    tmpl->speedRotate = 360;
+    world.Step(1);
+    mod->SkinUpdate(tmpl, 1);
+    WeaponSilencer* s = mod->sceneSilencer.get();
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        musket->pauseShot = 0;
+        musket->Shot(5);
+    }
+    ASSERT_TRUE(s->isDead);
+    EXPECT_EQ(s->transform()->parent(), nullptr) << "it leaves the weapon";
+    EXPECT_TRUE(s->gameObject()->activeSelf()) << "a broken silencer stays shown";
+    world.StepSeconds(5.5f);
+    EXPECT_FLOAT_EQ(s->transform()->position().y, 1.0f) << "lying on the carrier's floor";
+    float z = s->transform()->eulerAngles().z;
+    if (z > 180) z -= 360;
+    EXPECT_GE(z, -15.0f);
+    EXPECT_LE(z, 14.0f);
+    ResetRegistry();
+}
+
+}  // namespace
