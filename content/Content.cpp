@@ -2,6 +2,7 @@
 
 #include "content/scenes/DebugBody.h"
 #include "content/scenes/DebugGore.h"
+#include "content/scenes/DebugPlayer.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/DebugWeapons.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterLoadingScene();
     RegisterLevelScenes();
     RegisterDebugGoreScene();
+    RegisterDebugPlayerScene();
     RegisterDebugZombieScene();
     RegisterDebugZombieKindsScene();
 }
