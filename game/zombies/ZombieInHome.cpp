@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/Area/AreaBodyList.h"
+#include "game/Area/OrganRegeneration.h"
 #include "game/Weapon/WeaponCartridge.h"
 #include "game/damage/DamageOfSprite.h"
 #include "game/damage/SpriteHoles.h"
@@ -509,7 +510,7 @@ void ZombieInHome::ReadyMove() {
 
 void ZombieInHome::AnimatorPlay(const std::string& state) {
     if (isDead || isRagdoll || !animator || !animator->enabled() || !IsVerticalBody()) return;
-    animator->CrossFade(state, 0.2f);
+    animator->CrossFadeInFixedTime(state, 0.2f);
 }
 
 // ------------------------------------------------------------------ death
@@ -539,7 +540,7 @@ void ZombieInHome::Death() {
     if (AreaBodyList* list = areas())
         for (AreaBody& a : list->list)
             for (auto& c : a.listComps)
-                if (c && std::string_view(c->TypeName()) == "OrganRegeneration") engine::Object::Destroy(c.get());
+                if (auto* regrowth = dynamic_cast<OrganRegeneration*>(c.get())) engine::Object::Destroy(regrowth);
 
     for (auto& rec : animationTriggers)
         for (auto& c : rec.triggers)

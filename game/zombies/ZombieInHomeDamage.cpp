@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "game/Area/AreaBodyList.h"
+#include "game/Weapon/WeaponArrow.h"
 #include "game/Weapon/WeaponCartridge.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/damage/DamageOfSprite.h"
@@ -242,11 +243,8 @@ bool ZombieInHome::IsArmorHole(Vector2 local, engine::Collider2D* trigger, bool)
     return false;
 }
 
-void ZombieInHome::OnHitArrow(WeaponArrow* arrow) {
-    if (!arrow) return;
-    for (WeaponArrow* a : arrowsHitList)
-        if (a == arrow) return;
-    arrowsHitList.push_back(arrow);
+void ZombieInHome::OnHitArrow(WeaponArrow*) {
+    arrowsHitList = gameObject()->GetComponentsInChildren<WeaponArrow>(true);
 }
 
 // ------------------------------------------------------------------ hit colliders
@@ -391,6 +389,11 @@ void ZombieInHome::OnMeatRenderHoleDamage(engine::GameObject* renderHit) {
             PlayEffect(CartridgeOf(lastHitBullet), lastHitBullet, materialMeat.get());
             effectMeatHitTime = lastHitBullet.idShot;
         }
+        // Arrows whose tip now lies in the new hole drop out; the list is taken afresh, so an
+        // arrow that already left the body is not asked.
+        arrowsHitList = gameObject()->GetComponentsInChildren<WeaponArrow>(true);
+        for (WeaponArrow* arrow : std::vector<WeaponArrow*>(arrowsHitList))
+            if (arrow) arrow->OnDamageParentSprite(part->spriteRender.get());
     }
 }
 

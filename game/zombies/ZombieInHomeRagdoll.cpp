@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "game/Area/AreaBodyList.h"
 #include "game/Weapon/WeaponCartridge.h"
 #include "game/zombies/EntityBehaviour.h"
 #include "game/zombies/ZombieAnimatorPain.h"
@@ -146,6 +147,17 @@ void ZombieInHome::OnRigidbodyEnabled(RigidbodyRender& part) {
         const engine::GameObject* partObject = part.render ? part.render->gameObject() : nullptr;
         for (auto& e : triggetHealth)
             if (e.enabled && (!e.partBody || e.partBody->gameObject() == partObject)) e.enabled = false;
+        // The area reactions of the zombie no longer hear the areas of a loose limb.
+        const void* reactions = nullptr;
+        for (const auto& c : gameObject()->components())
+            if (std::string_view(c->TypeName()) == "ZombieAreaReactions") reactions = dynamic_cast<const void*>(c.get());
+        if (AreaBodyList* list = areas(); list && reactions && part.render)
+            for (AreaBody& a : list->list) {
+                if (a.transform.get() != part.render.get()) continue;
+                for (auto* chain : {&a.onHitTestListener, &a.onActivationListener})
+                    for (const auto& l : std::vector<AreaBody::Listener>(chain->listeners()))
+                        if (l.target() == reactions) chain->RemoveAll(l);
+            }
     }
     if (!isRagdoll && part.render && part.render.get() == body.get()) isRagdoll = true;
     if (isRagdoll && !isDead) {

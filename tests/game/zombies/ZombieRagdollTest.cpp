@@ -6,6 +6,7 @@
 #include "ZombieTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
+#include "game/zombies/ZombieLyingDown.h"
 
 using namespace game;
 using engine::Vector3;
@@ -240,4 +241,32 @@ TEST(ZombieLerpAngle, TurnsTheShortWayAndPastTheEnd) {
             << c.start << " " << c.target << " " << c.time;
     }
     EXPECT_EQ(ZombieInHome::Lerp({0, 0, 0}, {2, 4, 0}, 1.5f), (Vector3{3, 6, 0}));
+}
+
+TEST_F(ZombieWorld, ALyingAmbusherWithoutStartStatesFallsAndRisesIntoItsStrike) {
+    player.t->SetPosition({-10, 0, 0});
+    ZombieLyingDown* lying = nullptr;
+    ZombieInHome* z = Make(0, [&lying](ZombieInHome& zz) {
+        lying = zz.gameObject()->AddComponent<ZombieLyingDown>();
+        lying->playStrikeAnimaton = "Удар";
+    });
+    engine::ObjectRef<ZombieLyingDown> ref(lying);
+    world.Step(2);
+    ASSERT_TRUE(z->isRagdoll) << "an empty list of start states still lets it fall";
+    EXPECT_FLOAT_EQ(z->ragdollLiveStartTime, 100);
+    world.StepSeconds(1);
+    EXPECT_TRUE(z->isRagdoll);
+    player.t->SetPosition({z->positionHeadBody().x - 3, 0, 0});
+    world.Step(2);
+    EXPECT_FALSE(z->isRagdoll);
+    EXPECT_TRUE(z->animator->GetCurrentAnimatorStateInfo(0).IsName("Удар"));
+    EXPECT_FALSE(ref) << "the component removes itself";
+
+    ZombieLyingDown* other = nullptr;
+    ZombieInHome* dead = Make(8, [&other](ZombieInHome& zz) { other = zz.gameObject()->AddComponent<ZombieLyingDown>(); });
+    engine::ObjectRef<ZombieLyingDown> otherRef(other);
+    world.Step(2);
+    dead->Death();
+    world.Step(2);
+    EXPECT_FALSE(otherRef);
 }
