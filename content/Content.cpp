@@ -28,6 +28,9 @@ void RegisterAll() {
     RegisterDebugZombieKindsScene();
 }
 
-std::string FirstScene() { return "Loading"; }
+std::string FirstScene() {
+    // Until a menu exists the game opens on the numbered-levels run.
+    return engine::SceneManager::Has("Menu") ? "Loading" : "LevelsStart";
+}
 
 }  // namespace content
