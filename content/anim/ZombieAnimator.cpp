@@ -253,7 +253,7 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
             q[HEAD] = -8 + 4 * std::sin(kTau * p + 1);
             return q;
         });
-        stand.events = {Ev(0.01f, "StartMove", 0.0f)};
+        stand.events = {Ev(0.01f, "StartMove", 0.0f), Ev(0.02f, "Stand")};
         ClipSpec lie = Cycle("zombieLieBack", 2.0f, 4, [](float p) {
             Pose q = LyingBack();
             q[HEAD] += 3 * std::sin(kTau * p);
@@ -293,6 +293,7 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
         ClipSpec kickSit = kick;
         kickSit.name = "zombieKickedSit";
         kickSit.keys[1].second = Crouch(10, 1.3f, -50, 60);
+        kickSit.events.push_back(Ev(0.5f, "AnimatorPlay", std::string(kWalk)));
 
         ClipSpec hitHead;
         hitHead.name = "zombieHitHead";
