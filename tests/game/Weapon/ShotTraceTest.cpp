@@ -51,11 +51,12 @@ TEST_F(ShotTrace, EveryPelletCastsOneRayThroughAllBodiesOnItsLayers) {
     auto* far = MakeBody("far", 60, "Flesh", 0.5f, 60);  // beyond the ray's length
     auto* other = MakeBody("other", 1, "Flesh", 0.5f, 6);
     other->gameObject()->layer = 0;                         // not on the body layers
-    const int32_t before = ShotBullet::lastId;
+    int32_t expected = ShotBullet::lastId;
+    for (int i = 0; i < 12; ++i) NextRunningId(expected);  // one running id per pellet
 
     Fire();
 
-    EXPECT_EQ(ShotBullet::lastId, before + 12);
+    EXPECT_EQ(ShotBullet::lastId, expected);
     std::set<int32_t> pellets;
     for (const auto& h : seen) pellets.insert(h.bullet.id);
     EXPECT_EQ(pellets.size(), 12u);
