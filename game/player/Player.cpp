@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Area/SourceOfBlood.h"
 #include "game/UI/TouchButton.h"
 #include "game/UI/TouchButtonPointer.h"
 #include "game/Weapon/Musket.h"
@@ -59,6 +60,7 @@ public:
 };
 
 float SignedShortest(float angle) { return Mathf::DeltaAngle(0.0f, angle); }
+
 
 void SetLocalZ(engine::Transform* t, float z) {
     if (t) t->SetLocalEulerAngles({0, 0, z});
@@ -351,8 +353,7 @@ void Player::BeforeDestroy() {
     // 2. The fastest walk.
     if (m) {
         const float speed = Mathf::Round(m->lastMaxSpeed * 10.0f) / 10.0f;
-        if (PlayerServices::updatePlayerResult)
-            PlayerServices::updatePlayerResult("playerSpeed", speed, m->speedMax < m->lastMaxSpeed);
+        PlayerServices::UpdatePlayerResult("playerSpeed", speed, m->speedMax < m->lastMaxSpeed);
     }
 
     // 3. Plausibility codes.
@@ -375,7 +376,7 @@ void Player::BeforeDestroy() {
     PlayerServices::AddBonus(isDead && shots == 0, 457);
 
     // 4. Pause window; cartridges back to stock.
-    if (PlayerServices::destroyPause) PlayerServices::destroyPause();
+    PlayerServices::DestroyPause();
     if (main) main->UnloadCartridges();
     if (backup && backup != main) backup->UnloadCartridges();
 
@@ -501,7 +502,7 @@ void Player::AddDamageHits(float damage, float currentHealth_) {
 
 void Player::Death() {
     if (isDead) return;
-    if (PlayerServices::destroyPause) PlayerServices::destroyPause();
+    PlayerServices::DestroyPause();
     if (CameraGame* cam = gameCamera.get()) cam->SetEnabled(false);
     isDead = true;
     OnExitMainMenu();
@@ -526,7 +527,10 @@ void Player::Death() {
 void Player::ZombieBeginEath() {
     if (!sound) return;
     if (sound->clip() && sound->clip() == soundEathDeath) return;
-    if (PlayerServices::activateBloodDeath) bloodDeath = PlayerServices::activateBloodDeath(transform());
+    if (auto* blood = GetComponentInChildren<SourceOfBlood>(true)) {
+        bloodDeath = blood;
+        blood->Activate();
+    }
     sound->Stop();
     sound->SetClip(soundEathDeath);
     sound->Play();

@@ -1,31 +1,22 @@
-// Seams to services of other parts of the game that the player calls but does not own: the
-// plausibility codes and player record of the highscore submission, the pause window, and the
-// bleeding source of the eating death. Each is installed by its owner; an empty one is skipped.
+// Services of other parts of the game that the player calls: the plausibility codes and the
+// player record of the highscore submission, and the pause window. Each call goes to its
+// service (SendHighscores, GamePause) unless a replacement is installed here.
 #pragma once
 #include <functional>
 #include <string>
 
-namespace engine {
-class Component;
-class Transform;
-}  // namespace engine
-
 namespace game {
 
 struct PlayerServices {
-    // SendHighscores.AddBonus(resultIsBad, code, remove).
+    // Replacements of SendHighscores.AddBonus(resultIsBad, code, remove) and
+    // SendHighscores.UpdatePlayerResult(name, value, toAdded), and of destroying GamePause.
     static inline std::function<void(bool resultIsBad, int code, int remove)> addBonus;
-    // SendHighscores.UpdatePlayerResult(name, value, toAdded).
     static inline std::function<void(const std::string& name, float value, bool toAdded)> updatePlayerResult;
-    // Destroys the scene's pause window (GamePause).
     static inline std::function<void()> destroyPause;
-    // Finds the SourceOfBlood among the player's children, activates it without an area and
-    // answers it (none when there is none).
-    static inline std::function<engine::Component*(engine::Transform* player)> activateBloodDeath;
 
-    static void AddBonus(bool resultIsBad, int code, int remove = 0) {
-        if (addBonus) addBonus(resultIsBad, code, remove);
-    }
+    static void AddBonus(bool resultIsBad, int code, int remove = 0);
+    static void UpdatePlayerResult(const std::string& name, float value, bool toAdded);
+    static void DestroyPause();
 };
 
 }  // namespace game

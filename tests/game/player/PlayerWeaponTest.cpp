@@ -209,4 +209,23 @@ TEST_F(PlayerWeapons, HeldTriggerFiresAfterAllFrameWorkAndShakesTheCamera) {
     EXPECT_EQ(w->shotsCount, before + 1) << "a semi-automatic weapon fires again only after a release";
 }
 
+TEST_F(PlayerWeapons, IdenticalTapsOfASemiAutomaticAreFlagged) {
+    std::vector<int> codes;
+    PlayerServices::addBonus = [&](bool bad, int code, int) {
+        if (bad) codes.push_back(code);
+    };
+    Player* p = rig.player;
+    engine::PointerEventData tap = TouchAt(Hands() + engine::Vector3{9, 1, 0});
+    for (bool automatic : {true, false}) {
+        codes.clear();
+        Player::clickNum = 0;
+        p->lastClicks = {};
+        p->currentWeapon->automat = automatic;
+        for (int i = 0; i < 3; ++i) p->AimToPoint(&tap);
+        EXPECT_TRUE(codes.empty()) << "not before the fourth tap of the scene";
+        p->AimToPoint(&tap);
+        EXPECT_EQ(codes, automatic ? std::vector<int>{} : std::vector<int>{455}) << automatic;
+    }
+}
+
 }  // namespace
