@@ -23,6 +23,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kRagdollLayer = 10;
+// Limbs meet the floor only: in side view the near and far arm and leg overlap, and limbs that
+// pushed each other apart would fling a freed part away.
+constexpr int kLimbLayer = 15;
 constexpr int kBodiesLayer = 9;
 
 // A sprite that takes its body's pose once the body is freed (dynamic).
@@ -69,6 +72,8 @@ bool IsLimb(BodyPart k) {
     return k == BodyPart::UpperArm || k == BodyPart::Forearm || k == BodyPart::Thigh || k == BodyPart::Shin;
 }
 
+bool IsLimbEnd(BodyPart k) { return k == BodyPart::Hand || k == BodyPart::Foot; }
+
 }  // namespace
 
 GoreBody AddGoreToBody(const BodyRig& rig) {
@@ -88,7 +93,7 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
         gp.sprite = p.object;
         const engine::Sprite& s = *p.skin->sprite();
         auto* bodyObj = engine::GameObject::Create("Body." + p.object->name(), ragdoll->transform());
-        bodyObj->layer = kRagdollLayer;
+        bodyObj->layer = p.kind == BodyPart::Torso || p.kind == BodyPart::Head ? kRagdollLayer : kLimbLayer;
         engine::Transform* st = p.object->transform();
         bodyObj->transform()->SetPosition(st->position());
         bodyObj->transform()->SetRotation(st->rotation());
@@ -132,8 +137,10 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
             auto* tear = p.object->AddComponent<game::DestroyJoint>();
             tear->body = gp.body;
             tear->connectedBody = parentBody;
-            tear->impulse = 6;
-            tear->torque = 4;
+            // A part of mass 3 a few tenths of a unit long: about 1 unit per second of push and
+            // under one turn per second of spin, not a part flung off the screen.
+            tear->impulse = 3;
+            tear->torque = 0.15f;
             tear->impulseType = engine::ForceMode2D::Impulse;
             tear->entityKill = p.kind == BodyPart::Head;
             auto* bleed = p.object->AddComponent<game::SourceOfBlood>();
@@ -145,20 +152,30 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
             bleed->speedMax = 2.5f;
             bleed->timePulse = 0.25f;
             bleed->bloodFountain = fx.woundFountain;
-            game::AreaBody& a = AddArea(rig, p.object, "tear." + p.object->name(), {0, 0}, 0.16f, 2.5f, {tear, bleed});
+            // A hand or a foot is mostly hit far from its joint (the fingers or toes face the
+            // shot), so its tear takes hits anywhere on the part; other tears sit on the joint.
+            Vector2 at{0, 0};
+            float radius = 0.16f;
+            if (IsLimbEnd(p.kind)) {
+                const std::vector<Vector2> outline = Outline(s);
+                at = (outline[0] + outline[2]) * 0.5f;
+                radius = 0;
+                for (const Vector2& q : outline) radius = std::max(radius, Vector2::Distance(at, q));
+            }
+            game::AreaBody& a = AddArea(rig, p.object, "tear." + p.object->name(), at, radius, 2.5f, {tear, bleed});
             a.events = {"joint"};
             tear->onActivationListener.Append(game::ComponentListener<game::DestroyJoint>(
                 [](game::AreaBody&, game::DestroyJoint& r) { Free(r.body.get()); }));
         }
         if (!IsLimb(p.kind)) continue;
-        // A cut across the limb, two fifths of the way from its lower joint.
+        // A cut across the middle of the limb.
         const float line = joint.y * 0.5f;
         auto* cut = p.object->AddComponent<game::SpliceBody>();
         cut->action = game::SpliceBody::Action::Split;
         cut->body = gp.body;
         cut->splicePoint = {0, line};
         cut->impulse = 4;
-        cut->angleImpulse = 30;
+        cut->angleImpulse = 0.8f;
         cut->blood = art.cutBlood;
         cut->hole = art.cutHole;
         cut->meatOutgrowth1 = art.meatOutgrowth;

@@ -23,6 +23,8 @@ void CreateHitObject::Activate(AreaBody& area) {
 }
 
 void EventActivationArea::Activate(AreaBody& area) {
+    // A one-area event that has fired is gone, though it leaves only at the end of the frame.
+    if (IsMarkedForDestroy()) return;
     activation.Invoke(area);
     RaiseActivation(area);
     if (oneArea) engine::Object::Destroy(this);

@@ -38,7 +38,9 @@ void Widen(engine::HingeJoint2D* h, float lower, float upper) {
 // ---------------------------------------------------------------- DestroyJoint
 
 void DestroyJoint::Activate(AreaBody& area) {
-    if (isDestroyTimer) return;
+    // Gone once it has broken the joint: the component only leaves at the end of the frame, and
+    // the next pellets of the same blast must not push and turn the bodies again.
+    if (isDestroyTimer || IsMarkedForDestroy()) return;
     engine::Rigidbody2D* b = body.get();
     engine::Rigidbody2D* cb = connectedBody.get();
     if (b) {
@@ -140,7 +142,7 @@ void DestroyJoint::OnCloned(const engine::CloneMap& map) {
 // ---------------------------------------------------------------- DestroyBodyJoints
 
 void DestroyBodyJoints::Activate(AreaBody& area) {
-    if (isDestroyTimer) return;
+    if (isDestroyTimer || IsMarkedForDestroy()) return;
     RaiseActivation(area);
     engine::Rigidbody2D* b = body.get();
     listDestroy.clear();
@@ -230,6 +232,7 @@ void HingeJointBreak::ResizeAngleLimit(AreaBody& area, const std::vector<engine:
 }
 
 void HingeJointBreak::Activate(AreaBody& area) {
+    if (IsMarkedForDestroy()) return;
     if (engine::Rigidbody2D* b = body.get())
         ResizeAngleLimit(area, b->gameObject()->GetComponents<engine::HingeJoint2D>(), connectedBody.get());
     if (engine::Rigidbody2D* c = connectedBody.get())

@@ -12,6 +12,7 @@ using engine::Random;
 using engine::Vector3;
 
 void OrganRegeneration::Activate(AreaBody& area) {
+    if (IsMarkedForDestroy()) return;  // has bled its copy and leaves at the end of the frame
     const Entity* owner = nullptr;
     if (AreaBodyList* list = area.parentManager.get()) owner = list->GetComponent<Entity>();
     if ((!isReady && owner && owner->isDead) || !parent || !areaEnabled) return;

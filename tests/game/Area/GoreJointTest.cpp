@@ -68,6 +68,48 @@ TEST(GoreJoint, BreakFreesLimbWithOutwardImpulse) {
     EXPECT_FALSE(p.upper.spriteObject->GetComponent<DestroyJoint>());
 }
 
+// The pellets of one blast hit in the same frame, while a reaction that has acted is still on
+// its object until the frame ends: the later pellets must not break and push a second time.
+TEST(GoreJoint, BrokenJointIgnoresTheRestOfTheBlast) {
+    engine::TestWorld world(10);
+    Pair p = MakePair();
+    auto* dj = p.upper.spriteObject->AddComponent<DestroyJoint>();
+    dj->body = p.lowerBody;
+    dj->connectedBody = p.upper.body;
+    dj->impulse = 3;
+    dj->torque = 0.5f;
+    dj->impulseType = engine::ForceMode2D::Impulse;
+    int heard = 0;
+    dj->onActivationListener.Append(ComponentListener<DestroyJoint>([&](AreaBody&, DestroyJoint&) { ++heard; }));
+    goretest::AddArea(p.upper, dj);
+    world.Step();
+    Hit(p.upper);
+    const Vector2 v = p.lowerBody->velocity();
+    const float w = p.lowerBody->angularVelocity();
+    Hit(p.upper);
+    Hit(p.upper);
+    EXPECT_EQ(heard, 1);
+    EXPECT_NEAR(p.lowerBody->velocity().y, v.y, 1e-5f);
+    EXPECT_NEAR(p.lowerBody->angularVelocity(), w, 1e-3f);
+
+    Pair q = MakePair();
+    auto* tear = q.upper.spriteObject->AddComponent<DestroyBodyJoints>();
+    tear->sourceJoints = DestroyBodyJoints::SourceJoints::Body;
+    tear->body = q.lowerBody;
+    tear->impulse = 2;
+    int torn = 0;
+    tear->onActivationListener.Append(ComponentListener<DestroyBodyJoints>([&](AreaBody&, DestroyBodyJoints&) { ++torn; }));
+    goretest::AddArea(q.upper, tear);
+    world.Step();
+    Hit(q.upper);
+    const Vector2 u = q.lowerBody->velocity();
+    Hit(q.upper);
+    EXPECT_EQ(torn, 1);
+    EXPECT_NEAR(q.lowerBody->velocity().y, u.y, 1e-5f);
+    world.Step();
+    EXPECT_FALSE(q.lowerBody->GetComponent<engine::HingeJoint2D>());
+}
+
 TEST(GoreJoint, DelayedBreakLoosensHingeThenTearsWithinThePause) {
     engine::TestWorld world(8);
     Pair p = MakePair();
