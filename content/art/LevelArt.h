@@ -20,14 +20,3 @@ engine::SpritePtr LevelEndWall(LevelLook look);
 engine::SpritePtr LevelWaveWall();
 
 }  // namespace content
-
-namespace content {
-
-// The player's generated figure, 100 pixels per unit: legs (pivot at the feet), torso (pivot
-// at the hips), head (pivot at the neck) and the weapon arm (pivot at the shoulder).
-struct LevelPlayerArt {
-    engine::SpritePtr legs, torso, head, arm;
-};
-const LevelPlayerArt& GetLevelPlayerArt();
-
-}  // namespace content

@@ -10,7 +10,9 @@
 #include "content/data/weapons/WeaponCatalog.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LevelControls.h"
+#include "content/scenes/LevelControlsTouch.h"
 #include "content/scenes/LevelPlayer.h"
+#include "content/art/PlayerRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -114,10 +116,7 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
 
 // The HUD canvas: counters, the level title and the pause window.
 struct Hud {
-    Text* scores = nullptr;
-    Text* money = nullptr;
     Text* zombies = nullptr;
-    RectTransform* health = nullptr;
     game::ScreenTitleLevel* title = nullptr;
     RectTransform* canvas = nullptr;
 };
@@ -132,22 +131,10 @@ Hud BuildHud(const std::string& titleText) {
     scaler->matchWidthOrHeight = 0.5f;
     Transform* c = h.canvas->transform();
     const Color ink = Color::FromHex(0xd8d2c4);
-    h.scores = Label("Scores", c, {0, 1}, {0, 1}, {24, -16}, {260, 34}, 28, TextAnchor::UpperLeft, ink, "0");
-    h.money = Label("Money", c, {0, 1}, {0, 1}, {24, -54}, {260, 30}, 24, TextAnchor::UpperLeft, Color::FromHex(0x9fc47a), "$0");
-    h.zombies = Label("Zombies", c, {1, 1}, {1, 1}, {-24, -16}, {200, 34}, 28, TextAnchor::UpperRight, Color::FromHex(0xc46a5a), "");
-    Label("ZombiesCaption", c, {1, 1}, {1, 1}, {-24, -52}, {240, 24}, 16, TextAnchor::UpperRight, ink,
+    // Zombies left, below the health bar of the controls.
+    h.zombies = Label("Zombies", c, {0, 1}, {0, 1}, {24, -62}, {200, 34}, 28, TextAnchor::UpperLeft, Color::FromHex(0xc46a5a), "");
+    Label("ZombiesCaption", c, {0, 1}, {0, 1}, {24, -96}, {240, 24}, 16, TextAnchor::UpperLeft, ink,
           ru ? "зомби осталось" : "zombies left");
-
-    RectTransform* back = UI("HealthBack", c, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {320, 18});
-    auto* backImage = back->gameObject()->AddComponent<Image>();
-    backImage->SetSprite(uiart::SliderTrack());
-    backImage->type = Image::Type::Sliced;
-    backImage->color = Color::FromHex(0x202426, 0.8f);
-    h.health = UI("Health", back->transform(), {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    auto* bar = h.health->gameObject()->AddComponent<Image>();
-    bar->SetSprite(uiart::SliderFill());
-    bar->type = Image::Type::Sliced;
-    bar->color = Color::FromHex(0x8a0707);
 
     // The level title: a dark band with the start text, later the completion text.
     RectTransform* panel = UI("TitleLevel", c, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 60}, {0, 130}, false);
@@ -219,12 +206,21 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     else title = ru ? "Толпа" : "The crowd";
     Hud hud = BuildHud(title);
 
-    LevelPlayerRig rig = BuildLevelPlayer({s.playerX, 0, 0}, s.leftWall, s.rightWall, hud.canvas);
+    PlayerSetup ps;
+    ps.position = {s.playerX, 0, 0};
+    ps.leftWall = s.leftWall + 0.5f;
+    ps.rightWall = s.rightWall - 0.5f;
+    ps.mainWeapon = kDefaultMainWeapon;
+    ps.backupWeapon = kDefaultBackupWeapon;
+    ps.flashlight = s.look == LevelLook::Forest;
+    PlayerRigParts rig = BuildPlayer(ps);
+    BuildLevelControls(hud.canvas, rig.player, rig.mover);
+    LinkLevelPlayer(rig.player);
     rig.player->wallColliderNoShot = noShot;
-    rig.player->textScores = hud.scores;
-    rig.player->textMoney = hud.money;
-    rig.player->displayHealth = hud.health;
     rig.root->AddComponent<LevelControls>();
+    // The level's counters and title draw over the controls' aim area.
+    hud.zombies->transform()->SetAsLastSibling();
+    hud.title->transform()->SetAsLastSibling();
 
     auto* d = GameObject::Create("Director");
     d->transform()->SetPosition({s.directorX, 0, 0});
