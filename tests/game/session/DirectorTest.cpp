@@ -278,3 +278,47 @@ TEST_F(DirectorTest, WavesGrowAtEachWallAndTheLevelEndsPastTheFinish) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DirectorTest, RoomEndHandsTheResultToTheRunAndPicksTheNextScene) {
+    struct Case { bool dead; int lives; const char* scene; int corridorAfter; bool runGoesOn; };
+    const Case cases[] = {
+        {false, 1, "SessionTestReplay", 3, true},   // passed: the next level
+        {true, 2, "SessionTestReplay", 2, true},    // died with a life left: replay
+        {true, 1, "SessionTestGameOver", 0, false}, // the last life: game over
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        int& replay = sessiontest::SceneLoads("SessionTestReplay");
+        int& over = sessiontest::SceneLoads("SessionTestGameOver");
+        const int replayBefore = replay, overBefore = over;
+        SettingsStartGame::ResetRun();
+        SettingsStartGame::gameMode = "levels";
+        SettingsStartGame::currentCorridor = 2;
+        SettingsStartGame::numLives = c.lives;
+        SettingsStartGame::playerHasLives = true;
+        game::ZombieInHome::kills = 4;
+        RoomScene r;
+        {
+            engine::BuildScope scope;
+            sessiontest::BarePlayer();
+            r = MakeRoom({});
+            r.director->sceneReplay = "SessionTestReplay";
+            r.director->sceneGameOver = "SessionTestGameOver";
+            r.director->saveZombiesNum = true;
+        }
+        world_.Step();
+        r.director->player->isDead = c.dead;
+        r.director->LoadScene();
+        world_.Step();
+        EXPECT_EQ(replay - replayBefore, std::string(c.scene) == "SessionTestReplay" ? 1 : 0);
+        EXPECT_EQ(over - overBefore, std::string(c.scene) == "SessionTestGameOver" ? 1 : 0);
+        EXPECT_EQ(SettingsStartGame::currentCorridor, c.corridorAfter);
+        EXPECT_EQ(SettingsStartGame::gameMode != SettingsStartGame::NONE, c.runGoesOn);
+        if (c.dead) EXPECT_EQ(ZombiesInRoom::leftTotal.size(), 2u) << "the zombies left are kept for the replay";
+        else EXPECT_NEAR(SettingsStartGame::scores(), 2 + 1 + 4 / 10000.0f, 1e-5f);
+    }
+}
+
+}  // namespace
