@@ -173,6 +173,8 @@ void Engine::DestroyObjectTree(GameObject* g) {
     }
     auto ct = std::find(components_.begin(), components_.end(), t);
     if (ct != components_.end()) *ct = nullptr;
+    // A transform queued for its start by a re-activation must not outlive its object there.
+    std::replace(startQueue_.begin(), startQueue_.end(), static_cast<Component*>(t), static_cast<Component*>(nullptr));
     auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
     if (it != objects_.end()) {
         std::unique_ptr<GameObject> hold = std::move(*it);

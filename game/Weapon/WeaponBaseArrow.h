@@ -58,6 +58,10 @@ public:
     virtual std::vector<engine::RaycastHit2D> RaycastSort(const std::vector<engine::RaycastHit2D>& rayHits);
 
     void OnDestroy() override;
+
+private:
+    friend class WeaponCartridgeArrows;
+    int triggerOwner_ = 0;  // the launching cartridge's id, which holds the hit colliders on
 };
 
 }  // namespace game

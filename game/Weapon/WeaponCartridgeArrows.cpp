@@ -52,7 +52,7 @@ std::vector<RaycastHit2D> WeaponBaseArrow::RaycastSort(const std::vector<Raycast
 }
 
 void WeaponBaseArrow::OnDestroy() {
-    if (cartridge) WeaponCartridge::DisableEntityTriggers(cartridge->GetInstanceID());
+    if (triggerOwner_ != 0) WeaponCartridge::DisableEntityTriggers(triggerOwner_);
 }
 
 // ---------------------------------------------------------------- WeaponCartridgeArrows
@@ -82,6 +82,7 @@ void WeaponCartridgeArrows::Shot(WeaponHandBase* weapon, float distToAim) {
         }
         arrow->weapon = weapon;
         arrow->cartridge = this;
+        arrow->triggerOwner_ = GetInstanceID();
         arrow->entityToHit = GetEntityByLaser(positionBolt, angle, distToAim);
         arrow->OnFire();
     }

@@ -99,8 +99,9 @@ protected:
     }
     std::vector<WeaponArrow*> Arrows() { return engine::FindObjectsOfType<WeaponArrow>(true); }
 
-    engine::TestWorld world{11};
+    // The cartridge outlives the world, as the registry keeps cartridges for the process.
     std::unique_ptr<WeaponCartridgeArrows> cartridge;
+    engine::TestWorld world{11};
     WeaponHandBase* weapon = nullptr;
     FakeHolder* holder = nullptr;
 };
