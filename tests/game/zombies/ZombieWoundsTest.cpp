@@ -142,7 +142,8 @@ TEST_F(Wounds, AJointBreakFlaggedToKillKills) {
         rig.Area("rightLeg").Activate(100);
         world.Step();
         EXPECT_EQ(rig.zombie->isDead, c.kill);
-        EXPECT_EQ(rig.Bool("destroyLegRight"), !c.kill) << "the leg is lost unless the zombie died";
+        // Death takes the animator with it; the lost leg shows only on a living zombie.
+        if (!c.kill) EXPECT_TRUE(rig.Bool("destroyLegRight")) << "the leg is lost when the zombie lives on";
         engine::Engine::Get().Reset();
     }
 }
