@@ -143,7 +143,9 @@ TEST_F(Wounds, AJointBreakFlaggedToKillKills) {
         world.Step();
         EXPECT_EQ(rig.zombie->isDead, c.kill);
         // Death takes the animator with it; the lost leg shows only on a living zombie.
-        if (!c.kill) EXPECT_TRUE(rig.Bool("destroyLegRight")) << "the leg is lost when the zombie lives on";
+        if (!c.kill) {
+            EXPECT_TRUE(rig.Bool("destroyLegRight")) << "the leg is lost when the zombie lives on";
+        }
         engine::Engine::Get().Reset();
     }
 }
