@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "content/scenes/HeadlessDemo.h"
+#include "content/scenes/LoadingScene.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/math/Random.h"
@@ -209,8 +210,12 @@ int main(int argc, char** argv) {
 
     // Without a display and without a scene asked for, the scripted player plays a level.
     const bool demo = o.scene.empty() && (o.headless || !engine::platform::HasDisplay());
-    std::string scene = o.scene.empty() ? (demo ? std::string("HeadlessDemo") : content::FirstScene()) : o.scene;
-    if (demo) content::HeadlessDemo::shotDir = o.screenshotDir.empty() ? "screenshots" : o.screenshotDir;
+    std::string scene = o.scene.empty() ? content::FirstScene() : o.scene;
+    if (demo) {
+        // The demo starts like a game: the loading screen, then the scripted level.
+        content::HeadlessDemo::shotDir = o.screenshotDir.empty() ? "screenshots" : o.screenshotDir;
+        content::SetLoadingNextScene("HeadlessDemo");
+    }
     if (!engine::SceneManager::Has(scene)) {
         std::fprintf(stderr, "zshooter: no scene named %s; scenes:", scene.c_str());
         for (auto& n : engine::SceneManager::Names()) std::fprintf(stderr, " %s", n.c_str());
@@ -251,6 +256,10 @@ int main(int argc, char** argv) {
         engine::Engine::Get().Frame(dt);
         if (!headless) window.Present(engine::Graphics::framebuffer());
 
+        // The demo's level writes its own screenshots; the loading screen gets a few here.
+        if (demo && engine::SceneManager::activeSceneName() == "Loading" && (f == 2 || f % 6 == 0) && f <= 30 &&
+            !WriteShot(DirFile(content::HeadlessDemo::shotDir, "Loading", f)))
+            shotFailed = true;
         for (auto& [when, path] : plan.fixed)
             if (when == f && !WriteShot(path)) shotFailed = true;
         if (plan.every > 0 && f % plan.every == 0 && !WriteShot(DirFile(plan.dir, engine::SceneManager::activeSceneName(), f)))

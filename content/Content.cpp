@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/GameWiring.h"
 #include "content/scenes/DebugBody.h"
 #include "content/scenes/DebugGore.h"
 #include "content/scenes/DebugPlayer.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    InstallGameWiring();
     engine::SceneManager::Register("Demo", [] { BuildDemoScene(); });
     RegisterDebugBodyScene();
     RegisterWeaponContent();
@@ -29,8 +31,9 @@ void RegisterAll() {
 }
 
 std::string FirstScene() {
-    // Until a menu exists the game opens on the numbered-levels run.
-    return engine::SceneManager::Has("Menu") ? "Loading" : "LevelsStart";
+    // The loader precomputes the damaged sprite copies, then opens the menu (until one exists,
+    // the numbered-levels run).
+    return "Loading";
 }
 
 }  // namespace content

@@ -21,7 +21,10 @@ namespace {
 
 // Until the menu exists the demo stands in for it: reaching it puts the start guard back as
 // the menu would.
-bool g_restoreOnDemo = false;
+// Until the menu exists, the scene opened after loading puts the start guard back as the menu
+// would, so every start shows the loading screen.
+std::string g_restoreOn;
+std::string g_nextScene;
 
 std::vector<game::IScreenLoadingGame*>& Extra() {
     static std::vector<game::IScreenLoadingGame*> v;
@@ -82,8 +85,11 @@ void BuildLoadingScene() {
     loader->progressBar = bar;
     loader->objectComplete = done->gameObject();
     loader->textCurrentObject = t;
-    loader->openScene = SceneManager::Has("Menu") ? "Menu" : "Demo";
-    g_restoreOnDemo = loader->openScene == "Demo";
+    loader->openScene = !g_nextScene.empty()           ? g_nextScene
+                        : SceneManager::Has("Menu")        ? "Menu"
+                        : SceneManager::Has("LevelsStart") ? "LevelsStart"
+                                                           : "Demo";
+    g_restoreOn = loader->openScene == "Menu" ? std::string() : loader->openScene;
     loader->objects.push_back(uiart::Loading());
     for (auto* o : Extra()) loader->objects.push_back(o);
 }
@@ -95,14 +101,16 @@ void AddLoadingObject(game::IScreenLoadingGame* object) {
     if (object && std::find(v.begin(), v.end(), object) == v.end()) v.push_back(object);
 }
 
+void SetLoadingNextScene(const std::string& name) { g_nextScene = name; }
+
 void RegisterLoadingScene() {
     SceneManager::Register("Loading", [] { BuildLoadingScene(); });
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
     Engine::Get().AddHook(Phase::FrameEnd, [] {
-        if (g_restoreOnDemo && SceneManager::activeSceneName() == "Demo") {
-            g_restoreOnDemo = false;
+        if (!g_restoreOn.empty() && SceneManager::activeSceneName() == g_restoreOn) {
+            g_restoreOn.clear();
             game::LoadingScreen::OnMainMenu();
         }
     });

@@ -4,10 +4,15 @@
 #pragma once
 #include "game/MainMenu/IScreenLoadingGame.h"
 
+#include <string>
+
 namespace content {
 
 void RegisterLoadingScene();
 // Adds a process-lifetime loading object to the loading screen's list (after the UI art).
 void AddLoadingObject(game::IScreenLoadingGame* object);
+// The scene the loader opens when it is done; empty: the menu, or until the menu exists the
+// numbered-levels start (else the demo).
+void SetLoadingNextScene(const std::string& name);
 
 }  // namespace content
