@@ -1,16 +1,22 @@
 // Renderer speed: one 1280x720 frame of 300 alpha-blended sprites of 64 to 256 pixels, a third
-// of them turned, some tinted. Reports the frame time and its share of a 60 Hz frame (16.7 ms).
+// of them turned, some tinted; and the game's own kind of frame, 50 zombie bodies of 14 parts
+// (skin, meat and bone sprites of 100 pixels per unit, nearly all turned), plain or with bullet
+// holes on every skin, which puts the skins through the holes shader's per-pixel path.
+// Reports the frame time and its share of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 
+#include "content/art/BodyArt.h"
+#include "content/art/BodyRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/damage/SpriteHoles.h"
 
 using namespace engine;
 
@@ -59,9 +65,43 @@ void SetUpScene(bool rotate) {
     }
 }
 
-void BM_Frame300Sprites(benchmark::State& state) {
-    TestWorld world;
-    SetUpScene(state.range(0) != 0);
+// 50 bodies over the game's view (5.62 units half height, 64 pixels per unit), in looks,
+// leaning or lying, limbs bent; with `holes` three bullet holes in every skin.
+void SetUpBodies(TestWorld& world, bool holes) {
+    Screen::SetResolution(1280, 720);
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(5.62f);
+    Random::InitState(11);
+    std::vector<content::BodyRig> bodies;
+    for (int i = 0; i < 50; ++i) {
+        content::BodyRig rig = content::BuildZombieBody(
+            nullptr, {Random::Range(-9.5f, 9.5f), Random::Range(-5.0f, 2.0f), 0}, i % content::kBodyLooks);
+        const float lean = (i % 5 == 0) ? Random::Range(70.0f, 100.0f) : Random::Range(-15.0f, 15.0f);
+        rig.root->transform()->SetEulerAngles({0, 0, lean});
+        for (auto& p : rig.parts) {
+            Vector3 e = p.object->transform()->localEulerAngles();
+            p.object->transform()->SetLocalEulerAngles({0, 0, e.z + Random::Range(-25.0f, 25.0f)});
+        }
+        bodies.push_back(rig);
+    }
+    world.Step();  // the bodies' areas set themselves up
+    if (!holes) return;
+    const content::BodyArt& art = content::GetBodyArt();
+    for (auto& rig : bodies)
+        for (auto& p : rig.parts) {
+            const Bounds b = p.skin->localBounds();  // in the part's own space, so the holes land on it
+            for (int k = 0; k < 3; ++k) {
+                game::SpriteHoles::lastHoleTime = -1;  // each hole its own shot
+                const Vector3 at = p.skin->transform()->TransformPoint(
+                    {b.center.x + b.extents.x * (k - 1) * 0.4f, b.center.y + b.extents.y * (1 - k) * 0.4f, 0});
+                game::SpriteHoles::AddHole(p.skin, {at.x, at.y}, art.skinHolesMaterial, {-8, 1}, false);
+            }
+        }
+}
+
+void Measure(benchmark::State& state) {
     double totalMs = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -73,7 +113,20 @@ void BM_Frame300Sprites(benchmark::State& state) {
     state.counters["frame_ms"] = frameMs;
     state.counters["pct_of_16.7ms"] = frameMs / 16.7 * 100.0;
 }
+
+void BM_Frame300Sprites(benchmark::State& state) {
+    TestWorld world;
+    SetUpScene(state.range(0) != 0);
+    Measure(state);
+}
 BENCHMARK(BM_Frame300Sprites)->Arg(0)->Arg(1)->ArgName("rotated")->Unit(benchmark::kMillisecond);
+
+void BM_Frame50Bodies(benchmark::State& state) {
+    TestWorld world;
+    SetUpBodies(world, state.range(0) != 0);
+    Measure(state);
+}
+BENCHMARK(BM_Frame50Bodies)->Arg(0)->Arg(1)->ArgName("holes")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

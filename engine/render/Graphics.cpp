@@ -6,6 +6,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// AVX2 kernels are built in beside the SSE2 ones and chosen at run time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(ZS_RENDER_NO_AVX2)
+#define ZS_RENDER_AVX2 1
+#include <immintrin.h>
+#else
+#define ZS_RENDER_AVX2 0
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +43,11 @@ std::vector<Overlay> g_overlays;
 int g_nextId = 0;
 
 // ---- 8-bit pixel arithmetic on packed RGBA (r in the low byte) ----
+//
+// Every source pixel that reaches the blend is premultiplied with no channel above its alpha
+// (textures are stored so, tints and plain colours are clamped so), which keeps the sums
+// below 256: a pixel comes out the same whether it is blended alone or four or eight at a
+// time, and spans may be cut into vectors however suits.
 
 // s over d, both premultiplied; exact rounding of d * (255 - a) / 255.
 inline uint32_t Over(uint32_t s, uint32_t d) {
@@ -77,9 +89,30 @@ Tint MakeTint(Color c) {
     auto q = [](float v) { return static_cast<uint32_t>(std::lround(Mathf::Clamp01(v) * 256.0f)); };
     float a = Mathf::Clamp01(c.a);
     Tint t{{q(c.r * a), q(c.g * a), q(c.b * a), q(a)}, false};
+    // A colour above 1 under a translucent alpha would lift a channel over its alpha, and the
+    // blend's sums over 255; such a tint saturates at the alpha instead.
+    for (int k = 0; k < 3; ++k) t.f[k] = std::min(t.f[k], t.f[3]);
     t.white = t.f[0] == 256 && t.f[1] == 256 && t.f[2] == 256 && t.f[3] == 256;
     return t;
 }
+
+// Exactly std::llround for the sizes met here, without the library call per row.
+inline int64_t RoundHalfAway(double x) {
+    if (!(std::fabs(x) < 4.0e18)) return std::llround(x);
+    int64_t i = static_cast<int64_t>(x);
+    const double f = x - static_cast<double>(i);  // exact: the fraction of x
+    if (f >= 0.5) ++i;
+    else if (f <= -0.5) --i;
+    return i;
+}
+
+#if defined(__SSE2__)
+// d * inv / 255 rounded as Over does, in 16-bit lanes: for t = d * inv + 128 < 65536,
+// (t * 257) >> 16 equals (t + (t >> 8)) >> 8.
+inline __m128i MulDiv255x8(__m128i d16, __m128i inv16) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d16, inv16), _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+#endif
 
 // Blends a row of premultiplied pixels over the frame: out = src + out * (255 - src.a) / 255,
 // rounded exactly as Over does, four pixels at a time where SSE2 is there.
@@ -87,7 +120,6 @@ void BlendRow(uint32_t* out, const uint32_t* src, int n) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi8(static_cast<char>(0xFF));
-    const __m128i half = _mm_set1_epi16(128);
     for (; i + 4 <= n; i += 4) {
         __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         __m128i a = _mm_srli_epi32(sv, 24);
@@ -101,12 +133,8 @@ void BlendRow(uint32_t* out, const uint32_t* src, int n) {
         a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
         const __m128i inv = _mm_xor_si128(a, ones);
         __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        __m128i dl = _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(inv, zero));
-        __m128i dh = _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(inv, zero));
-        dl = _mm_add_epi16(dl, half);
-        dh = _mm_add_epi16(dh, half);
-        dl = _mm_srli_epi16(_mm_add_epi16(dl, _mm_srli_epi16(dl, 8)), 8);
-        dh = _mm_srli_epi16(_mm_add_epi16(dh, _mm_srli_epi16(dh, 8)), 8);
+        __m128i dl = MulDiv255x8(_mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(inv, zero));
+        __m128i dh = MulDiv255x8(_mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(inv, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(sv, _mm_packus_epi16(dl, dh)));
     }
 #endif
@@ -131,11 +159,153 @@ void TintRow(uint32_t* px, int n, const Tint& t) {
     for (; i < n; ++i) px[i] = t.Apply(px[i]);
 }
 
-// Scratch row of fetched texels (main thread only).
-uint32_t* RowBuffer(int n) {
-    static std::vector<uint32_t> buf;
-    if (static_cast<int>(buf.size()) < n) buf.resize(static_cast<size_t>(n));
-    return buf.data();
+// Where the processor has AVX2, spans go eight pixels at a time, tinted and blended in
+// registers, with masked loads and stores for the last few. Same arithmetic as above.
+#if ZS_RENDER_AVX2
+#define ZS_AVX2 __attribute__((target("avx2")))
+
+bool HasAvx2() {
+    static const bool yes = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return yes;
+}
+
+namespace avx2 {
+
+// The tint's factors in 16-bit lanes, r g b a per pixel.
+ZS_AVX2 inline __m256i TintFactors(const Tint& t) {
+    return _mm256_setr_epi16(static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]),
+                             static_cast<short>(t.f[3]), static_cast<short>(t.f[0]), static_cast<short>(t.f[1]),
+                             static_cast<short>(t.f[2]), static_cast<short>(t.f[3]), static_cast<short>(t.f[0]),
+                             static_cast<short>(t.f[1]), static_cast<short>(t.f[2]), static_cast<short>(t.f[3]),
+                             static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]),
+                             static_cast<short>(t.f[3]));
+}
+
+// Tint::Apply on eight pixels.
+ZS_AVX2 inline __m256i Tinted(__m256i s, __m256i f) {
+    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+    __m256i l = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), f), half), 8);
+    __m256i h = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), f), half), 8);
+    return _mm256_packus_epi16(l, h);
+}
+
+// Over on eight pixels.
+ZS_AVX2 inline __m256i Over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Each pixel's alpha spread over its four 16-bit channel lanes, then 255 - alpha.
+    const __m256i lo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1,  //
+                                        3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i hi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1,  //
+                                        11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i ff = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
+    const __m256i il = _mm256_xor_si256(_mm256_shuffle_epi8(s, lo), ff);
+    const __m256i ih = _mm256_xor_si256(_mm256_shuffle_epi8(s, hi), ff);
+    __m256i dl = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), il);
+    __m256i dh = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), ih);
+    dl = _mm256_mulhi_epu16(_mm256_add_epi16(dl, half), k257);
+    dh = _mm256_mulhi_epu16(_mm256_add_epi16(dh, half), k257);
+    return _mm256_add_epi8(s, _mm256_packus_epi16(dl, dh));
+}
+
+// Eight pixels onto the frame: nothing for all clear, a copy for all opaque.
+ZS_AVX2 inline void Put8(uint32_t* o, __m256i s) {
+    const __m256i am = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    if (_mm256_testz_si256(s, am)) return;
+    __m256i* p = reinterpret_cast<__m256i*>(o);
+    if (_mm256_testc_si256(s, am)) {
+        _mm256_storeu_si256(p, s);
+        return;
+    }
+    _mm256_storeu_si256(p, Over8(s, _mm256_loadu_si256(p)));
+}
+
+// The first m (1..7) of eight pixels onto the frame; the others are neither read nor written.
+ZS_AVX2 inline __m256i TailMask(int m) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+ZS_AVX2 inline void PutMasked(uint32_t* o, __m256i s, __m256i mask) {
+    int* p = reinterpret_cast<int*>(o);
+    _mm256_maskstore_epi32(p, mask, Over8(s, _mm256_maskload_epi32(p, mask)));
+}
+
+template <bool kTint>
+ZS_AVX2 void BlendSpan(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
+    const __m256i f = TintFactors(t);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (kTint) s = Tinted(s, f);
+        Put8(out + i, s);
+    }
+    if (i < n) {
+        const __m256i mask = TailMask(n - i);
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
+        if (kTint) s = Tinted(s, f);
+        PutMasked(out + i, s, mask);
+    }
+}
+
+// Nearest texels along a span: texel (clamp(U >> 16), clamp(V >> 16)) for U, V stepped by
+// dU, dV in 16.16 fixed point; all values fit 32 bits (the caller checks).
+struct Walk {
+    const uint32_t* tex;
+    int tw;
+    int32_t U, V, dU, dV;
+    int x0, x1, y0, y1;  // inclusive clamp range
+};
+
+ZS_AVX2 inline __m256i TexelIndex(__m256i U, __m256i V, __m256i xlo, __m256i xhi, __m256i ylo, __m256i yhi,
+                                  __m256i tw) {
+    const __m256i x = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(U, 16), xlo), xhi);
+    const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(V, 16), ylo), yhi);
+    return _mm256_add_epi32(_mm256_mullo_epi32(y, tw), x);
+}
+
+// The texel indices go eight at a time in vector lanes, the loads one by one into the scratch
+// row (which has room for n + 7; faster here than a hardware gather), and the row is then
+// tinted and blended as a span.
+template <bool kTint>
+ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w, const Tint& t, uint32_t* scratch) {
+    const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(w.U), _mm256_mullo_epi32(_mm256_set1_epi32(w.dU), iota));
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(w.V), _mm256_mullo_epi32(_mm256_set1_epi32(w.dV), iota));
+    const __m256i dU8 = _mm256_set1_epi32(w.dU * 8), dV8 = _mm256_set1_epi32(w.dV * 8);
+    const __m256i xlo = _mm256_set1_epi32(w.x0), xhi = _mm256_set1_epi32(w.x1);
+    const __m256i ylo = _mm256_set1_epi32(w.y0), yhi = _mm256_set1_epi32(w.y1);
+    const __m256i tw = _mm256_set1_epi32(w.tw);
+    alignas(32) int idx[8];
+    // Whole groups of eight: the lanes past the span read clamped, valid texels into the
+    // scratch row's spare room.
+    for (int i = 0; i < n; i += 8) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), TexelIndex(U, V, xlo, xhi, ylo, yhi, tw));
+        for (int k = 0; k < 8; ++k) scratch[i + k] = w.tex[idx[k]];
+        U = _mm256_add_epi32(U, dU8);
+        V = _mm256_add_epi32(V, dV8);
+    }
+    BlendSpan<kTint>(out, scratch, n, t);
+}
+
+}  // namespace avx2
+#endif
+
+// A span of premultiplied pixels, tinted unless the tint is white, blended over the frame.
+void BlendSpan(uint32_t* out, const uint32_t* src, int n, const Tint& t, uint32_t* scratch) {
+#if ZS_RENDER_AVX2
+    if (HasAvx2()) {
+        if (t.white) avx2::BlendSpan<false>(out, src, n, t);
+        else avx2::BlendSpan<true>(out, src, n, t);
+        return;
+    }
+#endif
+    if (!t.white) {
+        if (src != scratch) std::memcpy(scratch, src, sizeof(uint32_t) * static_cast<size_t>(n));
+        TintRow(scratch, n, t);
+        src = scratch;
+    }
+    BlendRow(out, src, n);
 }
 
 uint32_t PremulColor(Color c) {
@@ -144,6 +314,23 @@ uint32_t PremulColor(Color c) {
              al = Color32::Channel(a);
     r = std::min(r, al); g = std::min(g, al); b = std::min(b, al);
     return r | (g << 8) | (b << 16) | (al << 24);
+}
+
+// PremulColor for the per-pixel shader path, four channels at once and without library calls:
+// max(v, 0) turns NaN into 0 as Channel does, the conversion rounds halves to even as
+// nearbyint does, and rounding commutes with the min against alpha.
+inline uint32_t PremulColorFast(Color c) {
+#if defined(__SSE2__)
+    const float a = Mathf::Clamp01(c.a);
+    __m128 v = _mm_set_ps(a, c.b * a, c.g * a, c.r * a);
+    v = _mm_mul_ps(_mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f));
+    v = _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3)));
+    const __m128i i = _mm_cvtps_epi32(v);
+    const __m128i w = _mm_packs_epi32(i, i);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
+#else
+    return PremulColor(c);
+#endif
 }
 
 struct DMat {
@@ -171,6 +358,13 @@ inline void ClipAxis(double k, double c0, double& lo, double& hi) {
     double x0 = -c0 / k, x1 = (1.0 - c0) / k;
     if (k > 0) { lo = std::max(lo, x0); hi = std::min(hi, x1); }
     else { lo = std::max(lo, x1); hi = std::min(hi, x0); }
+}
+
+// Scratch rows (main thread only): fetched texels, mixed texture rows.
+uint32_t* RowBuffer(size_t n) {
+    static std::vector<uint32_t> buf;
+    if (buf.size() < n) buf.resize(n);
+    return buf.data();
 }
 
 void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
@@ -237,9 +431,20 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
     const int py0 = static_cast<int>(std::ceil(by0 - 0.5)), py1 = static_cast<int>(std::ceil(by1 - 0.5));
     const uint32_t* tex = dev ? dev->premul.data() : nullptr;
     const int tw = dev ? dev->width : 0;
+    // Texel steps along a row in 16.16 fixed point, the same for every row.
+    const int64_t dU = RoundHalfAway(T.a * 65536.0), dV = RoundHalfAway(T.b * 65536.0);
+    // One span of pixels, and for the axis-aligned bilinear path the two mixed texture rows.
+    const int span = ix1 - ix0;
+    uint32_t* buf = RowBuffer(static_cast<size_t>(W) + static_cast<size_t>(span) + 8);
+    uint32_t* mixed = buf + W;
+#if ZS_RENDER_AVX2
+    const bool avx2 = HasAvx2();
+#endif
+    auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
 
     for (int py = py0; py < py1; ++py) {
         const double yc = py + 0.5;
+
         double lo = bx0, hi = bx1;
         ClipAxis(inv.a, inv.c * yc + inv.tx, lo, hi);
         ClipAxis(inv.b, inv.d * yc + inv.ty, lo, hi);
@@ -257,28 +462,47 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
                 for (int px = px0; px < px1; ++px) row[px] = Over(plain, row[px]);
             continue;
         }
+        const int n = px1 - px0;
+        uint32_t* out = row + px0;
         if (pixelFn) {
             const float invW = dev ? 1.0f / static_cast<float>(dev->width) : 1.0f;
             const float invH = dev ? 1.0f / static_cast<float>(dev->height) : 1.0f;
-            for (int px = px0; px < px1; ++px) {
-                const double x = px + 0.5;
-                PixelInput in;
-                in.uv = {static_cast<float>((T.a * x + T.c * yc + T.tx) * invW),
-                         static_cast<float>((T.b * x + T.d * yc + T.ty) * invH)};
-                in.world = {static_cast<float>(devToWorld.a * x + devToWorld.c * yc + devToWorld.tx),
-                            static_cast<float>(devToWorld.b * x + devToWorld.d * yc + devToWorld.ty)};
-                in.screenX = px;
-                in.screenY = H - 1 - py;
-                Put(row[px], PremulColor(pixelFn(in)));
+            // The row's terms once; each sum keeps the order (a * x + c * y) + t.
+            const double ru = T.c * yc, rv = T.d * yc, rx = devToWorld.c * yc, ry = devToWorld.d * yc;
+            PixelInput in;
+            in.screenY = H - 1 - py;
+#if defined(__SSE2__)
+            // u and v (and world x and y) side by side in double lanes, the same operations.
+            const __m128d tA = _mm_set_pd(T.b, T.a), tR = _mm_set_pd(rv, ru), tT = _mm_set_pd(T.ty, T.tx);
+            const __m128d tS = _mm_set_pd(invH, invW);
+            const __m128d wA = _mm_set_pd(devToWorld.b, devToWorld.a), wR = _mm_set_pd(ry, rx);
+            const __m128d wT = _mm_set_pd(devToWorld.ty, devToWorld.tx);
+            double x = px0 + 0.5;  // whole numbers and a half: exact as it steps
+            for (int i = 0; i < n; ++i, x += 1.0) {
+                const __m128d X = _mm_set1_pd(x);
+                const __m128 uv = _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(tA, X), tR), tT), tS));
+                const __m128 wp = _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(wA, X), wR), wT));
+                in.uv = {_mm_cvtss_f32(uv), _mm_cvtss_f32(_mm_shuffle_ps(uv, uv, 1))};
+                in.world = {_mm_cvtss_f32(wp), _mm_cvtss_f32(_mm_shuffle_ps(wp, wp, 1))};
+                in.screenX = px0 + i;
+                buf[i] = PremulColorFast(pixelFn(in));
             }
+#else
+            for (int i = 0; i < n; ++i) {
+                const double x = px0 + i + 0.5;
+                in.uv = {static_cast<float>((T.a * x + ru + T.tx) * invW), static_cast<float>((T.b * x + rv + T.ty) * invH)};
+                in.world = {static_cast<float>(devToWorld.a * x + rx + devToWorld.tx),
+                            static_cast<float>(devToWorld.b * x + ry + devToWorld.ty)};
+                in.screenX = px0 + i;
+                buf[i] = PremulColorFast(pixelFn(in));
+            }
+#endif
+            BlendRow(out, buf, n);
             continue;
         }
 
         // Texel coordinates in 16.16 fixed point, stepped along the row.
-        int64_t U = std::llround(u * 65536.0), V = std::llround(v * 65536.0);
-        const int64_t dU = std::llround(T.a * 65536.0), dV = std::llround(T.b * 65536.0);
-        const int n = px1 - px0;
-        uint32_t* out = row + px0;
+        int64_t U = RoundHalfAway(u * 65536.0), V = RoundHalfAway(v * 65536.0);
 
         if (bilinear && dV == 0) {
             // Axis-aligned: blend the two texture rows once, then only across per pixel.
@@ -290,19 +514,22 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             if (dev->rowKind[ya] == 2 && dev->rowKind[yb] == 2) continue;
             const uint32_t* ra = tex + static_cast<size_t>(ya) * tw;
             const uint32_t* rb = tex + static_cast<size_t>(yb) * tw;
-            const int span = ix1 - ix0;
-            uint32_t* mixed = RowBuffer(span + n);
-            for (int k = 0; k < span; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);
-            uint32_t* row2 = mixed + span;
+            // Only the texels this span reads (U only grows or only shrinks along it).
+            const int64_t Uend = U + dU * (n - 1);
+            const int k0 = std::clamp(static_cast<int>(std::min(U, Uend) >> 16), ix0, ix1 - 1) - ix0;
+            const int k1 = std::clamp(static_cast<int>((std::max(U, Uend) >> 16) + 1), ix0, ix1 - 1) - ix0;
+            for (int k = k0; k <= k1; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);
             for (int i = 0; i < n; ++i, U += dU) {
                 const int x0 = static_cast<int>(U >> 16);
                 const uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
                 const int xa = std::clamp(x0, ix0, ix1 - 1) - ix0, xb = std::clamp(x0 + 1, ix0, ix1 - 1) - ix0;
-                row2[i] = Lerp32(mixed[xa], mixed[xb], wx);
+                buf[i] = Lerp32(mixed[xa], mixed[xb], wx);
             }
-            if (!tint.white) TintRow(row2, n, tint);
-            if (opaque) std::memcpy(out, row2, sizeof(uint32_t) * static_cast<size_t>(n));
-            else BlendRow(out, row2, n);
+            if (opaque && tint.white) std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
+            else if (opaque) {
+                TintRow(buf, n, tint);
+                std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
+            } else BlendSpan(out, buf, n, tint, buf);
             continue;
         }
         if (bilinear) {
@@ -315,58 +542,67 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
                 int ya = std::clamp(y0, iy0, iy1 - 1), yb = std::clamp(y0 + 1, iy0, iy1 - 1);
                 const uint32_t* ra = tex + static_cast<size_t>(ya) * tw;
                 const uint32_t* rb = tex + static_cast<size_t>(yb) * tw;
-                uint32_t p = Lerp32(Lerp32(ra[xa], ra[xb], wx), Lerp32(rb[xa], rb[xb], wx), wy);
-                if (!tint.white) p = tint.Apply(p);
-                Put(out[i], p);
+                buf[i] = Lerp32(Lerp32(ra[xa], ra[xb], wx), Lerp32(rb[xa], rb[xb], wx), wy);
             }
+            BlendSpan(out, buf, n, tint, buf);
             continue;
         }
 
-        // Fetch the row's texels (nearest), then tint and blend them as a run.
-        const uint32_t* src = nullptr;
+        // Nearest texels.
+        const int64_t Uend = U + dU * (n - 1), Vend = V + dV * (n - 1);
         if (dV == 0) {
             // Axis-aligned rows read one texture row: skip empty rows, copy opaque ones.
             const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
             const uint8_t kind = dev->rowKind[iy];
             if (kind == 2) continue;
             const uint32_t* trow = tex + static_cast<size_t>(iy) * tw;
-            const int64_t Uend = U + dU * (n - 1);
             if (dU == 65536 && (U >> 16) >= ix0 && (Uend >> 16) < ix1) {
-                src = trow + (U >> 16);  // one texel per pixel: read in place
-                if (kind == 1 && tint.white) {
-                    std::memcpy(out, src, sizeof(uint32_t) * static_cast<size_t>(n));
-                    continue;
-                }
-            } else {
-                uint32_t* buf = (kind == 1 && tint.white) ? out : RowBuffer(n);
-                for (int i = 0; i < n; ++i, U += dU) buf[i] = trow[std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1)];
-                if (buf == out) continue;
-                src = buf;
+                const uint32_t* src = trow + (U >> 16);  // one texel per pixel: read in place
+                if (kind == 1 && tint.white) std::memcpy(out, src, sizeof(uint32_t) * static_cast<size_t>(n));
+                else BlendSpan(out, src, n, tint, buf);
+                continue;
             }
+        }
+#if ZS_RENDER_AVX2
+        // Every step in 32 bits: both ends (and so everything between) well inside the range.
+        constexpr int64_t kLim = int64_t{1} << 30;
+        auto fits = [&](int64_t a) { return a > -kLim && a < kLim; };
+        if (avx2 && fits(U) && fits(Uend) && fits(V) && fits(Vend) && dU > -(1 << 24) && dU < (1 << 24) &&
+            dV > -(1 << 24) && dV < (1 << 24)) {
+            const avx2::Walk w{tex,
+                               tw,
+                               static_cast<int32_t>(U),
+                               static_cast<int32_t>(V),
+                               static_cast<int32_t>(dU),
+                               static_cast<int32_t>(dV),
+                               ix0,
+                               ix1 - 1,
+                               iy0,
+                               iy1 - 1};
+            if (tint.white) avx2::FetchSpan<false>(out, n, w, tint, buf);
+            else avx2::FetchSpan<true>(out, n, w, tint, buf);
+            continue;
+        }
+#endif
+        // Fetch the row's texels, then tint and blend them as a run.
+        if (dV == 0) {
+            const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
+            const uint32_t* trow = tex + static_cast<size_t>(iy) * tw;
+            uint32_t* dst = (dev->rowKind[iy] == 1 && tint.white) ? out : buf;
+            for (int i = 0; i < n; ++i, U += dU) dst[i] = trow[std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1)];
+            if (dst == out) continue;
+        } else if (inside(U, ix0, ix1) && inside(Uend, ix0, ix1) && inside(V, iy0, iy1) && inside(Vend, iy0, iy1)) {
+            // Both ends inside the source, so every texel between them is too.
+            for (int i = 0; i < n; ++i, U += dU, V += dV)
+                buf[i] = tex[static_cast<size_t>(V >> 16) * tw + static_cast<size_t>(U >> 16)];
         } else {
-            uint32_t* buf = RowBuffer(n);
-            const int64_t Uend = U + dU * (n - 1), Vend = V + dV * (n - 1);
-            auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
-            if (inside(U, ix0, ix1) && inside(Uend, ix0, ix1) && inside(V, iy0, iy1) && inside(Vend, iy0, iy1)) {
-                // Both ends inside the source, so every texel between them is too.
-                for (int i = 0; i < n; ++i, U += dU, V += dV)
-                    buf[i] = tex[static_cast<size_t>(V >> 16) * tw + static_cast<size_t>(U >> 16)];
-            } else {
-                for (int i = 0; i < n; ++i, U += dU, V += dV) {
-                    const int ix = std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1);
-                    const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
-                    buf[i] = tex[static_cast<size_t>(iy) * tw + ix];
-                }
+            for (int i = 0; i < n; ++i, U += dU, V += dV) {
+                const int ix = std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1);
+                const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
+                buf[i] = tex[static_cast<size_t>(iy) * tw + ix];
             }
-            src = buf;
         }
-        if (!tint.white) {
-            uint32_t* buf = RowBuffer(n);
-            if (src != buf) std::memcpy(buf, src, sizeof(uint32_t) * static_cast<size_t>(n));
-            TintRow(buf, n, tint);
-            src = buf;
-        }
-        BlendRow(out, src, n);
+        BlendSpan(out, buf, n, tint, buf);
     }
 }
 
