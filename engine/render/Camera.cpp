@@ -9,10 +9,26 @@
 
 namespace engine {
 
-void Camera::Awake() { creationIndex_ = ++nextIndex_; }
+void Camera::Awake() {
+    creationIndex_ = ++nextIndex_;
+    // A camera counts from its first activation (an inactive one is never asked for).
+    if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
+}
+
+std::vector<Camera*>& Camera::Live() {
+    static std::vector<Camera*> live;
+    return live;
+}
+
+Camera::~Camera() {
+    auto& v = Live();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cams = FindObjectsOfType<Camera>(false);
+    std::vector<Camera*> cams;
+    for (Camera* c : Live())
+        if (c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
         if (a->depth_ != b->depth_) return a->depth_ < b->depth_;
         return a->creationIndex_ < b->creationIndex_;
@@ -22,14 +38,11 @@ std::vector<Camera*> Camera::allCameras() {
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (auto& g : Engine::Get().objects()) {
-        if (!g->activeInHierarchy() || g->IsMarkedForDestroy()) continue;
-        for (auto& c : g->components()) {
-            auto* cam = dynamic_cast<Camera*>(c.get());
-            if (!cam || !cam->enabled()) continue;
-            if (g->tag == "MainCamera") return cam;
-            if (!first) first = cam;
-        }
+    for (Camera* cam : Live()) {
+        GameObject* g = cam->gameObject();
+        if (!g || !cam->enabled() || !g->activeInHierarchy() || g->IsMarkedForDestroy()) continue;
+        if (g->tag == "MainCamera") return cam;
+        if (!first) first = cam;
     }
     return first;
 }

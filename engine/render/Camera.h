@@ -14,6 +14,9 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 class Camera : public Component {
     ZS_COMPONENT(Camera)
 public:
+    Camera() = default;
+    Camera(const Camera&) = default;
+    ~Camera() override;
     // The first enabled camera on an active object tagged "MainCamera", else the first enabled
     // camera; null when there is none.
     static Camera* main();
@@ -65,6 +68,9 @@ private:
     int cullingMask_ = -1;
     uint64_t creationIndex_ = 0;
     static inline uint64_t nextIndex_ = 0;
+    // Every live camera in creation order: searching the scene each time is too slow for code
+    // that asks for the main camera every frame.
+    static std::vector<Camera*>& Live();
 };
 
 }  // namespace engine
