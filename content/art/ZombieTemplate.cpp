@@ -18,9 +18,11 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
 #include "game/zombies/PlayAnimatorLayer.h"
+#include "game/zombies/ZombieAreaReactions.h"
 #include "game/zombies/ZombieAnimatorPain.h"
 #include "game/zombies/ZombieBehaviour.h"
 #include "game/zombies/ZombieInHome.h"
+#include "game/zombies/ZombieWounds.h"
 
 namespace content {
 
@@ -171,6 +173,13 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     auto* behaviour = root->AddComponent<game::ZombieBehaviour>();
     auto* legs = root->AddComponent<game::ZombieAnimatorEntityLegs>();
     auto* z = root->AddComponent<game::ZombieInHome>();
+    // Lost limbs and the deaths they bring, for every zombie a spawner makes.
+    root->AddComponent<game::ZombieWounds>();
+    auto* reactions = root->AddComponent<game::ZombieAreaReactions>();
+    // Heavy hits on a leg knock the zombie down; more aggressive ones take more.
+    reactions->playRagdollArea = {{"thigh", game::BodyMoveState::IsStand, 6, 10, 0},
+                                  {"shin", game::BodyMoveState::IsStand, 6, 10, 0}};
+    reactions->areaAnimatorParameters = {{"painLegsScale", false, 1, "shin"}};
 
     engine::GameObject* physics = engine::GameObject::Create("ragdoll", root->transform());
     std::vector<engine::Rigidbody2D*> bodies(rig.parts.size(), nullptr);

@@ -3,18 +3,17 @@
 #include <array>
 #include <memory>
 
+#include "content/anim/PlayerAnimator.h"
 #include "content/anim/ZombieAnimator.h"
 #include "content/art/BodyArt.h"
 #include "content/art/ZombieTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/zombies/ZombieAreaReactions.h"
 #include "game/zombies/ZombieBehaviour.h"
 #include "game/zombies/ZombieInHome.h"
 #include "game/zombies/ZombieLyingDown.h"
 #include "game/zombies/ZombieStateCameraMove.h"
-#include "game/zombies/ZombieWounds.h"
 
 namespace content {
 
@@ -116,7 +115,7 @@ void InstallKillCamera() {
     auto* cam = eat->AddStateMachineBehaviour<game::ZombieStateCameraMove>();
     // Frames of the eating clip's timeline: the camera closes in over the first 60, zooms from
     // the present size to a close-up and rolls a little, and the background goes dark.
-    cam->playerPlayState = "Death";
+    cam->playerPlayState = playeranim::kDeathEath;
     cam->frameUpdateState = 10;
     cam->audioSourceVolume = 0.75f;
     cam->zombeLocalPosition = {0.9f, 0, 0};
@@ -170,14 +169,6 @@ game::ZombieInHome* BuildZombieKind(engine::Transform* parent, engine::Vector3 p
             else if (!behaviour->rightFoot) behaviour->rightFoot = r.get();
         }
     }
-
-    // ---- wounds and area reactions ----
-    root->AddComponent<game::ZombieWounds>();
-    auto* reactions = root->AddComponent<game::ZombieAreaReactions>();
-    // Heavy hits on a leg knock the zombie down; more aggressive ones take more.
-    reactions->playRagdollArea = {{"thigh", game::BodyMoveState::IsStand, 6, 10, 0},
-                                  {"shin", game::BodyMoveState::IsStand, 6, 10, 0}};
-    reactions->areaAnimatorParameters = {{"painLegsScale", false, 1, "shin"}};
 
     if (kind == ZombieKind::Ambusher) {
         auto* lying = root->AddComponent<game::ZombieLyingDown>();
