@@ -149,6 +149,7 @@ game::WeaponTargetBody* Target(const std::string& name, float x, int look) {
     t->health = 100000;
     t->triggerList.push_back(col);
     t->keepHits = 0;
+    t->materialBody = SurfaceMaterial("Flesh");
     if (const BodyRig::Part* torso = body.Find(BodyPart::Torso)) t->flash = torso->skin;
     return t;
 }

@@ -167,6 +167,7 @@ game::WeaponTargetBody* TargetBody(const std::string& name, Vector3 at, const Su
     body->health = 60;
     body->triggerList.push_back(col);
     body->keepHits = 0;
+    body->materialBody = SurfaceMaterial("Flesh");
     // The picture is a child so its scale leaves the collider alone.
     body->flash = Box(g->transform(), name + ".picture", {0, 0, 0}, {width, 1.2f}, s.color, "Bodies");
     return body;

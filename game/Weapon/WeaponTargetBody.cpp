@@ -72,4 +72,13 @@ bool WeaponTargetBody::IsHitToNextGroup(engine::Collider2D* firstHit, engine::Co
     return a && b && !a->group.empty() && a->group != b->group;
 }
 
+bool WeaponTargetBody::IsArmorHole(engine::Vector2, engine::Collider2D* trigger) {
+    if (!trigger || !materialBody) return false;
+    if (std::find(triggerList.begin(), triggerList.end(), trigger) == triggerList.end()) return false;
+    const engine::PhysicsMaterial2D* m = trigger->sharedMaterial().get();
+    return m && (m == materialBody.get() || m->name() == materialBody->name());
+}
+
+void WeaponTargetBody::OnHitArrow(WeaponArrow*) { ++arrowHits; }
+
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "content/audio/Sounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/AnimatorSprite.h"
 #include "game/Weapon/MeleeWeapon.h"
@@ -110,6 +112,16 @@ engine::GameObject* BuildArrow(engine::Transform* parent) {
     arrow->pointTip = Vector3(0.066f, 0, 0);
     arrow->speed = 30;
     arrow->scaleGravity = 0.15f;
+    // The physics shaft a dropped arrow falls and rolls on; out of the simulation in flight.
+    // "Projectiles" is no body layer, so the arrow's own look-ahead ray never meets it.
+    g->layer = 14;
+    auto* rb = g->AddComponent<engine::Rigidbody2D>();
+    rb->SetSimulated(false);
+    rb->SetMass(2);
+    rb->SetAngularDrag(3);
+    auto* shaft = g->AddComponent<engine::BoxCollider2D>();
+    shaft->SetSize({0.6f, 0.06f});
+    shaft->SetOffset({-0.27f, 0});
     return g;
 }
 

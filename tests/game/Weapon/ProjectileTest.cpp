@@ -19,7 +19,7 @@ using namespace weapontest;
 namespace {
 
 // A body that also takes arrows and fire.
-class ArrowTarget : public WeaponTargetBody, public IWeaponArrowEntity, public IWeaponFireRocketEntity {
+class ArrowTarget : public WeaponTargetBody, public IWeaponFireRocketEntity {
     ZS_COMPONENT(ArrowTarget)
 public:
     bool armorHole = true;
