@@ -139,6 +139,8 @@ bool ZombieInHome::IsFrontCrowd() const {
 
 float ZombieInHome::GetStandScale() const {
     if (!body) return 0;
+    // A rest height of 0 (bad data) leaves nothing to scale by.
+    if (startPositionBody.y == 0.0f) return Clamp01(body->localPosition().y);
     return Clamp01(body->localPosition().y / startPositionBody.y);
 }
 

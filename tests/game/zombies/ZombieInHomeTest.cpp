@@ -415,3 +415,17 @@ TEST_F(ZombieWorld, BlowCollidersAreHittableOnlyInTheirAnimationWindow) {
     EXPECT_FALSE(torso->enabled());
     for (engine::Collider2D* h : hands) EXPECT_FALSE(h->enabled());
 }
+
+TEST_F(ZombieWorld, TheStandScaleIsTheTrunkHeightOverItsRestHeight) {
+    ZombieInHome* z = Make(4);
+    world.Step();
+    struct Case { float rest, height, scale; };
+    // A rest height of 0 (bad data) gives the unscaled height rather than a division by zero.
+    for (Case c : {Case{2, 1, 0.5f}, Case{2, 3, 1}, Case{2, -1, 0}, Case{0, 0.25f, 0.25f}, Case{0, 2, 1}}) {
+        z->startPositionBody.y = c.rest;
+        Vector3 p = z->body->localPosition();
+        p.y = c.height;
+        z->body->SetLocalPosition(p);
+        EXPECT_FLOAT_EQ(z->GetStandScale(), c.scale) << c.rest << " " << c.height;
+    }
+}
