@@ -211,7 +211,10 @@ GoreTemplates Build() {
     }
     {
         GameObject* g = Child("woundFountain", t.holder);
-        Animated(g, art.woundFountainAnims, 20, "Bodies", 60);
+        game::AnimatorSprite* a = Animated(g, art.woundFountainAnims, 20, "Bodies", 60);
+        // The fountain plays whatever its animator holds each time it is switched on, and no
+        // one else picks an animation for it.
+        if (!art.woundFountainAnims.empty()) a->initialAnimation = art.woundFountainAnims.front().name;
         g->AddComponent<game::BloodBodyFountain>();
         t.woundFountain = g;
     }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "content/data/goreEffects.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/time/Time.h"
@@ -189,4 +191,28 @@ TEST(GoreMeat, PauseHoldsChunksAndLandingChunkSlidesHalfASecond) {
     EXPECT_TRUE(meat->enabled());
     world.StepSeconds(0.55f);
     EXPECT_FALSE(meat->enabled());
+}
+
+// The wound fountain of the scene templates, as the bleeding wounds' pool uses it: a copy that
+// is switched on plays its animation, and hides itself once it has played.
+TEST(GoreFountain, WoundFountainCopyPlaysEachTimeItIsSwitchedOn) {
+    engine::TestWorld world(27);
+    const content::GoreTemplates& t = content::PrepareGoreTemplates();
+    engine::GameObject* copy = engine::Instantiate(t.woundFountain, nullptr);
+    copy->SetActive(false);
+    auto* render = copy->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(render);
+    for (int round = 0; round < 2; ++round) {
+        copy->SetActive(true);
+        int frames = 0;
+        bool shown = false;
+        while (copy->activeSelf() && frames < 600) {
+            world.Step();
+            ++frames;
+            shown = shown || (copy->activeSelf() && render->sprite());
+        }
+        EXPECT_FALSE(copy->activeSelf()) << "round " << round;
+        EXPECT_TRUE(shown) << "round " << round;
+        EXPECT_GT(frames, 3) << "round " << round;
+    }
 }
