@@ -11,9 +11,11 @@
 namespace game {
 
 namespace {
+// Never destroyed: assets kept in static storage elsewhere leave it at exit, in whatever order
+// the statics go.
 std::vector<WeaponEffectsHits*>& Registry() {
-    static std::vector<WeaponEffectsHits*> r;
-    return r;
+    static auto* r = new std::vector<WeaponEffectsHits*>;
+    return *r;
 }
 }  // namespace
 
