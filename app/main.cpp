@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LoadingScene.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/math/Random.h"
@@ -231,6 +232,8 @@ int main(int argc, char** argv) {
         if (!window.Open("zshooter", o.width, o.height)) {
             std::puts("zshooter: no window could be opened; running headless");
             headless = true;
+        } else if (!engine::AudioMixer::OpenDevice()) {
+            std::puts("zshooter: no sound device; playing silently");
         }
     }
     // The demo ends itself when its level ends; the cap only guards against a level that never does.
@@ -271,6 +274,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    engine::AudioMixer::Close();
     window.Close();
     std::puts(shotFailed ? "done, but some screenshots failed" : "done");
     return shotFailed ? 1 : 0;
