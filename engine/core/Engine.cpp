@@ -224,10 +224,9 @@ void Engine::ScheduleInvoke(Component* c, const std::string& m, float delay, flo
 }
 
 void Engine::CancelInvoke(const Component* c, const std::string* m) {
+    // Marked only; the delayed-call phase sweeps them out.
     for (auto& i : invokes_)
         if (i->target == c && *i->alive && (!m || i->method == *m)) i->cancelled = true;
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i->cancelled; }),
-                   invokes_.end());
 }
 
 bool Engine::IsInvoking(const Component* c, const std::string* m) const {
@@ -238,8 +237,11 @@ bool Engine::IsInvoking(const Component* c, const std::string* m) const {
 
 void Engine::RunInvokes() {
     if (Time::timeScale <= 0) return;  // scaled time stands still
-    auto list = invokes_;
-    for (auto& inv : list) {
+    // By index over the entries there at the start: calls may schedule more (they wait for the
+    // next pass) and cancelling only marks, so no copy of the list is needed each frame.
+    const size_t n = invokes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Invocation> inv = invokes_[i];
         if (inv->cancelled || !*inv->alive) continue;
         if (inv->frame >= Time::frameCount) continue;  // never in the frame it was made
         int guard = 0;
@@ -313,8 +315,10 @@ void Engine::StopCoroutinesOfObject(const GameObject* g) {
 
 // Resumes every sequence whose wait of kind `which` is over.
 void Engine::RunCoroutines(WaitKind which) {
-    auto list = coroutines_;
-    for (auto& s : list) {
+    // By index: sequences started while resuming are appended and wait for the next pass.
+    const size_t n = coroutines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<CoroutineState> s = coroutines_[i];
         if (s->finished) continue;
         if (!*s->ownerAlive || !s->owner->gameObject()->activeInHierarchy()) {
             StopCoroutine(s);
@@ -387,9 +391,12 @@ void Engine::RunFixedSteps(float dt) {
 void Engine::RunStarts() {
     // Starts made by Starts run in the same pass.
     for (int guard = 0; guard < 16 && !startQueue_.empty(); ++guard) {
-        std::vector<Component*> q;
+        // Scratch lists are kept between frames, so a steady frame allocates nothing here.
+        std::vector<Component*>& q = startScratch_;
+        q.clear();
         q.swap(startQueue_);
-        std::vector<std::shared_ptr<Object*>> tokens;
+        std::vector<std::shared_ptr<Object*>>& tokens = tokenScratch_;
+        tokens.clear();
         for (Component* c : q) tokens.push_back(c ? c->LifeToken() : nullptr);
         for (size_t i = 0; i < q.size(); ++i) {
             Component* c = q[i];

@@ -88,6 +88,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; nullptr once gone
     std::vector<Component*> startQueue_;
+    std::vector<Component*> startScratch_;
+    std::vector<std::shared_ptr<Object*>> tokenScratch_;
 
     struct Invocation {
         Component* target;
