@@ -66,13 +66,15 @@ void SetUpScene(bool rotate) {
 }
 
 // 50 bodies over the game's view (5.62 units half height, 64 pixels per unit), in looks,
-// leaning or lying, limbs bent; with `holes` three bullet holes in every skin.
-void SetUpBodies(TestWorld& world, bool holes) {
+// leaning or lying, limbs bent; with `holes` three bullet holes in every skin. `zoom` moves
+// the camera in as the kill camera does (1.8 units: 200 pixels per unit), so the art is
+// magnified and drawn bilinear.
+void SetUpBodies(TestWorld& world, bool holes, bool zoom = false) {
     Screen::SetResolution(1280, 720);
     auto* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->SetOrthographicSize(5.62f);
+    cam->transform()->SetPosition(zoom ? Vector3{-2.5f, -1.5f, -10} : Vector3{0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(zoom ? 1.8f : 5.62f);
     Random::InitState(11);
     std::vector<content::BodyRig> bodies;
     for (int i = 0; i < 50; ++i) {
@@ -123,10 +125,11 @@ BENCHMARK(BM_Frame300Sprites)->Arg(0)->Arg(1)->ArgName("rotated")->Unit(benchmar
 
 void BM_Frame50Bodies(benchmark::State& state) {
     TestWorld world;
-    SetUpBodies(world, state.range(0) != 0);
+    SetUpBodies(world, state.range(0) != 0, state.range(1) != 0);
     Measure(state);
 }
-BENCHMARK(BM_Frame50Bodies)->Arg(0)->Arg(1)->ArgName("holes")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame50Bodies)->Args({0, 0})->Args({1, 0})->Args({0, 1})->ArgNames({"holes", "zoom"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

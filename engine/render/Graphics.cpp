@@ -99,11 +99,9 @@ Tint MakeTint(Color c) {
 // Exactly std::llround for the sizes met here, without the library call per row.
 inline int64_t RoundHalfAway(double x) {
     if (!(std::fabs(x) < 4.0e18)) return std::llround(x);
-    int64_t i = static_cast<int64_t>(x);
+    const int64_t i = static_cast<int64_t>(x);
     const double f = x - static_cast<double>(i);  // exact: the fraction of x
-    if (f >= 0.5) ++i;
-    else if (f <= -0.5) --i;
-    return i;
+    return i + static_cast<int64_t>(f >= 0.5) - static_cast<int64_t>(f <= -0.5);  // no branch to mispredict
 }
 
 #if defined(__SSE2__)
@@ -163,6 +161,7 @@ void TintRow(uint32_t* px, int n, const Tint& t) {
 // registers, with masked loads and stores for the last few. Same arithmetic as above.
 #if ZS_RENDER_AVX2
 #define ZS_AVX2 __attribute__((target("avx2")))
+#define ZS_AVX2_LAMBDA __attribute__((target("avx2")))
 
 bool HasAvx2() {
     static const bool yes = [] {
@@ -210,15 +209,11 @@ ZS_AVX2 inline __m256i Over8(__m256i s, __m256i d) {
     return _mm256_add_epi8(s, _mm256_packus_epi16(dl, dh));
 }
 
-// Eight pixels onto the frame: nothing for all clear, a copy for all opaque.
+// Eight pixels onto the frame. Always blended: clear and opaque pixels come out right by the
+// arithmetic itself, and tests for them cost more in mispredicted branches at sprite edges
+// than they save.
 ZS_AVX2 inline void Put8(uint32_t* o, __m256i s) {
-    const __m256i am = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    if (_mm256_testz_si256(s, am)) return;
     __m256i* p = reinterpret_cast<__m256i*>(o);
-    if (_mm256_testc_si256(s, am)) {
-        _mm256_storeu_si256(p, s);
-        return;
-    }
     _mm256_storeu_si256(p, Over8(s, _mm256_loadu_si256(p)));
 }
 
@@ -281,11 +276,95 @@ ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w, const Tint& t, uint3
     // scratch row's spare room.
     for (int i = 0; i < n; i += 8) {
         _mm256_store_si256(reinterpret_cast<__m256i*>(idx), TexelIndex(U, V, xlo, xhi, ylo, yhi, tw));
+#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) scratch[i + k] = w.tex[idx[k]];
         U = _mm256_add_epi32(U, dU8);
         V = _mm256_add_epi32(V, dV8);
     }
     BlendSpan<kTint>(out, scratch, n, t);
+}
+
+// Bilinear texels along a span into the scratch row (room for n + 7), U and V already moved
+// back by half a texel: the sums of Lerp32 (across first, then up) in 16-bit lanes, four
+// pixels at a time, each pixel's two columns one 8-byte load per row. The loads go at the
+// left column clamped to one texel inside the source, so they stay in the texture; the
+// pixels whose columns were clamped (at the source's edges) are then done one by one with
+// the clamps. Needs a source at least two texels wide.
+ZS_AVX2 void BilinearSpan(uint32_t* scratch, int n, const Walk& w) {
+    const __m128i iota = _mm_setr_epi32(0, 1, 2, 3);
+    __m128i U = _mm_add_epi32(_mm_set1_epi32(w.U), _mm_mullo_epi32(_mm_set1_epi32(w.dU), iota));
+    __m128i V = _mm_add_epi32(_mm_set1_epi32(w.V), _mm_mullo_epi32(_mm_set1_epi32(w.dV), iota));
+    const __m128i dU4 = _mm_set1_epi32(w.dU * 4), dV4 = _mm_set1_epi32(w.dV * 4);
+    const __m128i xlo = _mm_set1_epi32(w.x0), xhi = _mm_set1_epi32(w.x1 - 1);
+    const __m128i ylo = _mm_set1_epi32(w.y0), yhi = _mm_set1_epi32(w.y1), tw = _mm_set1_epi32(w.tw);
+    const __m128i frac = _mm_set1_epi32(0xFFFF), half = _mm_set1_epi32(128), full = _mm_set1_epi32(256);
+    const __m128i one = _mm_set1_epi32(1);
+    const __m256i zero = _mm256_setzero_si256();
+    // A pixel's (256 - w, w) pair spread over the four channel lanes of each of its two texels.
+    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                              0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,  //
+                                              8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    // Weights of pixels 0 and 2 (lo) and 1 and 3 (hi), matching the unpacked texel pairs.
+    auto weights = [&](__m128i wt, __m256i& lo, __m256i& hi) ZS_AVX2_LAMBDA {
+        const __m128i iw = _mm_sub_epi32(full, wt);
+        const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi32(iw, wt), _mm_unpacklo_epi32(iw, wt));
+        lo = _mm256_shuffle_epi8(pairs, spreadLo);
+        hi = _mm256_shuffle_epi8(pairs, spreadHi);
+    };
+    // (first * (256 - w) + second * w) >> 8 per channel, the first texel in lanes 0-3 and the
+    // second in lanes 4-7 of each 128-bit half; the result in lanes 0-3.
+    auto mix = [&](__m256i px16, __m256i wt) ZS_AVX2_LAMBDA {
+        const __m256i m = _mm256_mullo_epi16(px16, wt);
+        return _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_bsrli_epi128(m, 8)), 8);
+    };
+    auto pair = [](const uint32_t* p) {
+        long long v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    int32_t u = w.U, v = w.V;
+    for (int i = 0; i < n; i += 4, u += w.dU * 4, v += w.dV * 4) {
+        const __m128i x0 = _mm_srai_epi32(U, 16), y0 = _mm_srai_epi32(V, 16);
+        const __m128i xc = _mm_min_epi32(_mm_max_epi32(x0, xlo), xhi);
+        const __m128i ya = _mm_min_epi32(_mm_max_epi32(y0, ylo), yhi);
+        const __m128i yb = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(y0, one), ylo), yhi);
+        const __m128i oa = _mm_add_epi32(_mm_mullo_epi32(ya, tw), xc);
+        const __m128i ob = _mm_add_epi32(_mm_mullo_epi32(yb, tw), xc);
+        const uint32_t* t = w.tex;
+        const __m256i A = _mm256_setr_epi64x(pair(t + _mm_extract_epi32(oa, 0)), pair(t + _mm_extract_epi32(oa, 1)),
+                                             pair(t + _mm_extract_epi32(oa, 2)), pair(t + _mm_extract_epi32(oa, 3)));
+        const __m256i B = _mm256_setr_epi64x(pair(t + _mm_extract_epi32(ob, 0)), pair(t + _mm_extract_epi32(ob, 1)),
+                                             pair(t + _mm_extract_epi32(ob, 2)), pair(t + _mm_extract_epi32(ob, 3)));
+        __m256i wxLo, wxHi, wyLo, wyHi;
+        weights(_mm_srli_epi32(_mm_add_epi32(_mm_and_si128(U, frac), half), 8), wxLo, wxHi);
+        weights(_mm_srli_epi32(_mm_add_epi32(_mm_and_si128(V, frac), half), 8), wyLo, wyHi);
+        const __m256i aLo = mix(_mm256_unpacklo_epi8(A, zero), wxLo), aHi = mix(_mm256_unpackhi_epi8(A, zero), wxHi);
+        const __m256i bLo = mix(_mm256_unpacklo_epi8(B, zero), wxLo), bHi = mix(_mm256_unpackhi_epi8(B, zero), wxHi);
+        const __m256i pLo = mix(_mm256_unpacklo_epi64(aLo, bLo), wyLo);  // pixels 0 and 2
+        const __m256i pHi = mix(_mm256_unpacklo_epi64(aHi, bHi), wyHi);  // pixels 1 and 3
+        const __m256i r = _mm256_unpacklo_epi64(pLo, pHi);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(r, r), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(scratch + i), _mm256_castsi256_si128(packed));
+        // The pixels of the span whose left column was moved.
+        int moved = _mm_movemask_ps(_mm_castsi128_ps(_mm_xor_si128(_mm_cmpeq_epi32(xc, x0), _mm_set1_epi32(-1))));
+        moved &= (1 << std::min(4, n - i)) - 1;
+        while (moved) {
+            const int k = __builtin_ctz(static_cast<unsigned>(moved));
+            moved &= moved - 1;
+            const int32_t uk = u + w.dU * k, vk = v + w.dV * k;
+            const int x = uk >> 16, y = vk >> 16;
+            const uint32_t wx = static_cast<uint32_t>(((uk & 0xFFFF) + 128) >> 8);
+            const uint32_t wy = static_cast<uint32_t>(((vk & 0xFFFF) + 128) >> 8);
+            const int xa = std::clamp(x, w.x0, w.x1), xb = std::clamp(x + 1, w.x0, w.x1);
+            const int yA = std::clamp(y, w.y0, w.y1), yB = std::clamp(y + 1, w.y0, w.y1);
+            const uint32_t* ra = w.tex + static_cast<size_t>(yA) * w.tw;
+            const uint32_t* rb = w.tex + static_cast<size_t>(yB) * w.tw;
+            scratch[i + k] = Lerp32(Lerp32(ra[xa], ra[xb], wx), Lerp32(rb[xa], rb[xb], wx), wy);
+        }
+        U = _mm_add_epi32(U, dU4);
+        V = _mm_add_epi32(V, dV4);
+    }
 }
 
 }  // namespace avx2
@@ -358,6 +437,13 @@ inline void ClipAxis(double k, double c0, double& lo, double& hi) {
     double x0 = -c0 / k, x1 = (1.0 - c0) / k;
     if (k > 0) { lo = std::max(lo, x0); hi = std::min(hi, x1); }
     else { lo = std::max(lo, x1); hi = std::min(hi, x0); }
+}
+
+// static_cast<int>(std::ceil(x)) without the library's rounding, where that is defined.
+inline int CeilInt(double x) {
+    if (!(std::fabs(x) < 2147483647.0)) return static_cast<int>(std::ceil(x));
+    const int i = static_cast<int>(x);  // toward zero
+    return static_cast<double>(i) < x ? i + 1 : i;
 }
 
 // Scratch rows (main thread only): fetched texels, mixed texture rows.
@@ -439,6 +525,16 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
     uint32_t* mixed = buf + W;
 #if ZS_RENDER_AVX2
     const bool avx2 = HasAvx2();
+    // Nearest walks go in 32-bit lanes when every step fits. Pixel centres lie inside the quad,
+    // so their texel coordinates stay within the source rectangle (give or take rounding and
+    // the drift of the rounded step, under a texel): a source within 8192 texels of the origin
+    // keeps all of them far below 2^30 in 16.16. Other quads are checked row by row.
+    constexpr int64_t kLim = int64_t{1} << 30;
+    auto fits = [&](int64_t a) { return a > -kLim && a < kLim; };
+    const bool stepsFit = dU > -(1 << 24) && dU < (1 << 24) && dV > -(1 << 24) && dV < (1 << 24);
+    const double reach = std::max({std::fabs(sx), std::fabs(sx + sw), std::fabs(sy), std::fabs(sy + sh)});
+    const bool walk32 = avx2 && stepsFit && reach < 8192.0;
+    avx2::Walk walk{tex, tw, 0, 0, static_cast<int32_t>(dU), static_cast<int32_t>(dV), ix0, ix1 - 1, iy0, iy1 - 1};
 #endif
     auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
 
@@ -449,8 +545,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         ClipAxis(inv.a, inv.c * yc + inv.tx, lo, hi);
         ClipAxis(inv.b, inv.d * yc + inv.ty, lo, hi);
         if (!(lo < hi)) continue;
-        int px0 = std::max(0, static_cast<int>(std::ceil(lo - 0.5)));
-        int px1 = std::min(W, static_cast<int>(std::ceil(hi - 0.5)));
+        int px0 = std::max(0, CeilInt(lo - 0.5));
+        int px1 = std::min(W, CeilInt(hi - 0.5));
         if (px0 >= px1) continue;
         uint32_t* row = fb.row(py);
         const double xc = px0 + 0.5;
@@ -534,6 +630,16 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         }
         if (bilinear) {
             U -= 32768; V -= 32768;
+#if ZS_RENDER_AVX2
+            if (ix1 - ix0 >= 2 &&
+                (walk32 || (avx2 && fits(U) && fits(U + dU * (n - 1)) && fits(V) && fits(V + dV * (n - 1)) && stepsFit))) {
+                walk.U = static_cast<int32_t>(U);
+                walk.V = static_cast<int32_t>(V);
+                avx2::BilinearSpan(buf, n, walk);
+                BlendSpan(out, buf, n, tint, buf);
+                continue;
+            }
+#endif
             for (int i = 0; i < n; ++i, U += dU, V += dV) {
                 int x0 = static_cast<int>(U >> 16), y0 = static_cast<int>(V >> 16);
                 uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
@@ -564,23 +670,11 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             }
         }
 #if ZS_RENDER_AVX2
-        // Every step in 32 bits: both ends (and so everything between) well inside the range.
-        constexpr int64_t kLim = int64_t{1} << 30;
-        auto fits = [&](int64_t a) { return a > -kLim && a < kLim; };
-        if (avx2 && fits(U) && fits(Uend) && fits(V) && fits(Vend) && dU > -(1 << 24) && dU < (1 << 24) &&
-            dV > -(1 << 24) && dV < (1 << 24)) {
-            const avx2::Walk w{tex,
-                               tw,
-                               static_cast<int32_t>(U),
-                               static_cast<int32_t>(V),
-                               static_cast<int32_t>(dU),
-                               static_cast<int32_t>(dV),
-                               ix0,
-                               ix1 - 1,
-                               iy0,
-                               iy1 - 1};
-            if (tint.white) avx2::FetchSpan<false>(out, n, w, tint, buf);
-            else avx2::FetchSpan<true>(out, n, w, tint, buf);
+        if (walk32 || (avx2 && fits(U) && fits(Uend) && fits(V) && fits(Vend) && stepsFit)) {
+            walk.U = static_cast<int32_t>(U);
+            walk.V = static_cast<int32_t>(V);
+            if (tint.white) avx2::FetchSpan<false>(out, n, walk, tint, buf);
+            else avx2::FetchSpan<true>(out, n, walk, tint, buf);
             continue;
         }
 #endif
