@@ -18,7 +18,13 @@ void Framebuffer::Resize(int w, int h) {
 void Framebuffer::Clear(Color32 c) {
     uint32_t v = static_cast<uint32_t>(c.r) | (static_cast<uint32_t>(c.g) << 8) | (static_cast<uint32_t>(c.b) << 16) |
                  (static_cast<uint32_t>(c.a) << 24);
-    std::fill(px_.begin(), px_.end(), v);
+    if (px_.size() != static_cast<size_t>(w_) * h_) {  // resized through pixels(): just fill it
+        std::fill(px_.begin(), px_.end(), v);
+        return;
+    }
+    // One row by value, then copies of it (the library's copy is vectorised).
+    std::fill(px_.begin(), px_.begin() + w_, v);
+    for (int y = 1; y < h_; ++y) std::memcpy(px_.data() + static_cast<size_t>(y) * w_, px_.data(), sizeof(uint32_t) * w_);
 }
 
 Color32 Framebuffer::GetPixel(int x, int y) const {
