@@ -1,4 +1,5 @@
 #include "game/core/PrefsFile.h"
+#include "game/core/TextLines.h"
 
 #include <cmath>
 #include <string_view>
@@ -25,20 +26,6 @@ void Clear(PrefsFileEntry& e) {
     PrefsFileEntry::makeSaveFile = true;
 }
 
-// Lines as a text reader gives them: breaks are "\r\n", "\n" or "\r"; a break at the very end
-// opens no further line.
-std::vector<std::string> SplitLines(std::string_view s) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\r' && s[i] != '\n') continue;
-        lines.emplace_back(s.substr(start, i - start));
-        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < s.size()) lines.emplace_back(s.substr(start));
-    return lines;
-}
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
@@ -67,7 +54,7 @@ void PrefsFile::Load() {
     std::string data;
     // Unreadable for now: keep what is in memory and look again at the next access.
     if (!engine::ReadFile(path, data)) return;
-    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) data.erase(0, 3);
+    StripBom(data);
 
     DeleteAll();
     const std::vector<std::string> lines = SplitLines(data);

@@ -1,4 +1,5 @@
 #include "game/core/SimpleLocalisation.h"
+#include "game/core/TextLines.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -40,23 +40,6 @@ bool Contains(const std::string& text, const std::string& part) {
     return !part.empty() && text.find(part) != std::string::npos;
 }
 
-void StripBom(std::string& s) {
-    if (std::string_view(s).substr(0, kBom.size()) == kBom) s.erase(0, kBom.size());
-}
-
-// Lines as a text reader gives them: breaks are "\r\n", "\n" or "\r".
-std::vector<std::string> ReadLines(std::string_view s) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\r' && s[i] != '\n') continue;
-        lines.emplace_back(s.substr(start, i - start));
-        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < s.size()) lines.emplace_back(s.substr(start));
-    return lines;
-}
 
 // The language's file name: the bare name (any folder part dropped, as the name may come from
 // a preference file anyone can edit) with its extension changed to ".txt". None when nothing
@@ -86,7 +69,7 @@ std::string SimpleLocalisation::GetLanguageText(const std::string& assetFileName
         std::string data;
         if (engine::FileExists(path) && engine::ReadFile(path, data)) {
             StripBom(data);
-            fileLines = ReadLines(data);
+            fileLines = SplitLines(data);
             for (const std::string& line : fileLines) fullFileText += line + "\n";
             fileLines.clear();
             return fullFileText;
