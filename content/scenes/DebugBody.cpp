@@ -1,4 +1,5 @@
 #include "content/scenes/DebugBody.h"
+#include "content/scenes/DebugStage.h"
 
 #include <vector>
 
@@ -63,25 +64,6 @@ public:
     }
 };
 
-engine::SpritePtr FloorSprite() {
-    static engine::SpritePtr sprite = [] {
-        auto t = engine::Texture2D::Create(64, 8);
-        std::vector<engine::Color32> px(64 * 8);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const uint8_t v = static_cast<uint8_t>(y == 7 ? 58 : 34 + ((x / 16 + y) % 2) * 4);
-                px[static_cast<size_t>(y) * 64 + x] = {v, static_cast<uint8_t>(v - 4), static_cast<uint8_t>(v - 8), 255};
-            }
-        t->SetPixels32(px);
-        t->SetFilterMode(engine::FilterMode::Point);
-        t->Apply();
-        auto s = engine::Sprite::Create(t, engine::Rect(0, 0, 64, 8), {0.5f, 1.0f}, 8);
-        s->SetName("debugFloor");
-        return s;
-    }();
-    return sprite;
-}
-
 }  // namespace
 
 void BuildDebugBodyScene() {
@@ -89,16 +71,11 @@ void BuildDebugBodyScene() {
     PrepareBodyDamages();
 
     engine::BuildScope scope;
-    auto* camGo = engine::GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({0, 1.75f, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->SetOrthographicSize(1.95f);
-    cam->SetBackgroundColor(engine::Color::FromHex(0x1d2126));
+    CreateDebugCamera({0, 1.75f, -10}, 1.95f, engine::Color::FromHex(0x1d2126));
 
     auto* floor = engine::GameObject::Create("Floor");
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
-    fr->SetSprite(FloorSprite());
+    fr->SetSprite(DebugFloorSprite());
     fr->SetSortingLayerName("Floor");
     floor->transform()->SetLocalScale({1.5f, 1, 1});
 

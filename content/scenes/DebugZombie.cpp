@@ -1,4 +1,5 @@
 #include "content/scenes/DebugZombie.h"
+#include "content/scenes/DebugStage.h"
 
 #include <cmath>
 #include <vector>
@@ -138,41 +139,17 @@ public:
     }
 };
 
-engine::SpritePtr FloorSprite() {
-    static engine::SpritePtr sprite = [] {
-        auto t = engine::Texture2D::Create(64, 8);
-        std::vector<engine::Color32> px(64 * 8);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const uint8_t v = static_cast<uint8_t>(y == 7 ? 62 : 36 + ((x / 16 + y) % 2) * 4);
-                px[static_cast<size_t>(y) * 64 + x] = {v, static_cast<uint8_t>(v - 5), static_cast<uint8_t>(v - 9), 255};
-            }
-        t->SetPixels32(px);
-        t->SetFilterMode(engine::FilterMode::Point);
-        t->Apply();
-        auto s = engine::Sprite::Create(t, engine::Rect(0, 0, 64, 8), {0.5f, 1.0f}, 8);
-        s->SetName("debugZombieFloor");
-        return s;
-    }();
-    return sprite;
-}
-
 }  // namespace
 
 void BuildDebugZombieScene() {
     PrepareBodyDamages();
     engine::BuildScope scope;
-    auto* camGo = engine::GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({1.6f, 1.9f, -10});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->SetOrthographicSize(2.7f);
-    cam->SetBackgroundColor(engine::Color::FromHex(0x1b1f24));
+    CreateDebugCamera({1.6f, 1.9f, -10}, 2.7f, engine::Color::FromHex(0x1b1f24));
 
     auto* floor = engine::GameObject::Create("Floor");
     floor->layer = 8;  // "Level"
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
-    fr->SetSprite(FloorSprite());
+    fr->SetSprite(DebugFloorSprite());
     fr->SetSortingLayerName("Floor");
     floor->transform()->SetLocalScale({2.0f, 1, 1});
     auto* ground = engine::GameObject::Create("Ground", floor->transform());
