@@ -23,7 +23,7 @@ void TouchButton::OnPointerUp(engine::PointerEventData& e) {
     pointerUp.Invoke(*r);
 }
 
-void TouchButton::OnBeginDrag(engine::PointerEventData& e) {
+void TouchDragReports::ReportBeginDrag(engine::PointerEventData& e) {
     if (eventDataBeginDrag) return;
     eventDataBeginDrag = RecordOf(e);
     eventDataDrag = eventDataBeginDrag;
@@ -32,7 +32,7 @@ void TouchButton::OnBeginDrag(engine::PointerEventData& e) {
     beginDrag.Invoke(*r);
 }
 
-void TouchButton::OnDrag(engine::PointerEventData& e) {
+void TouchDragReports::ReportDrag(engine::PointerEventData& e) {
     if (!eventDataDrag) {
         eventDataDrag = RecordOf(e);
         eventDataBeginDrag = nullptr;
@@ -42,7 +42,7 @@ void TouchButton::OnDrag(engine::PointerEventData& e) {
     drag.Invoke(*r);
 }
 
-void TouchButton::OnEndDrag(engine::PointerEventData& e) {
+void TouchDragReports::ReportEndDrag(engine::PointerEventData& e) {
     if (eventDataEndDrag) return;
     eventDataDrag = nullptr;
     eventDataBeginDrag = nullptr;
@@ -51,14 +51,28 @@ void TouchButton::OnEndDrag(engine::PointerEventData& e) {
     endDrag.Invoke(*r);
 }
 
+void TouchDragReports::EndOpenDrag() {
+    if (PointerRecord d = eventDataDrag) ReportEndDrag(*d);
+}
+
+void TouchDragReports::ClearDragReports() {
+    eventDataBeginDrag = eventDataDrag = eventDataEndDrag = nullptr;
+    beginDrag = drag = endDrag = TouchButtonEvent{};
+}
+
+void TouchButton::OnBeginDrag(engine::PointerEventData& e) { ReportBeginDrag(e); }
+void TouchButton::OnDrag(engine::PointerEventData& e) { ReportDrag(e); }
+void TouchButton::OnEndDrag(engine::PointerEventData& e) { ReportEndDrag(e); }
+
 void TouchButton::OnDisable() {
-    if (PointerRecord d = eventDataDrag) OnEndDrag(*d);
+    EndOpenDrag();
     if (PointerRecord p = eventDataDown) OnPointerUp(*p);
 }
 
 void TouchButton::OnCloned(const engine::CloneMap&) {
-    eventDataDown = eventDataUp = eventDataBeginDrag = eventDataDrag = eventDataEndDrag = nullptr;
-    pointerDown = pointerUp = beginDrag = drag = endDrag = TouchButtonEvent{};
+    eventDataDown = eventDataUp = nullptr;
+    pointerDown = pointerUp = TouchButtonEvent{};
+    ClearDragReports();
 }
 
 }  // namespace game

@@ -8,11 +8,10 @@ namespace game {
 class TouchButtonDrag : public engine::UIBehaviour,
                         public engine::IBeginDragHandler,
                         public engine::IDragHandler,
-                        public engine::IEndDragHandler {
+                        public engine::IEndDragHandler,
+                        public TouchDragReports {
     ZS_COMPONENT(TouchButtonDrag)
 public:
-    PointerRecord eventDataBeginDrag, eventDataDrag, eventDataEndDrag;
-    TouchButtonEvent beginDrag, drag, endDrag;
 
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
