@@ -163,21 +163,37 @@ float HingeJoint2D::GetMotorTorque(float timeStep) const {
     return static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.0f / timeStep);
 }
 
-// ---------------------------------------------------------------- spring
+// ---------------------------------------------------------------- spring and distance
 
-b2Joint* SpringJoint2D::Build(b2World& world, b2Body* own, b2Body* other) {
+void DistanceBasedJoint2D::FillDistanceDef(b2DistanceJointDef& d, b2Body* own, b2Body* other) {
     if (!configured_) {
         TakeConnectedAnchor();
         if (autoDistance_) distance_ = (OwnWorldPoint(anchor_) - ConnectedWorldPoint(connectedAnchor_)).magnitude();
         configured_ = true;
     }
-    b2DistanceJointDef d;
     d.bodyA = other;
     d.bodyB = own;
     d.localAnchorA = other->GetLocalPoint(ToB2(ConnectedWorldPoint(connectedAnchor_)));
     d.localAnchorB = own->GetLocalPoint(ToB2(OwnWorldPoint(anchor_)));
     d.collideConnected = enableCollision_;
     d.length = std::max(distance_, b2_linearSlop);
+}
+
+void DistanceBasedJoint2D::SetDistance(float v) {
+    if (!std::isfinite(v)) return;
+    distance_ = std::max(v, 0.0f);
+    autoDistance_ = false;
+    Rebuild();
+}
+void DistanceBasedJoint2D::SetAutoConfigureDistance(bool a) {
+    autoDistance_ = a;
+    if (a) configured_ = false;
+    Rebuild();
+}
+
+b2Joint* SpringJoint2D::Build(b2World& world, b2Body* own, b2Body* other) {
+    b2DistanceJointDef d;
+    FillDistanceDef(d, own, other);
     if (frequency_ > 0) {
         b2LinearStiffness(d.stiffness, d.damping, frequency_, std::max(dampingRatio_, 0.0f), other, own);
         d.minLength = 0;
@@ -188,17 +204,6 @@ b2Joint* SpringJoint2D::Build(b2World& world, b2Body* own, b2Body* other) {
     return world.CreateJoint(&d);
 }
 
-void SpringJoint2D::SetDistance(float v) {
-    if (!std::isfinite(v)) return;
-    distance_ = std::max(v, 0.0f);
-    autoDistance_ = false;
-    Rebuild();
-}
-void SpringJoint2D::SetAutoConfigureDistance(bool a) {
-    autoDistance_ = a;
-    if (a) configured_ = false;
-    Rebuild();
-}
 void SpringJoint2D::SetDampingRatio(float v) {
     dampingRatio_ = std::clamp(v, 0.0f, 1.0f);
     Rebuild();
@@ -208,37 +213,14 @@ void SpringJoint2D::SetFrequency(float v) {
     Rebuild();
 }
 
-// ---------------------------------------------------------------- distance
-
 b2Joint* DistanceJoint2D::Build(b2World& world, b2Body* own, b2Body* other) {
-    if (!configured_) {
-        TakeConnectedAnchor();
-        if (autoDistance_) distance_ = (OwnWorldPoint(anchor_) - ConnectedWorldPoint(connectedAnchor_)).magnitude();
-        configured_ = true;
-    }
     b2DistanceJointDef d;
-    d.bodyA = other;
-    d.bodyB = own;
-    d.localAnchorA = other->GetLocalPoint(ToB2(ConnectedWorldPoint(connectedAnchor_)));
-    d.localAnchorB = own->GetLocalPoint(ToB2(OwnWorldPoint(anchor_)));
-    d.collideConnected = enableCollision_;
-    d.length = std::max(distance_, b2_linearSlop);
+    FillDistanceDef(d, own, other);
     d.maxLength = d.length;
     d.minLength = maxDistanceOnly_ ? 0.0f : d.length;
     return world.CreateJoint(&d);
 }
 
-void DistanceJoint2D::SetDistance(float v) {
-    if (!std::isfinite(v)) return;
-    distance_ = std::max(v, 0.0f);
-    autoDistance_ = false;
-    Rebuild();
-}
-void DistanceJoint2D::SetAutoConfigureDistance(bool a) {
-    autoDistance_ = a;
-    if (a) configured_ = false;
-    Rebuild();
-}
 void DistanceJoint2D::SetMaxDistanceOnly(bool m) {
     maxDistanceOnly_ = m;
     Rebuild();

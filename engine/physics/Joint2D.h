@@ -11,6 +11,7 @@
 class b2Body;
 class b2Joint;
 class b2World;
+struct b2DistanceJointDef;
 
 namespace engine {
 
@@ -124,16 +125,28 @@ private:
     float referenceAngle_ = 0;
 };
 
-// A spring between the anchors: it pulls them toward `distance` apart. A frequency of 0 makes
-// it rigid.
-class SpringJoint2D : public AnchoredJoint2D {
-    ZS_COMPONENT(SpringJoint2D)
+// Joints that keep the anchors a distance apart: the distance is taken from the pose when the
+// joint is first made, unless set by hand.
+class DistanceBasedJoint2D : public AnchoredJoint2D {
 public:
-    SpringJoint2D() = default;
     float distance() const { return distance_; }
     void SetDistance(float d);
     bool autoConfigureDistance() const { return autoDistance_; }
     void SetAutoConfigureDistance(bool a);
+
+protected:
+    // Takes the automatic values once, then fills bodies, anchors, collision and length.
+    void FillDistanceDef(b2DistanceJointDef& d, b2Body* own, b2Body* other);
+    float distance_ = 1;
+    bool autoDistance_ = true;
+};
+
+// A spring between the anchors: it pulls them toward `distance` apart. A frequency of 0 makes
+// it rigid.
+class SpringJoint2D : public DistanceBasedJoint2D {
+    ZS_COMPONENT(SpringJoint2D)
+public:
+    SpringJoint2D() = default;
     float dampingRatio() const { return dampingRatio_; }
     void SetDampingRatio(float d);
     float frequency() const { return frequency_; }
@@ -143,21 +156,15 @@ protected:
     b2Joint* Build(b2World& world, b2Body* own, b2Body* other) override;
 
 private:
-    float distance_ = 1;
-    bool autoDistance_ = true;
     float dampingRatio_ = 0;
     float frequency_ = 1;
 };
 
 // Holds the anchors `distance` apart (at most, with maxDistanceOnly).
-class DistanceJoint2D : public AnchoredJoint2D {
+class DistanceJoint2D : public DistanceBasedJoint2D {
     ZS_COMPONENT(DistanceJoint2D)
 public:
     DistanceJoint2D() = default;
-    float distance() const { return distance_; }
-    void SetDistance(float d);
-    bool autoConfigureDistance() const { return autoDistance_; }
-    void SetAutoConfigureDistance(bool a);
     bool maxDistanceOnly() const { return maxDistanceOnly_; }
     void SetMaxDistanceOnly(bool m);
 
@@ -165,8 +172,6 @@ protected:
     b2Joint* Build(b2World& world, b2Body* own, b2Body* other) override;
 
 private:
-    float distance_ = 1;
-    bool autoDistance_ = true;
     bool maxDistanceOnly_ = false;
 };
 
