@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/ZombieTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
@@ -46,7 +47,7 @@ struct Crowd {
         player.t->SetPosition({-400, 0, 0});
         game::ZombieServices::player = [this]() -> game::IZombiePlayer* { return &player; };
         auto* ground = engine::GameObject::Create("ground");
-        ground->layer = 8;
+        ground->layer = content::layer::kLevel;
         auto* box = ground->AddComponent<engine::BoxCollider2D>();
         box->SetSize({2000, 1});
         box->SetOffset({0, -0.5f});

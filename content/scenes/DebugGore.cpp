@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/BodyRig.h"
 #include "content/art/goreBody.h"
 #include "content/data/BodyDamageLists.h"
@@ -101,7 +102,7 @@ void BuildDebugGoreScene() {
     wall->transform()->SetPosition({0, 4.2f, 0});
 
     auto* floor = engine::GameObject::Create("Floor");
-    floor->layer = 8;  // "Level"
+    floor->layer = content::layer::kLevel;
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
     fr->SetSprite(Plain(128, 10, Color::FromHex(0x3b342c), "debugGoreFloor"));
     fr->SetSortingLayerName("Floor");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/weapons/WeaponArt.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "engine/audio/AudioSource.h"
@@ -29,8 +30,8 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr int kLevelLayer = 8;
-constexpr int kBodiesLayer = 9;
+constexpr int kLevelLayer = layer::kLevel;
+constexpr int kBodiesLayer = layer::kBodies;
 
 // The shooter of one row: carries the weapon, its sound and the shells' parent.
 class DebugWeaponHolder : public engine::Component, public game::IWeaponHolder {

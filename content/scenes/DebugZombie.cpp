@@ -1,4 +1,5 @@
 #include "content/scenes/DebugZombie.h"
+#include "content/Layers.h"
 #include "content/scenes/DebugStage.h"
 
 #include <cmath>
@@ -147,13 +148,13 @@ void BuildDebugZombieScene() {
     CreateDebugCamera({1.6f, 1.9f, -10}, 2.7f, engine::Color::FromHex(0x1b1f24));
 
     auto* floor = engine::GameObject::Create("Floor");
-    floor->layer = 8;  // "Level"
+    floor->layer = content::layer::kLevel;
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
     fr->SetSprite(DebugFloorSprite());
     fr->SetSortingLayerName("Floor");
     floor->transform()->SetLocalScale({2.0f, 1, 1});
     auto* ground = engine::GameObject::Create("Ground", floor->transform());
-    ground->layer = 8;
+    ground->layer = content::layer::kLevel;
     auto* box = ground->AddComponent<engine::BoxCollider2D>();
     box->SetSize({40, 1});
     box->SetOffset({0, -0.5f});
@@ -178,7 +179,7 @@ void BuildDebugZombieScene() {
     auto* script = engine::GameObject::Create("DebugZombieScript")->AddComponent<DebugZombieScript>();
     script->zombie = z;
     script->player = player;
-    script->cartridge.layerBodies = engine::LayerMask::GetMask({"Bodies"});
+    script->cartridge.layerBodies = content::layer::Mask(content::layer::kBodies);
 }
 
 void RegisterDebugZombieScene() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/BodyRig.h"
 #include "content/art/barricade.h"
 #include "content/art/zombieKinds.h"
@@ -82,13 +83,13 @@ void BuildDebugZombieKindsScene() {
     cam->SetBackgroundColor(engine::Color::FromHex(0x1a1d22));
 
     auto* floor = engine::GameObject::Create("Floor");
-    floor->layer = 8;  // "Level"
+    floor->layer = content::layer::kLevel;
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
     fr->SetSprite(KindsFloorSprite());
     fr->SetSortingLayerName("Floor");
     floor->transform()->SetLocalScale({2.0f, 1, 1});
     auto* ground = engine::GameObject::Create("Ground", floor->transform());
-    ground->layer = 8;
+    ground->layer = content::layer::kLevel;
     auto* box = ground->AddComponent<engine::BoxCollider2D>();
     box->SetSize({60, 1});
     box->SetOffset({0, -0.5f});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/Layers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
@@ -129,7 +130,7 @@ SpritePtr MakeLink(Color32 base, uint32_t seed, const char* name) {
 
 GameObject* StaticBox(const char* name, Vector2 pos, Vector2 size) {
     auto* go = GameObject::Create(name);
-    go->layer = 8;  // "Level"
+    go->layer = content::layer::kLevel;
     go->transform()->SetPosition({pos.x, pos.y, 0});
     go->AddComponent<BoxCollider2D>()->SetSize(size);
     return go;
@@ -180,7 +181,7 @@ void BuildDemoScene() {
         Vector2 joint{x0, y0};
         for (int i = 0; i < links; ++i) {
             auto* link = GameObject::Create("Link" + std::to_string(i), chain->transform());
-            link->layer = 13;  // "Props"
+            link->layer = content::layer::kProps;
             // Each link hangs from the previous one's lower pin, turned by the chain's tilt.
             const float a = (tilt + Random::Range(-12.0f, 12.0f)) * Mathf::Deg2Rad;
             Vector2 down{std::sin(a), -std::cos(a)};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/physics/Collider2D.h"
@@ -16,7 +17,7 @@
 
 namespace weapontest {
 
-constexpr int kBodiesLayer = 9;
+constexpr int kBodiesLayer = content::layer::kBodies;
 constexpr int kBodiesMask = 1 << kBodiesLayer;
 
 inline engine::PhysicsMaterial2DPtr Material(const std::string& name) {

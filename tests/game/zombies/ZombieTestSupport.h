@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/ZombieTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
@@ -81,7 +82,7 @@ struct ZombieWorld : ::testing::Test {
         player.t = engine::GameObject::Create("player")->transform();
         game::ZombieServices::player = [this]() -> game::IZombiePlayer* { return &player; };
         auto* ground = engine::GameObject::Create("ground");
-        ground->layer = 8;
+        ground->layer = content::layer::kLevel;
         auto* box = ground->AddComponent<engine::BoxCollider2D>();
         box->SetSize({200, 1});
         box->SetOffset({0, -0.5f});

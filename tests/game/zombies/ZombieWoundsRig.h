@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -97,7 +98,7 @@ inline Rig Make(float x, const std::function<void(Rig&)>& configure) {
     for (const auto& d : defs) {
         engine::Transform* parent = std::string(d.parent).empty() ? root->transform() : rig.parts[d.parent];
         auto* g = engine::GameObject::Create(d.name, parent);
-        g->layer = 9;
+        g->layer = content::layer::kBodies;
         g->transform()->SetLocalPosition(d.at);
         auto* rb = g->AddComponent<engine::Rigidbody2D>();
         auto* box = g->AddComponent<engine::BoxCollider2D>();
