@@ -9,6 +9,7 @@
 
 #include "content/Layers.h"
 #include "content/art/ZombieTemplate.h"
+#include "content/scenes/StandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/physics/Collider2D.h"
@@ -21,18 +22,7 @@ namespace {
 using game::ZombieInHome;
 
 // The player the zombies walk to: far enough that they keep walking through the run.
-struct FarPlayer : game::IZombiePlayer {
-    engine::Transform* t = nullptr;
-    engine::Transform* PlayerTransform() override { return t; }
-    bool PlayerIsDead() override { return false; }
-    engine::Transform* PlayerHands() override { return t; }
-    engine::Animator* PlayerAnimator() override { return nullptr; }
-    void StrikeZombie(float) override {}
-    void ZombieBeginEath() override {}
-    float AddScoresHits(float, float m) override { return m; }
-    float AddMoneyHits(float, float m) override { return m; }
-    void AddDamageHits(float, float) override {}
-};
+using FarPlayer = content::StandInZombiePlayer;
 
 struct Crowd {
     engine::TestWorld world{21};

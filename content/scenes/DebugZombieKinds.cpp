@@ -8,6 +8,7 @@
 #include "content/art/barricade.h"
 #include "content/art/zombieKinds.h"
 #include "content/data/BodyDamageLists.h"
+#include "content/scenes/StandIns.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -26,21 +27,14 @@ namespace content {
 namespace {
 
 // The person behind the barricade: what the zombies ask of a player.
-class DebugKindsPlayer : public engine::Component, public game::IZombiePlayer {
+class DebugKindsPlayer : public engine::Component, public StandInZombiePlayer {
     ZS_COMPONENT(DebugKindsPlayer)
 public:
     float health = 10;
-    engine::ObjectRef<engine::Transform> hands;
 
     engine::Transform* PlayerTransform() override { return transform(); }
     bool PlayerIsDead() override { return health <= 0; }
-    engine::Transform* PlayerHands() override { return hands ? hands.get() : transform(); }
-    engine::Animator* PlayerAnimator() override { return nullptr; }
     void StrikeZombie(float damage) override { health = std::max(health - damage, 0.0f); }
-    void ZombieBeginEath() override {}
-    float AddScoresHits(float share, float budget) override { return std::max(budget - share, 0.0f); }
-    float AddMoneyHits(float, float budget) override { return budget; }
-    void AddDamageHits(float, float) override {}
 
     void Awake() override {
         game::ZombieServices::player = [ref = engine::ObjectRef<DebugKindsPlayer>(this)]() -> game::IZombiePlayer* {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/Layers.h"
+#include "content/scenes/StandIns.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -151,20 +152,7 @@ inline Rig Make(float x = 5) {
 }
 
 // The player as the zombies see it, with what it was struck by.
-struct FakePlayer : game::IZombiePlayer {
-    engine::Transform* t = nullptr;
-    bool dead = false;
-    std::vector<float> blows;
-    engine::Transform* PlayerTransform() override { return t; }
-    bool PlayerIsDead() override { return dead; }
-    engine::Transform* PlayerHands() override { return t; }
-    engine::Animator* PlayerAnimator() override { return nullptr; }
-    void StrikeZombie(float damage) override { blows.push_back(damage); }
-    void ZombieBeginEath() override {}
-    float AddScoresHits(float, float m) override { return m; }
-    float AddMoneyHits(float, float m) override { return m; }
-    void AddDamageHits(float, float) override {}
-};
+using FakePlayer = content::StandInZombiePlayer;
 
 // Installs a stand-in player at x until the scope ends.
 struct PlayerScope {
