@@ -350,8 +350,10 @@ engine::Vector3 WeaponHandBase::GetBoltPosition() const {
 float WeaponHandBase::GetGlobalAngle() const {
     const engine::Transform* t = transform();
     const float sx = t->lossyScale().x;
-    const float mirror = sx < 0.0f ? -180.0f : std::min(sx, 1.0f) * 180.0f - 180.0f;
-    return bolt.z + t->eulerAngles().z + mirror;
+    const float angle = bolt.z + t->eulerAngles().z;
+    // A mirrored holder turns the muzzle axis at a to 180 - a (as the weapon's own axis shows).
+    if (sx < 0.0f) return Mathf::DeltaAngle(0.0f, 180.0f - angle);
+    return angle + std::min(sx, 1.0f) * 180.0f - 180.0f;
 }
 
 engine::Vector2 WeaponHandBase::GetShotDirection() {
