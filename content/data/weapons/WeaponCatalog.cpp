@@ -396,7 +396,7 @@ const std::vector<WeaponDef>& WeaponDefs() {
         {"machinegun", Kind::Rifle, &WeaponArt::rifle, &WeaponArt::rifleMagazine, {14, -1, 0}, "5.45x39", {},
          "shot_smg", 800, true, 1, 100, {0.82f, 0.03f, 0}, 12, 8, 50, 3, 9, false, false, true, 0},
         {"shotgun", Kind::Shotgun, &WeaponArt::shotgun, nullptr, {}, "12x70", {"12x70", "12x70", "12x70 slug"},
-         "shot_shotgun", 70, false, 1, 6, {0.94f, 0.03f, 0}, 16, 1, 30, 3, 10, false, false, false, 20},
+         "shot_shotgun", 70, false, 1, 6, {0.94f, 0.03f, 0}, 16, 1, 30, 3, 10, false, false, false, 0},
     };
     return defs;
 }
