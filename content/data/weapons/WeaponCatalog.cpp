@@ -423,7 +423,7 @@ const std::vector<WeaponDef>& WeaponDefs() {
         {.id = "shotgun", .kind = Kind::Shotgun, .sprite = &WeaponArt::shotgun, .cartridge = "12x70",
             .pattern = {"12x70", "12x70", "12x70 slug"}, .sound = "shot_shotgun", .shotsInMinute = 70, .chamber = 1,
             .magazine = 6, .bolt = {0.94f, 0.03f, 0}, .recoilMax = 16, .recoilSteps = 1, .recoilDecrease = 30,
-            .shotDirection = 3, .noise = 10, .shellFrame = 20},
+            .shotDirection = 3, .noise = 10, .shellFrame = 0},
     };
     return defs;
 }
