@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/physics/Collider2D.h"
@@ -64,7 +64,8 @@ struct Crowd {
     }
     ZombieInHome* Make(float x, int i) {
         engine::BuildScope scope;
-        ZombieInHome* z = content::BuildZombie(nullptr, {x, 0, 0}, {i % 3, i % 5 == 0, i % 7 == 0});
+        const auto kind = static_cast<content::ZombieKind>(i % static_cast<int>(content::ZombieKind::Count));
+        ZombieInHome* z = content::BuildZombieKind(nullptr, {x, 0, 0}, kind);
         z->colorShadowTime = 0;
         z->ragdollAttackRandom = 0;
         return z;

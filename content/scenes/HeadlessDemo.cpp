@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Weapon/WeaponHandBase.h"
+#include "game/damage/GoreCounters.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/session/ManagerZombies.h"
@@ -108,6 +109,9 @@ void OnFrameEnd() {
             HeadlessDemo::score = p->bulletHits();
             HeadlessDemo::money = p->moneyHits();
             HeadlessDemo::health = p->health();
+            HeadlessDemo::limbs = game::GoreCounters::limbsLost;
+            HeadlessDemo::drops = game::GoreCounters::bloodDrops;
+            HeadlessDemo::effects = game::GoreCounters::hitEffects;
             if (p->isDead) HeadlessDemo::outcome = HeadlessDemo::Outcome::Lost;
         }
         if (HeadlessDemo::levelSeconds >= g_nextPrint) {
@@ -135,6 +139,7 @@ void OnFrameEnd() {
                         game::SettingsStartGame::currentCorridor, game::SettingsStartGame::kills(),
                         LevelsSetup().mode.c_str());
             std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+            std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
             std::fflush(stdout);
         }
         HeadlessDemo::active = false;
@@ -195,8 +200,16 @@ void HeadlessDemo::Reset() {
     outcome = Outcome::Running;
     kills = 0;
     score = money = health = levelSeconds = 0;
+    limbs = drops = effects = 0;
+    game::GoreCounters::Reset();
     frameMs.clear();
     g_inLevel = false;
+}
+
+std::string HeadlessDemo::GoreSummary() {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "gore: limbs %d, drops %d, effects %d", limbs, drops, effects);
+    return buf;
 }
 
 std::string HeadlessDemo::FrameTimeSummary() {

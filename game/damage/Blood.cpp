@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "game/damage/GoreCounters.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ bool Blood::InReach(const Blood& d) const {
 }
 
 void Blood::RunDrop(Vector3 globalPosition, Vector3 lineSpeed, float maxDropsSpeed, float ground) {
+    ++GoreCounters::bloodDrops;
     transform()->SetPosition(globalPosition);
     SetEnabled(true);
     gameObject()->SetActive(true);
