@@ -1,5 +1,6 @@
 #include "content/art/ZombieTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -185,8 +186,11 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     reactions->playRagdollArea = {{"thigh", game::BodyMoveState::IsStand, 6, 10, 0},
                                   {"shin", game::BodyMoveState::IsStand, 6, 10, 0}};
     reactions->areaAnimatorParameters = {{"painLegsScale", false, 1, "shin"}};
-    // A wounded leg plays its pain on the pain layer; a shot head makes the zombie shield
-    // itself for a moment, and hits on the trunk drive an aggressive one to rush.
+    // Pain: a wounded leg plays its pain on the pain layer, a hurt head or trunk staggers the
+    // zombie. Hits on those areas also count for the cover and aggression reactions: a calm
+    // zombie ducks after head hits, an aggressive one rushes after hits on its trunk.
+    using Chance = game::AreaEntityRandomEnable;
+    const Chance always{false, Chance::FloatValueCondition::Less, 1, true};
     game::AnimationAreaDamage painLegs;
     painLegs.state = kPainLegs;
     painLegs.stateLayerName = kPainLayer;
@@ -197,16 +201,23 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     painLegs.crossFadeTime = 0.1f;
     painLegs.bodyState = game::BodyMoveState::IsStand;
     painLegs.freezeTime = 0.3f;
-    painLegs.randomEnable = {false, game::AreaEntityRandomEnable::FloatValueCondition::Less, 1, true};
-    reactions->playAnimationArea = {painLegs};
+    painLegs.randomEnable = always;
+    game::AnimationAreaDamage staggerArea;
+    staggerArea.state = kKickStand;
+    staggerArea.stateLayerName = kBaseLayer;
+    staggerArea.area = "pain";
+    staggerArea.bodyState = game::BodyMoveState::IsStand;
+    staggerArea.freezeTime = 2.0f;
+    staggerArea.randomEnable = always;
+    reactions->playAnimationArea = {painLegs, staggerArea};
     game::AreaCoverPlayAnimation cover;
     cover.areaEventName = "painHead";
     cover.health = 3;
     cover.reuseHealth = 4;
     cover.bodyState = game::BodyMoveState::IsStand;
-    cover.state = kKickStand;
+    cover.state = kKickSit;
     cover.transitionDuration = 0.1f;
-    cover.randomEnable = {true, game::AreaEntityRandomEnable::FloatValueCondition::Less, 0.6f, true};
+    cover.randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true};
     cover.aggressionParameter = {"againPain", true, 1.2f};
     game::AreaCoverPlayAnimation rush;
     rush.areaEventName = "painBody";
@@ -215,7 +226,7 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     rush.bodyState = game::BodyMoveState::IsStand;
     rush.state = kRunFast;
     rush.transitionDuration = 0.2f;
-    rush.randomEnable = {true, game::AreaEntityRandomEnable::FloatValueCondition::Greater, 0.7f, true};
+    rush.randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true};
     rush.aggressionParameter = {"running", true, 3.0f};
     reactions->playAgressionAnimation = {cover, rush};
 
@@ -326,22 +337,26 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
         },
         {});
     // Reusable pain areas without reactions: the pain and cover reactions listen to them.
-    auto painArea = [&](const BodyRig::Part* p, const char* event, Vector2 at, float radius, float health) {
+    // Each sits on the middle of its part's picture (the head's on its hit circle).
+    auto painArea = [&](const BodyRig::Part* p, const char* event, float health) {
         if (!p) return;
+        Vector2 centre, size;
+        SpriteBox(*p->skin->sprite(), centre, size);
         game::AreaBody a(std::string(event) + "." + p->object->name());
         a.transform = p->object->transform();
-        a.position = at;
-        a.radius = radius;
+        a.position = p->kind == BodyPart::Head ? Vector2{0, 0.41f} : centre;
+        a.radius = p->kind == BodyPart::Head ? 0.25f : 0.5f * std::min(size.x, size.y);
         a.health = health;
         a.reuse = true;
         a.events = {event};
+        if (std::string(event) != "painLegs") a.events.push_back("pain");
         rig.areas->Add(a);
     };
-    painArea(headPart, "painHead", {0, 0.41f}, 0.28f, 1.0f);
-    painArea(torso, "painBody", {0, 0.35f}, 0.4f, 2.0f);
+    painArea(headPart, "painHead", 3.0f);
+    painArea(torso, "painBody", 4.0f);
     for (bool back : {false, true}) {
-        painArea(rig.Find(BodyPart::Thigh, back), "painLegs", {0, -0.25f}, 0.22f, 1.5f);
-        painArea(rig.Find(BodyPart::Shin, back), "painLegs", {0, -0.25f}, 0.2f, 1.5f);
+        painArea(rig.Find(BodyPart::Thigh, back), "painLegs", 2.0f);
+        painArea(rig.Find(BodyPart::Shin, back), "painLegs", 2.0f);
     }
     // A shot face moves its mouth no more.
     for (game::AreaBody& a : rig.areas->list)

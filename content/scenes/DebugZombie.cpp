@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/art/BodyRig.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "content/data/BodyDamageLists.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -169,7 +169,7 @@ void BuildDebugZombieScene() {
         player->renders.push_back(r);
     }
 
-    game::ZombieInHome* z = BuildZombie(nullptr, {5.4f, 0, 0}, {0, false, false});
+    game::ZombieInHome* z = BuildZombieKind(nullptr, {5.4f, 0, 0}, ZombieKind::Walker);
     z->ragdollAttackRandom = 0;
     z->aggressionScale = 0;
     z->speedScaleMin = 1.2f;

@@ -239,12 +239,20 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     // Behind a standing barricade the player keeps to his side of it.
     if (s.barricadeX > s.leftWall) ps.rightWall = std::min(ps.rightWall, s.barricadeX - 0.8f);
     PlayerRigParts rig = BuildPlayer(ps);
-    BuildLevelControls(hud.canvas, rig.player, rig.mover);
+    const LevelControlsParts controls = BuildLevelControls(hud.canvas, rig.player, rig.mover);
     LinkLevelPlayer(rig.player);
     rig.player->wallColliderNoShot = noShot;
     rig.root->AddComponent<LevelControls>();
-    if (s.barricadeX > s.leftWall)
-        BuildBarricade(nullptr, {s.barricadeX, 0, 0}, rig.mover, s.playerX - 1.0f, hud.canvas->transform());
+    if (s.barricadeX > s.leftWall) {
+        // The walk buttons come on once the wall is down and the player stepped back from it.
+        game::ZombieBarricade* wall =
+            BuildBarricade(nullptr, {s.barricadeX, 0, 0}, rig.mover, s.playerX - 1.0f, hud.canvas->transform());
+        for (RectTransform* button : {controls.moveLeft, controls.moveRight})
+            if (button) {
+                button->gameObject()->SetActive(false);
+                wall->buttonsControlls.emplace_back(button->gameObject());
+            }
+    }
     // The level's counters and title draw over the controls' aim area.
     hud.zombies->transform()->SetAsLastSibling();
     hud.title->transform()->SetAsLastSibling();
