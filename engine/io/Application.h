@@ -15,6 +15,7 @@ struct Application {
     static void SetDataPath(const std::string& dir);
 
     static std::string version();
+    static std::string productName() { return "zshooter"; }
 
     // From the set code, else LC_ALL / LC_MESSAGES / LANG.
     static SystemLanguage systemLanguage();
