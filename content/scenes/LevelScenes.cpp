@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Layers.h"
 #include "content/art/LevelArt.h"
 #include "content/art/UIArt.h"
 #include "content/art/ZombieTemplate.h"
@@ -107,11 +108,11 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
     Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
 
-    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, 8);
-    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, 8);
-    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, 8);
+    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel);
+    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel);
+    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel);
     // Shots aimed into the floor close to the player are refused.
-    return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, 12);
+    return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, layer::kNoShot);
 }
 
 // The HUD canvas: counters, the level title and the pause window.

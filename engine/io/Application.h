@@ -39,8 +39,9 @@ struct Application {
 };
 
 // Writes a whole file through a temporary file in the same folder, flushed, then renamed,
-// so a crash or a full disk never leaves a half-written file. True only when all of it landed.
-bool WriteFileAtomic(const std::string& path, const std::string& data);
+// so a crash or a full disk never leaves a half-written file. True only when all of it landed;
+// otherwise error (when given) says why.
+bool WriteFileAtomic(const std::string& path, const std::string& data, std::string* error = nullptr);
 // Reads a whole file; false when it cannot be read.
 bool ReadFile(const std::string& path, std::string& out);
 bool FileExists(const std::string& path);
