@@ -1,5 +1,7 @@
 #include "content/scenes/LevelScenes.h"
 
+#include "content/scenes/LevelBuild.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -50,7 +52,8 @@ namespace content {
 
 using namespace engine;
 
-namespace {
+// Pieces the other level builders share (declared in LevelBuild.h).
+namespace level {
 
 enum class DirectorKind { Rooms, Waves, Crowd };
 
@@ -118,12 +121,6 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
 }
 
 // The HUD canvas: counters, the level title and the pause window.
-struct Hud {
-    Text* zombies = nullptr;
-    game::ScreenTitleLevel* title = nullptr;
-    RectTransform* canvas = nullptr;
-};
-
 Hud BuildHud(const std::string& titleText) {
     Hud h;
     const bool ru = Russian();
@@ -297,7 +294,9 @@ void BuildModeStart(const LevelSetup& s) {
     StartModeRun(s);
 }
 
-}  // namespace
+}  // namespace level
+
+using namespace level;
 
 void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std::string& backupWeapon) {
     using game::PrefsFile;

@@ -13,6 +13,7 @@
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/Scene/BackgroundRandom.h"
 #include "game/Scene/SpriteRoom.h"
+#include "game/Scene/SpriteRoomOnce.h"
 #include "game/UI/DisplayFPS.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/core/PrefsFile.h"
