@@ -14,6 +14,15 @@ std::string FloatToString(float v) {
     return std::string(buf, r.ptr);
 }
 
+std::string FloatToText(float v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+    std::string out(buf, r.ptr);
+    for (char& c : out)
+        if (c == 'e') c = 'E';
+    return out;
+}
+
 bool ParseFloat(const std::string& s, float& out) {
     const char* b = s.data();
     const char* e = b + s.size();

@@ -22,8 +22,12 @@ struct PlayerPrefs {
     static std::string FilePath();
 };
 
-// Locale-independent number text: shortest form that reads back the same float.
+// Locale-independent number text: shortest form that reads back the same float (the save
+// store's form).
 std::string FloatToString(float v);
+// The default text form of a float shown or sent anywhere else: up to 7 significant digits,
+// no trailing zeros or ".", exponents as "1E-05" (0.099999994 -> "0.1", 1.0097001 -> "1.0097").
+std::string FloatToText(float v);
 bool ParseFloat(const std::string& s, float& out);
 bool ParseInt(const std::string& s, int& out);
 

@@ -1,8 +1,8 @@
 #include "game/Area/AreaDamage.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -11,14 +11,6 @@ namespace game {
 
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-std::string Text(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-}  // namespace
 
 AreaDamage::AreaDamage(const AreaDamage& o)
     : Component(o),
@@ -144,8 +136,8 @@ Vector2 AreaDamage::GetGlobalPosition() const {
 }
 
 std::string AreaDamage::ToString() const {
-    return gameObject()->name() + ".AreaDamage(" + areaName + ":" + Text(position.x) + ";" + Text(position.y) + " [" +
-           Text(radius) + "])";
+    return gameObject()->name() + ".AreaDamage(" + areaName + ":" + engine::FloatToText(position.x) + ";" +
+           engine::FloatToText(position.y) + " [" + engine::FloatToText(radius) + "])";
 }
 
 bool AreaDamage::CallMethod(std::string_view name, const engine::MethodArg& arg) {

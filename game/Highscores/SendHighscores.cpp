@@ -1,7 +1,8 @@
 #include "game/Highscores/SendHighscores.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/io/PlayerPrefs.h"
 
 namespace game {
 
@@ -17,12 +18,6 @@ std::string Trim(const std::string& s) {
 std::string Dots(std::string s) {
     std::replace(s.begin(), s.end(), ',', '.');
     return s;
-}
-
-std::string FloatText(float v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
 }
 
 void CutAll(std::string& s, const std::string& part) {
@@ -60,7 +55,7 @@ void SendHighscores::AddPostField(const std::string& key, const std::string& val
     }
 }
 void SendHighscores::AddPostField(const std::string& key, int value) { AddPostField(key, std::to_string(value)); }
-void SendHighscores::AddPostField(const std::string& key, float value) { AddPostField(key, FloatText(value)); }
+void SendHighscores::AddPostField(const std::string& key, float value) { AddPostField(key, engine::FloatToText(value)); }
 
 void SendHighscores::UpdatePlayerResult(const std::string& name, const std::string& value) {
     std::string n = Dots(Trim(name)), v = Dots(Trim(value));
@@ -88,7 +83,7 @@ void SendHighscores::UpdatePlayerResult(const std::string& name, const std::stri
 }
 
 void SendHighscores::UpdatePlayerResult(const std::string& name, float value, bool toAdded) {
-    if (toAdded) UpdatePlayerResult(name, FloatText(value));
+    if (toAdded) UpdatePlayerResult(name, engine::FloatToText(value));
 }
 
 void SendHighscores::GameOver(float s, int time, const std::string& form, int sess) {

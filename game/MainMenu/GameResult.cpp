@@ -1,7 +1,6 @@
 #include "game/MainMenu/GameResult.h"
 
-#include <charconv>
-
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Application.h"
 
 namespace game {
@@ -18,9 +17,7 @@ void GameResult::SetParametr(const std::string& name, const std::string& value, 
 void GameResult::SetParametr(const std::string& id, int value) { SetParametr(id, std::to_string(value), ""); }
 
 void GameResult::SetParametr(const std::string& id, float value) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    SetParametr(id, std::string(buf, r.ptr), "");
+    SetParametr(id, engine::FloatToText(value), "");
 }
 
 void GameResult::ResetParametr(const std::string& name) {

@@ -18,7 +18,7 @@ void SignalTextCounter::Add(float added) {
     addedScores += added;
     // A grid of 0 would divide by zero; show the plain sum then.
     const float shown = roundPlus != 0.0f ? engine::Mathf::Round(addedScores * roundPlus) / roundPlus : addedScores;
-    t->SetText("+" + engine::FloatToString(shown));
+    t->SetText("+" + engine::FloatToText(shown));
     timer = TextUpdateTime;
 }
 
