@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/math/Random.h"
+#include "engine/platform/ServerSettings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
@@ -112,6 +114,11 @@ int main(int argc, char** argv) {
     const app::Options& o = flags.options;
     if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
     if (!o.language.empty()) engine::Application::SetLanguageCode(o.language);
+    engine::platform::ServerSettings::Load();
+    if (std::string why; !o.server.empty() && !engine::platform::ServerSettings::SetServer(o.server, &why)) {
+        std::fprintf(stderr, "zshooter: --server %s: %s\n", o.server.c_str(), why.c_str());
+        return 2;
+    }
     engine::Random::InitState(o.seed);
     engine::Screen::SetResolution(o.width, o.height);
     content::RegisterAll();
@@ -120,9 +127,11 @@ int main(int argc, char** argv) {
     const bool demo = o.scene.empty() && (o.headless || !engine::platform::HasDisplay());
     std::string scene = o.scene.empty() ? content::FirstScene() : o.scene;
     if (demo) {
-        // The demo starts like a game: the loading screen, then the scripted level.
+        // The demo starts like a game: the loading screen, the menu, the start screen, the level.
         content::HeadlessDemo::shotDir = o.screenshotDir.empty() ? "screenshots" : o.screenshotDir;
-        content::SetLoadingNextScene("HeadlessDemo");
+        content::HeadlessDemo::Reset();
+        content::HeadlessDemo::active = true;
+        content::HeadlessDemo::menuFlow = true;
     }
     if (!engine::SceneManager::Has(scene)) {
         std::fprintf(stderr, "zshooter: no scene named %s; scenes:", scene.c_str());
@@ -144,6 +153,9 @@ int main(int argc, char** argv) {
             std::puts("zshooter: no sound device; playing silently");
         }
     }
+    // Web addresses go to the desktop's browser while a window is open, else they are printed.
+    engine::platform::SdlUrlOpener sdlOpener;
+    if (!headless) engine::platform::SetUrlOpener(&sdlOpener);
     // The demo ends itself when its level ends; the cap only guards against a level that never does.
     const int frames = o.frames > 0 ? o.frames : (demo ? 60 * 900 : (headless ? 600 : -1));
     std::printf("zshooter %s: %s, scene %s, %s frames, %dx%d, seed %u, data in %s\n",
@@ -160,7 +172,11 @@ int main(int argc, char** argv) {
         float dt = 1.0f / 60.0f;
         if (!headless) {
             if (!window.PumpEvents()) break;
+            const bool vsync = engine::Application::vSyncCount > 0;
+            if (vsync != window.vsync()) window.SetVSync(vsync);
+            // With vertical sync the presents set the pace.
             int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
+            if (window.vsync()) fps = 0;
             dt = static_cast<float>(window.WaitFrame(fps));
             if (f == 1) dt = 1.0f / fps;
         }
@@ -182,6 +198,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    engine::platform::SetUrlOpener(nullptr);
     engine::AudioMixer::Close();
     window.Close();
     std::puts(shotFailed ? "done, but some screenshots failed" : "done");

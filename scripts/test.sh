@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/check-layers.sh
 JOBS=$(nproc 2>/dev/null || echo 4)
 export ZSHOOTER_DATA_DIR="$(mktemp -d)"
 trap 'rm -rf "$ZSHOOTER_DATA_DIR"' EXIT

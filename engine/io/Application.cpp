@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/UrlOpener.h"
+
 namespace engine {
 
 namespace {
@@ -52,6 +54,13 @@ const std::string& Application::persistentDataPath() {
 void Application::SetDataPath(const std::string& dir) { g_dataPath = dir; }
 
 std::string Application::version() { return ZS_VERSION; }
+std::string Application::productName() { return ZS_PRODUCT_NAME; }
+
+bool Application::OpenURL(const std::string& url) {
+    if (!platform::IsWebAddress(url)) return false;
+    openedUrls.push_back(url);
+    return platform::UrlOpener().Open(url);
+}
 
 void Application::SetLanguageCode(const std::string& code) {
     g_langCode = code;

@@ -1,4 +1,4 @@
-#include "game/Weapon/EffectHitMaterial.h"
+#include "game/damage/EffectHitMaterial.h"
 
 #include <algorithm>
 #include <cmath>
