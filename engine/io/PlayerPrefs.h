@@ -1,6 +1,7 @@
 // Key-value preferences (int, float, string) kept in "prefs.txt" in the data folder.
 // Loaded on first use; written whole and atomically by Save.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -20,14 +21,12 @@ struct PlayerPrefs {
     // Drops what is in memory; the next call reads the file again (tests, data folder change).
     static void Reload();
     static std::string FilePath();
+    // A preferences file holds a few short values; a larger one is damaged and not read.
+    static constexpr size_t kMaxFileBytes = size_t{16} << 20;
 };
 
-// Locale-independent number text: shortest form that reads back the same float (the save
-// store's form).
+// Locale-independent number text: shortest form that reads back the same float.
 std::string FloatToString(float v);
-// The default text form of a float shown or sent anywhere else: up to 7 significant digits,
-// no trailing zeros or ".", exponents as "1E-05" (0.099999994 -> "0.1", 1.0097001 -> "1.0097").
-std::string FloatToText(float v);
 bool ParseFloat(const std::string& s, float& out);
 bool ParseInt(const std::string& s, int& out);
 

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "engine/io/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/NumberText.h"
 #include "engine/time/Time.h"
 #include "game/Area/AreaBodyList.h"
 
@@ -275,8 +275,8 @@ engine::Vector2 AreaBody::GetGlobalPosition() const {
 }
 
 std::string AreaBody::ToString() const {
-    return ObjectName(transform.get()) + ".(" + name + ":" + engine::FloatToText(position.x) + ";" +
-           engine::FloatToText(position.y) + " [" + engine::FloatToText(radius) + "])";
+    return ObjectName(transform.get()) + ".(" + name + ":" + engine::FloatText(position.x) + ";" +
+           engine::FloatText(position.y) + " [" + engine::FloatText(radius) + "])";
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/io/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/NumberText.h"
 #include "engine/math/Random.h"
 
 namespace game {
@@ -136,8 +136,8 @@ Vector2 AreaDamage::GetGlobalPosition() const {
 }
 
 std::string AreaDamage::ToString() const {
-    return gameObject()->name() + ".AreaDamage(" + areaName + ":" + engine::FloatToText(position.x) + ";" +
-           engine::FloatToText(position.y) + " [" + engine::FloatToText(radius) + "])";
+    return gameObject()->name() + ".AreaDamage(" + areaName + ":" + engine::FloatText(position.x) + ";" +
+           engine::FloatText(position.y) + " [" + engine::FloatText(radius) + "])";
 }
 
 bool AreaDamage::CallMethod(std::string_view name, const engine::MethodArg& arg) {

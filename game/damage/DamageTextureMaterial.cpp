@@ -1,6 +1,6 @@
 #include "game/damage/DamageTextureMaterial.h"
 
-#include "engine/io/PlayerPrefs.h"
+#include "engine/math/NumberText.h"
 #include "engine/math/Random.h"
 #include "game/damage/DamageOfSprite.h"
 #include "game/damage/SpriteWithDamage.h"
@@ -41,7 +41,7 @@ void DamageTextureMaterial::Activate(AreaBody& area) {
 }
 
 std::string DamageTextureMaterial::IdDamage(const AreaBody& area) const {
-    return nameDamage + ":" + engine::FloatToText(area.position.x) + ";" + engine::FloatToText(area.position.y);
+    return nameDamage + ":" + engine::FloatText(area.position.x) + ";" + engine::FloatText(area.position.y);
 }
 
 engine::Color DamageTextureMaterial::OverlayDecal(const engine::Color& t, const engine::Color& d) {

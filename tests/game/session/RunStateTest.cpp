@@ -7,6 +7,7 @@
 
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/MainMenu/StoreWeapons.h"
@@ -44,6 +45,7 @@ protected:
         fs::create_directories(dir_);
         engine::Application::SetDataPath(dir_);
         PrefsFile::Reload();
+        engine::PlayerPrefs::Reload();
         SettingsStartGame::ResetRun();
         game::StoreWeapons::id = "levels";
         game::StoreWeapons::freeMode = false;
@@ -106,6 +108,7 @@ TEST_F(RunStateTest, NoRunWritesNothing) {
 }
 
 TEST_F(RunStateTest, GameOverDeletesTheRunKeysAndKeepsTheBestAndTheCount) {
+    SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
     game::ZombieInHome::kills = 4;
     SettingsStartGame::NextCorridor(1.0004f, 100, 10, nullptr, nullptr);
     game::ZombieInHome::kills = 3;
@@ -139,13 +142,14 @@ TEST_F(RunStateTest, ARunOnOneVersionSendsNoVersions) {
     SettingsStartGame::startTime = -30;  // the level began 30 s ago
     SettingsStartGame::NextCorridor(1, 0, 10, nullptr, nullptr);
     SettingsStartGame::GameOver(1, 0, nullptr, nullptr);
-    EXPECT_EQ(game::SendHighscores::pendingData.find("versions"), std::string::npos);
-    EXPECT_NE(game::SendHighscores::pendingData.find("time: 1 min.,"), std::string::npos)
-        << "two levels of 30 s: " << game::SendHighscores::pendingData;
-    EXPECT_EQ(game::SendHighscores::timePlay, 60);
+    EXPECT_EQ(game::SendHighscores::GetLater("levelsForm", "data").find("versions"), std::string::npos);
+    EXPECT_NE(game::SendHighscores::GetLater("levelsForm", "data").find("time: 1 min.,"), std::string::npos)
+        << "two levels of 30 s: " << game::SendHighscores::GetLater("levelsForm", "data");
+    EXPECT_EQ(game::SendHighscores::GetLater("levelsForm", "totalPlayTime"), "60");
 }
 
 TEST_F(RunStateTest, AFirstLevelGameOverSendsThisScenesCounters) {
+    SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
     game::ZombieInHome::kills = 9;
     game::Player::clickNum = 33;
     SettingsStartGame::GameOver(0.0009f, 10, nullptr, nullptr);
@@ -176,6 +180,7 @@ TEST_F(RunStateTest, KillTimesRoundToAHundredthWithoutFloatError) {
 }
 
 TEST_F(RunStateTest, LivesAreTakenOneByOneAndTheLastEndsTheRun) {
+    SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
     SettingsStartGame::playerHasLives = true;
     SettingsStartGame::numLives = 3;
     const int skin = game::PlayerSkinSwitcher::current;
@@ -210,9 +215,9 @@ TEST_F(RunStateTest, VersionListHoldsEachVersionOnceWithTheLatestLast) {
     EXPECT_EQ(PrefsFile::GetString("levelsversion"), "1.2;0.9;" + engine::Application::version() + ";");
     game::ZombieInHome::kills = 1;
     SettingsStartGame::GameOver(1, 0, nullptr, nullptr);
-    EXPECT_NE(game::SendHighscores::pendingData.find("versions: 1.2;0.9;" + engine::Application::version() + ","),
+    EXPECT_NE(game::SendHighscores::GetLater("levelsForm", "data").find("versions: 1.2;0.9;" + engine::Application::version() + ","),
               std::string::npos)
-        << game::SendHighscores::pendingData;
+        << game::SendHighscores::GetLater("levelsForm", "data");
 }
 
 TEST_F(RunStateTest, AddLiveAndExitWithoutAPlayer) {
