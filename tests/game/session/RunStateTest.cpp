@@ -168,6 +168,7 @@ TEST_F(RunStateTest, KillTimesRoundToAHundredthWithoutFloatError) {
                    Case{0.001f, "0.01", "0"}}) {
         SettingsStartGame::gameMode = "levels";
         SettingsStartGame::idFormHigscores = "levelsForm";
+        SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
         game::SendHighscores::StartGameMode("levelsForm");
         PrefsFile::SetFloat("levelsLTiTK", c.stored);
         PrefsFile::SetFloat("levelsLUTimTK", c.stored);
