@@ -372,8 +372,13 @@ void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std:
     SettingsStartGame::startTime = Time::unscaledTime + 1.75f + 2.5f;
     SettingsStartGame::SetCountStart(SettingsStartGame::countStart() + 1);
     game::SendHighscores::StartGameMode(SettingsStartGame::idFormHigscores);
-    game::Player::SetStartWeapons(mainWeapon, backupWeapon, 1.0f, 1.0f);
-    game::Player::currentHealth = SettingsStartGame::playerHealth;
+    // The weapons' figures, handed over as the mode start screen's store selection is.
+    const WeaponRunFigures mainFigures = RunFigures(mainWeapon), backupFigures = RunFigures(backupWeapon);
+    game::Player::SetStartWeapons(mainWeapon, backupWeapon, SettingsStartGame::playerHealth, mainFigures.pattern,
+                                  backupFigures.pattern, mainFigures.profit, backupFigures.profit,
+                                  game::WeaponSilencerUI{}, game::WeaponSilencerUI{});
+    game::Player::mainScale = mainFigures.scoreScale;
+    game::Player::backupScale = backupFigures.scoreScale;
     game::PrefsFile::Save();
     SceneManager::LoadScene(s.scene);
 }
