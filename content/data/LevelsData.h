@@ -45,6 +45,7 @@ struct LevelSetup {
     std::vector<float> walls;         // waves
     float finishWall = 0;
     int startLives = 1;
+    bool backgroundPanels = true;     // false: the scene draws its own backgrounds
 };
 
 // The numbered levels, the waves at walls and the growing crowd.

@@ -40,6 +40,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerSkinSwitcher.h"
 #include "game/session/ManagerZombies.h"
+#include "game/Scene/SpriteRoom.h"
+#include "game/Scene/SpriteRoomOnce.h"
 #include "game/session/ResultClearingRoom.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/session/ZombiesAreaWave.h"
@@ -106,7 +108,7 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     const float mid = (s.leftWall + s.rightWall) * 0.5f;
     // Background panels of the view's width cover the level and the camera's reach past it.
     int i = 0;
-    for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20, ++i)
+    for (float x = s.leftWall - 10; s.backgroundPanels && x < s.rightWall + 20; x += 20, ++i)
         Sprite("Background", nullptr, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
     for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20)
         Sprite("Floor", nullptr, LevelFloor(s.look), {x + 10, 0, 0}, "Floor");
@@ -322,6 +324,8 @@ void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std:
         game::ZombiesInRoom::SetCurrentNum(PrefsFile::GetString(m + "numZombies", ""));
         game::PlayerSkinSwitcher::current = PrefsFile::GetInt(m + "playerSkin", -1);
         game::ResultClearingRoom::clearedRooms = PrefsFile::GetInt(m + "clearedRooms", 0);
+        game::SpriteRoom::Load(m);
+        game::SpriteRoomOnce::Load(m);
         SettingsStartGame::session = 0;
         game::StoreWeapons::LoadMoney();
     }
