@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "content/data/LevelsData.h"
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
@@ -40,8 +40,8 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
         p->SetHealth(1e9f);
     }
     for (int i = 0; i < 50; ++i) {
-        content::ZombieLook look{i % 3, i % 5 == 0, i % 7 == 0};
-        content::ZombiePrefab(look).Instantiate({4.0f + 0.4f * static_cast<float>(i), 0, 0}, Quaternion::identity());
+        const auto kind = static_cast<content::ZombieKind>(i % static_cast<int>(content::ZombieKind::Count));
+        content::ZombieKindPrefab(kind).Instantiate({4.0f + 0.4f * static_cast<float>(i), 0, 0}, Quaternion::identity());
     }
     world.Step(60);
 

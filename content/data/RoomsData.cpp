@@ -34,10 +34,11 @@ RoomSetup Room(const std::string& scene, float rightWall, std::vector<LevelSpawn
     return r;
 }
 
-const LevelZombieKind kWalker{"walker", 3, {0, false, false}, true};
-const LevelZombieKind kPale{"pale", 2, {1, false, false}, false};
-const LevelZombieKind kBrute{"brute", 1, {2, false, true}, true};
-const LevelZombieKind kArmoured{"armoured", 1, {0, true, false}, false};
+const LevelZombieKind kWalker{3, ZombieKind::Walker, true};
+const LevelZombieKind kPale{2, ZombieKind::Runner, false};
+const LevelZombieKind kBrute{1, ZombieKind::ClubCarrier, true};
+const LevelZombieKind kArmoured{1, ZombieKind::Armoured, false};
+const LevelZombieKind kCrawler{1, ZombieKind::Crawler, false};
 
 }  // namespace
 
@@ -62,7 +63,7 @@ const RoomsMode& RoomsSetup() {
             Room("RoomKitchen", 20,
                  {Spawner(5, 3, 2, {{14, 0}, {17, 0}}, {kWalker, kPale}),
                   Spawner(6, 3, 2, {{16, 0}}, {kWalker}),
-                  Spawner(4, 2, 3, {{12, 0}, {18, 0}}, {kPale, kBrute}),
+                  Spawner(4, 2, 3, {{12, 0}, {18, 0}}, {kPale, kCrawler}),
                   Spawner(7, 4, 1, {{15, 0}, {18, 0}}, {kBrute, kArmoured}, 1.6f)},
                  ""),
             Room("RoomBedroom", 22,

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Weapon/WeaponHandBase.h"
+#include "game/damage/GoreCounters.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/session/ManagerZombies.h"
@@ -101,6 +102,7 @@ Button* FindButton(const std::string& name) {
 void EndDemo() {
     if (HeadlessDemo::print) {
         std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+        std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
         std::fflush(stdout);
     }
     HeadlessDemo::active = false;
@@ -174,6 +176,9 @@ void OnFrameEnd() {
             HeadlessDemo::score = p->bulletHits();
             HeadlessDemo::money = p->moneyHits();
             HeadlessDemo::health = p->health();
+            HeadlessDemo::limbs = game::GoreCounters::limbsLost;
+            HeadlessDemo::drops = game::GoreCounters::bloodDrops;
+            HeadlessDemo::effects = game::GoreCounters::hitEffects;
             if (p->isDead) HeadlessDemo::outcome = HeadlessDemo::Outcome::Lost;
         }
         if (HeadlessDemo::levelSeconds >= g_nextPrint) {
@@ -200,7 +205,10 @@ void OnFrameEnd() {
             std::printf("run: level %d, kills %d, money in the wallet saved under \"%smoney\"\n",
                         game::SettingsStartGame::currentCorridor, game::SettingsStartGame::kills(),
                         LevelsSetup().mode.c_str());
-            if (!HeadlessDemo::menuFlow) std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+            if (!HeadlessDemo::menuFlow) {
+                std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+                std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
+            }
             std::fflush(stdout);
         }
         if (HeadlessDemo::menuFlow) {
@@ -267,12 +275,20 @@ void HeadlessDemo::Reset() {
     outcome = Outcome::Running;
     kills = 0;
     score = money = health = levelSeconds = 0;
+    limbs = drops = effects = 0;
+    game::GoreCounters::Reset();
     frameMs.clear();
     g_inLevel = false;
     menuVisits = 0;
     g_levelDone = false;
     g_menuFrames = 0;
     g_lastScene.clear();
+}
+
+std::string HeadlessDemo::GoreSummary() {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "gore: limbs %d, drops %d, effects %d", limbs, drops, effects);
+    return buf;
 }
 
 std::string HeadlessDemo::FrameTimeSummary() {

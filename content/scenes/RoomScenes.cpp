@@ -6,7 +6,7 @@
 #include "content/art/PixelNoise.h"
 #include "content/art/PlayerRig.h"
 #include "content/art/RoomArt.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "content/audio/Sounds.h"
 #include "content/data/AdsSettings.h"
 #include "content/data/RoomsData.h"
@@ -243,8 +243,8 @@ Prefab WallBreakTrigger() {
                       glass->speed = 12;
                       glass->loop = false;
                       auto* wall = g->AddComponent<game::TriggerZombieWallBreak>();
-                      wall->zombie = ZombiePrefab({1, false, false});
-                      wall->nextZombie = {ZombiePrefab({0, false, false}), ZombiePrefab({1, false, false})};
+                      wall->zombie = ZombieKindPrefab(ZombieKind::Runner);
+                      wall->nextZombie = {ZombieKindPrefab(ZombieKind::Walker), ZombieKindPrefab(ZombieKind::Runner)};
                       wall->maxNextZombieReset = 2;
                       wall->resetAreaDistance = {-4, 0, 3};
                       wall->resetAreaTransform = {0, 0, 5};

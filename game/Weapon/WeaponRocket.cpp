@@ -12,8 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/Weapon/WeaponCartridgeArrows.h"
+#include "game/Weapon/WeaponServices.h"
 #include "game/core/AnimatorSprite.h"
-#include "game/player/CameraGame.h"
 
 namespace game {
 
@@ -89,7 +89,7 @@ void WeaponRocket::OnHitBullet(HitBullet) {
         }
     }
     // 4. The camera shakes.
-    if (CameraGame* cam = CameraGame::current.get()) cam->PingPongSnake(distanceSnake, periodSnake, timeSnake);
+    WeaponServices::ExplosionShake(distanceSnake, periodSnake, timeSnake);
     // 5. Later hits of the same traced shot do nothing.
     SetEnabled(false);
     engine::Object::Destroy(gameObject());

@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/Weapon/WeaponServices.h"
 
 namespace game {
 
@@ -33,6 +34,9 @@ void CameraGame::OnCloned(const engine::CloneMap& map) {
 
 void CameraGame::Awake() {
     current = this;
+    WeaponServices::explosionShake = [](float distance, int period, float time) {
+        if (CameraGame* cam = current.get()) cam->PingPongSnake(distance, period, time);
+    };
     main = GetComponent<engine::Camera>();
     startPosition = transform()->position();
     if (main) {

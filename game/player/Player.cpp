@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/UI/TouchButton.h"
 #include "game/UI/TouchButtonPointer.h"
+#include "game/Weapon/WeaponServices.h"
 #include "game/Weapon/WeaponSilencer.h"
 #include "game/core/AnimatorCurve.h"
 #include "game/player/CameraGame.h"
@@ -91,6 +92,10 @@ void Player::Awake() {
 
     // 2. The scene's player and its counts.
     onStage = this;
+    WeaponServices::player = [] {
+        Player* p = onStage.get();
+        return p ? p->transform() : nullptr;
+    };
     damageCount = 0;
     clickNum = 0;
     mainEnityDamage = 0;

@@ -23,6 +23,7 @@
 #include "game/Scene/InteractionArea.h"
 #include "game/Scene/SpriteRoom.h"
 #include "game/Scene/SpriteRoomOnce.h"
+#include "game/Scene/SceneState.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
@@ -56,10 +57,8 @@ protected:
     }
     static void Reset() {
         game::SettingsStartGame::ResetRun();
-        game::SpriteRoom::ResetStatics();
-        game::SpriteRoomOnce::showSpriteID.clear();
+        game::ResetSceneState();
         game::Door::ResetListBlocked();
-        game::InteractionArea::ResetStatics();
         game::ResultClearingRoom::clearedRooms = 0;
     }
     std::string old, dir;
@@ -124,7 +123,6 @@ TEST_F(RoomsMode, ThroughADoorIntoARoomAndBackToTheCorridorsEnd) {
         ASSERT_FALSE(ThePlayer() && ThePlayer()->isDead) << "the player died in the room";
     }
     ASSERT_TRUE(exit->enabled()) << "the room was not cleared in " << frames / 60 << " s";
-    std::printf("room cleared after %d frames, kills %d, spawner %s\n", frames, game::ZombieInHome::kills, director->testManager.c_str());
     Object::Destroy(p->gameObject()->GetComponent<content::HeadlessDemoPlayer>());
     ASSERT_TRUE(WalkAndUse(world, director->transform()->position().x, "Room"));
     EXPECT_EQ(game::ResultClearingRoom::clearedRooms, 1);
@@ -153,8 +151,7 @@ TEST_F(RoomsMode, ThroughADoorIntoARoomAndBackToTheCorridorsEnd) {
 // What the dressing of a freshly started corridor shows: each renderer's sprite, mirror and place.
 std::vector<std::string> Dressing(uint32_t seed) {
     Engine::Get().Reset();
-    game::SpriteRoom::ResetStatics();
-    game::SpriteRoomOnce::showSpriteID.clear();
+    game::ResetSceneState();
     PlayerPrefs::DeleteAll();
     TestWorld world(seed);
     EXPECT_TRUE(world.LoadScene(content::RoomsSetup().corridor.scene));
@@ -172,6 +169,9 @@ std::vector<std::string> Dressing(uint32_t seed) {
 }
 
 TEST_F(RoomsMode, TheDressingFollowsTheSeed) {
+    // A first build makes the process's once-only draws (generated art, the player's skin), so
+    // the runs compared start alike.
+    Dressing(99);
     const auto a = Dressing(11), b = Dressing(11), c = Dressing(12);
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, b);
