@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config libbox2d-dev libsdl2-dev libpng-dev libfreetype-dev
       fonts-dejavu-core libcurl4-openssl-dev libssl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev)
+      libbenchmark-dev libpixman-1-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
