@@ -6,7 +6,8 @@
 //  - LevelSimulation/N: the same level without drawing at 0, 50 and 200 zombies; the summary
 //    at the end prints the cost per zombie at 50 and at 200 and their ratio (1 when the
 //    simulation grows linearly with the crowd).
-//  - LevelFirstFrame: building the level scene and its first frame, each from a fresh world.
+//  - LevelFirstFrame: building the level scene and its first frame, each from a fresh world,
+//    the first time with no art made yet.
 //  - Screenshot: a screenshot of the level frame; "stall_ms" is the time the frame loop waits
 //    for it, "written_ms" the time until the file is on disk.
 #include <benchmark/benchmark.h>
@@ -64,6 +65,33 @@ void StartLevel(TestWorld& world, int zombies) {
     world.Step(60);
 }
 
+// Runs first, so that its first round meets the level as a fresh start of the game does: no
+// art made yet. "cold_ms" is that round (building the scene and its first frame), "warm_ms" the
+// mean of the later rounds, "first_frame_ms" the first frame alone in them.
+void BM_LevelFirstFrame(benchmark::State& state) {
+    Prepare();
+    double coldMs = 0, warmMs = 0, firstMs = 0;
+    int round = 0;
+    for (auto _ : state) {
+        TestWorld world(3, 1.0f / 60.0f, true);
+        const auto t0 = Clock::now();
+        world.LoadScene(content::LevelsSetup().scene);
+        const auto t1 = Clock::now();
+        world.Step();
+        if (round++ == 0) {
+            coldMs = MsSince(t0);
+        } else {
+            warmMs += MsSince(t0);
+            firstMs += MsSince(t1);
+        }
+    }
+    const double n = std::max(1, round - 1);
+    state.counters["cold_ms"] = coldMs;
+    state.counters["warm_ms"] = warmMs / n;
+    state.counters["first_frame_ms"] = firstMs / n;
+}
+BENCHMARK(BM_LevelFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(6);
+
 void BM_LevelFrame50Zombies(benchmark::State& state) {
     Prepare();
     TestWorld world(3, 1.0f / 60.0f, true);
@@ -113,24 +141,6 @@ void BM_LevelSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSimulation)->Arg(0)->Arg(50)->Arg(200)->ArgName("zombies")->Unit(benchmark::kMillisecond)
     ->Iterations(300);
-
-void BM_LevelFirstFrame(benchmark::State& state) {
-    Prepare();
-    double loadMs = 0, firstMs = 0;
-    for (auto _ : state) {
-        TestWorld world(3, 1.0f / 60.0f, true);
-        const auto t0 = Clock::now();
-        world.LoadScene(content::LevelsSetup().scene);
-        loadMs += MsSince(t0);
-        const auto t1 = Clock::now();
-        world.Step();
-        firstMs += MsSince(t1);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = loadMs / n;
-    state.counters["first_frame_ms"] = firstMs / n;
-}
-BENCHMARK(BM_LevelFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Screenshot(benchmark::State& state) {
     Prepare();
