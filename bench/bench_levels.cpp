@@ -2,7 +2,8 @@
 // its weapons, director and spawners) with zombies walking in and crowding the player.
 //  - LevelFrame50Zombies: drawn at 1280x720 every frame; the spread of the frame times
 //    (median, 90th and 99th percentile, worst) in milliseconds, and the heap allocations of a
-//    steady frame (AllocationCounter.h counts every one made inside the measured frames).
+//    steady frame (AllocationCounter.h counts every one made inside the measured frames); the
+//    label is the last frame's checksum.
 //  - LevelSimulation/N: the same level without drawing at 0, 50 and 200 zombies; the summary
 //    at the end prints the cost per zombie at 50 and at 200 and their ratio (1 when the
 //    simulation grows linearly with the crowd).
@@ -117,6 +118,13 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
     state.counters["max_ms"] = ms.back();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
     state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
+    // FNV-1a of the last frame, so that a change to the renderer shows whether it kept the picture.
+    uint32_t h = 2166136261u;
+    for (uint32_t p : Graphics::framebuffer().pixels())
+        for (int k = 0; k < 4; ++k) h = (h ^ ((p >> (8 * k)) & 255u)) * 16777619u;
+    char label[32];
+    std::snprintf(label, sizeof label, "frame %08x", h);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_LevelFrame50Zombies)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -133,17 +133,21 @@ public:
         const Color32 bg = Color32::FromColor(cam.backgroundColor());
         clear_ = bg.r | (bg.g << 8) | (bg.b << 16) | (static_cast<uint32_t>(bg.a) << 24);
         DrawList list;
+        SortingGroupIndex groups;
         list.applyRendererSorting = true;
         for (Renderer* r : Renderer::all()) {
             if (!r->isActiveAndEnabled()) continue;
-            RendererKey(r, list.baseKey);
+            RendererKey(r, list.baseKey, groups);
             list.currentLayerID = r->sortingLayerID();
             list.currentOrder = r->sortingOrder();
             r->Submit(list, cam);
         }
-        std::sort(list.entries.begin(), list.entries.end(), KeyLess);
+        std::vector<uint32_t> order(list.entries.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return KeyLess(list, list.entries[a], list.entries[b]); });
         const raster::DMat w2d = raster::DMat::From(Graphics::WorldToScreenMatrix(cam, w_, h_));
-        for (auto& e : list.entries) Add(e.item, w2d);
+        for (uint32_t i : order) Add(list.entries[i].item, w2d);
     }
     ~PixmanPeer() {
         for (Job& j : jobs_) {
