@@ -22,7 +22,7 @@
 
 #include "AllocationCounter.h"
 #include "content/Content.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "content/data/LevelsData.h"
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
@@ -60,8 +60,8 @@ void StartLevel(TestWorld& world, int zombies) {
         p->SetHealth(1e9f);
     }
     for (int i = 0; i < zombies; ++i) {
-        content::ZombieLook look{i % 3, i % 5 == 0, i % 7 == 0};
-        content::ZombiePrefab(look).Instantiate({4.0f + 0.4f * static_cast<float>(i), 0, 0}, Quaternion::identity());
+        const auto kind = static_cast<content::ZombieKind>(i % static_cast<int>(content::ZombieKind::Count));
+        content::ZombieKindPrefab(kind).Instantiate({4.0f + 0.4f * static_cast<float>(i), 0, 0}, Quaternion::identity());
     }
     world.Step(60);
 }

@@ -1,11 +1,14 @@
 #include "content/art/ZombieTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "content/Layers.h"
 #include "content/anim/ZombieAnimator.h"
 #include "content/art/BodyArt.h"
 #include "content/art/BodyRig.h"
+#include "content/art/goreBody.h"
 #include "content/audio/Sounds.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "engine/anim/Animator.h"
@@ -34,10 +37,10 @@ using engine::Vector3;
 using namespace zombie_anim;
 
 constexpr float kPpu = 100.0f;
-constexpr int kRagdollLayer = 10;
+constexpr int kRagdollLayer = layer::kRagdoll;
 // Limbs collide with the level only, so the near and far limbs of one body, which overlap in
 // a side view, never push each other apart; trunks and heads pile on each other.
-constexpr int kLimbLayer = 15;
+constexpr int kLimbLayer = layer::kGore;
 
 engine::SpritePtr MouthFrame(const engine::SpritePtr& head, int look, int step) {
     const engine::Texture2D* src = head->texture();
@@ -159,8 +162,12 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     const auto armor = SurfaceMaterial("Armor");
 
     // The bone layer lies under the meat layer, so a wound that opens the meat finds it.
-    for (BodyRig::Part& p : rig.parts)
+    // Both stay hidden until a wound opens them (a hole, a damaged copy, a cut).
+    for (BodyRig::Part& p : rig.parts) {
         if (p.bone && p.meat) p.bone->transform()->SetParent(p.meat->transform(), true);
+        if (p.meat) p.meat->gameObject()->SetActive(false);
+        if (p.bone) p.bone->gameObject()->SetActive(false);
+    }
 
     auto* group = root->AddComponent<engine::SortingGroup>();
     group->SetSortingLayerName("Bodies");
@@ -180,6 +187,49 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     reactions->playRagdollArea = {{"thigh", game::BodyMoveState::IsStand, 6, 10, 0},
                                   {"shin", game::BodyMoveState::IsStand, 6, 10, 0}};
     reactions->areaAnimatorParameters = {{"painLegsScale", false, 1, "shin"}};
+    // Pain: a wounded leg plays its pain on the pain layer, a hurt head or trunk staggers the
+    // zombie. Hits on those areas also count for the cover and aggression reactions: a calm
+    // zombie ducks after head hits, an aggressive one rushes after hits on its trunk.
+    using Chance = game::AreaEntityRandomEnable;
+    const Chance always{false, Chance::FloatValueCondition::Less, 1, true};
+    game::AnimationAreaDamage painLegs;
+    painLegs.state = kPainLegs;
+    painLegs.stateLayerName = kPainLayer;
+    painLegs.area = "painLegs";
+    painLegs.timeToReplay = 0.1f;
+    painLegs.timeCenter = 0.4f;
+    painLegs.timeComplete = 0.8f;
+    painLegs.crossFadeTime = 0.1f;
+    painLegs.bodyState = game::BodyMoveState::IsStand;
+    painLegs.freezeTime = 0.3f;
+    painLegs.randomEnable = always;
+    game::AnimationAreaDamage staggerArea;
+    staggerArea.state = kKickStand;
+    staggerArea.stateLayerName = kBaseLayer;
+    staggerArea.area = "pain";
+    staggerArea.bodyState = game::BodyMoveState::IsStand;
+    staggerArea.freezeTime = 2.0f;
+    staggerArea.randomEnable = always;
+    reactions->playAnimationArea = {painLegs, staggerArea};
+    game::AreaCoverPlayAnimation cover;
+    cover.areaEventName = "painHead";
+    cover.health = 3;
+    cover.reuseHealth = 4;
+    cover.bodyState = game::BodyMoveState::IsStand;
+    cover.state = kKickSit;
+    cover.transitionDuration = 0.1f;
+    cover.randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true};
+    cover.aggressionParameter = {"againPain", true, 1.2f};
+    game::AreaCoverPlayAnimation rush;
+    rush.areaEventName = "painBody";
+    rush.health = 4;
+    rush.reuseHealth = 6;
+    rush.bodyState = game::BodyMoveState::IsStand;
+    rush.state = kRunFast;
+    rush.transitionDuration = 0.2f;
+    rush.randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true};
+    rush.aggressionParameter = {"running", true, 3.0f};
+    reactions->playAgressionAnimation = {cover, rush};
 
     engine::GameObject* physics = engine::GameObject::Create("ragdoll", root->transform());
     std::vector<engine::Rigidbody2D*> bodies(rig.parts.size(), nullptr);
@@ -277,6 +327,42 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     spring->SetFrequency(2.0f);
     spring->SetDampingRatio(0.4f);
     spring->SetEnabled(false);
+
+    // The wound areas act on these physics parts; the zombie's wound listeners answer them.
+    AddWoundAreas(
+        rig,
+        [&](const BodyRig::Part& p) {
+            for (size_t i = 0; i < rig.parts.size(); ++i)
+                if (rig.parts[i].object == p.object) return bodies[i];
+            return static_cast<engine::Rigidbody2D*>(nullptr);
+        },
+        {});
+    // Reusable pain areas without reactions: the pain and cover reactions listen to them.
+    // Each sits on the middle of its part's picture (the head's on its hit circle).
+    auto painArea = [&](const BodyRig::Part* p, const char* event, float health) {
+        if (!p) return;
+        Vector2 centre, size;
+        SpriteBox(*p->skin->sprite(), centre, size);
+        game::AreaBody a(std::string(event) + "." + p->object->name());
+        a.transform = p->object->transform();
+        a.position = p->kind == BodyPart::Head ? Vector2{0, 0.41f} : centre;
+        a.radius = p->kind == BodyPart::Head ? 0.25f : 0.5f * std::min(size.x, size.y);
+        a.health = health;
+        a.reuse = true;
+        a.events = {event};
+        if (std::string(event) != "painLegs") a.events.push_back("pain");
+        rig.areas->Add(a);
+    };
+    painArea(headPart, "painHead", 3.0f);
+    painArea(torso, "painBody", 4.0f);
+    for (bool back : {false, true}) {
+        painArea(rig.Find(BodyPart::Thigh, back), "painLegs", 2.0f);
+        painArea(rig.Find(BodyPart::Shin, back), "painLegs", 2.0f);
+    }
+    // A shot face moves its mouth no more.
+    for (game::AreaBody& a : rig.areas->list)
+        if (a.transform.get() == headPart->object->transform() && !a.listComps.empty() && a.name.rfind("head", 0) == 0)
+            a.events.push_back(z->faceAreaDisableName);
 
     if (look.club) {
         const BodyRig::Part* hand = rig.Find(BodyPart::Hand);

@@ -12,8 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Weapon/WeaponHandBase.h"
+#include "game/damage/GoreCounters.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/session/ManagerZombies.h"
@@ -85,9 +87,75 @@ void PrintProgress(const char* what) {
     std::fflush(stdout);
 }
 
+// The menu part of the demo: screenshots of the menu and of the options, then the numbered
+// levels' help panel and its play button; after the level, the end of the demo.
+int g_menuFrames = 0;
+bool g_levelDone = false;
+std::string g_lastScene;
+
+Button* FindButton(const std::string& name) {
+    for (auto* b : FindObjectsOfType<Button>())
+        if (b->gameObject()->name() == name) return b;
+    return nullptr;
+}
+
+void EndDemo() {
+    if (HeadlessDemo::print) {
+        std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+        std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
+        std::fflush(stdout);
+    }
+    HeadlessDemo::active = false;
+    if (HeadlessDemo::quitAtEnd) Application::Quit();
+}
+
+// True while the menu part handles the frame.
+bool MenuFlow(const std::string& scene) {
+    if (!HeadlessDemo::menuFlow) return false;
+    if (scene != g_lastScene) {
+        g_lastScene = scene;
+        g_menuFrames = 0;
+        if (scene == "Menu") {
+            ++HeadlessDemo::menuVisits;
+            if (HeadlessDemo::print) std::printf("menu: visit %d\n", HeadlessDemo::menuVisits);
+        }
+    }
+    ++g_menuFrames;
+    if (scene == "Menu") {
+        if (g_levelDone) {
+            if (g_menuFrames == 20) {
+                Shot("menu-end");
+                EndDemo();
+            }
+            return true;
+        }
+        switch (g_menuFrames) {
+            case 20: Shot("menu"); break;
+            case 25: if (Button* b = FindButton("Options")) b->Press(); break;
+            case 45: Shot("options"); break;
+            case 50: if (Button* b = FindButton("Back")) b->Press(); break;
+            case 60: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
+            case 70:
+                if (Button* b = FindButton("Play")) b->Press();
+                if (HeadlessDemo::print) std::printf("menu: play %s\n", LevelsSetup().startScene.c_str());
+                break;
+            default: break;
+        }
+        return true;
+    }
+    return g_levelDone;
+}
+
+// Back on the start screen after the level: its menu button, else the menu scene.
+void LeaveStartScreen() {
+    if (Button* b = FindButton("MenuButton")) b->Press();
+    if (SceneManager::pendingScene() != "Menu") SceneManager::LoadScene("Menu");
+}
+
 void OnFrameEnd() {
     if (!HeadlessDemo::active) return;
     const std::string& scene = SceneManager::activeSceneName();
+    if (MenuFlow(scene)) return;
     const std::string& level = LevelsSetup().scene;
     if (g_inLevel) HeadlessDemo::frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - g_frameStart).count());
     if (scene == level) {
@@ -108,6 +176,9 @@ void OnFrameEnd() {
             HeadlessDemo::score = p->bulletHits();
             HeadlessDemo::money = p->moneyHits();
             HeadlessDemo::health = p->health();
+            HeadlessDemo::limbs = game::GoreCounters::limbsLost;
+            HeadlessDemo::drops = game::GoreCounters::bloodDrops;
+            HeadlessDemo::effects = game::GoreCounters::hitEffects;
             if (p->isDead) HeadlessDemo::outcome = HeadlessDemo::Outcome::Lost;
         }
         if (HeadlessDemo::levelSeconds >= g_nextPrint) {
@@ -134,8 +205,17 @@ void OnFrameEnd() {
             std::printf("run: level %d, kills %d, money in the wallet saved under \"%smoney\"\n",
                         game::SettingsStartGame::currentCorridor, game::SettingsStartGame::kills(),
                         LevelsSetup().mode.c_str());
-            std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+            if (!HeadlessDemo::menuFlow) {
+                std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+                std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
+            }
             std::fflush(stdout);
+        }
+        if (HeadlessDemo::menuFlow) {
+            // The start screen the level left for leads back to the menu, where the demo ends.
+            g_levelDone = true;
+            LeaveStartScreen();
+            return;
         }
         HeadlessDemo::active = false;
         if (HeadlessDemo::quitAtEnd) Application::Quit();
@@ -195,8 +275,20 @@ void HeadlessDemo::Reset() {
     outcome = Outcome::Running;
     kills = 0;
     score = money = health = levelSeconds = 0;
+    limbs = drops = effects = 0;
+    game::GoreCounters::Reset();
     frameMs.clear();
     g_inLevel = false;
+    menuVisits = 0;
+    g_levelDone = false;
+    g_menuFrames = 0;
+    g_lastScene.clear();
+}
+
+std::string HeadlessDemo::GoreSummary() {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "gore: limbs %d, drops %d, effects %d", limbs, drops, effects);
+    return buf;
 }
 
 std::string HeadlessDemo::FrameTimeSummary() {

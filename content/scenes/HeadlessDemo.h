@@ -1,5 +1,7 @@
-// The headless demo of real play: it starts the numbered-levels run and a scripted player
-// plays the first level until it is passed or lost. The player aims at the nearest zombie,
+// The headless demo of real play. As a game starts (menuFlow), it goes from the loading screen
+// to the menu, shows the options, selects the numbered levels and presses play; the start screen
+// opens level 1, which a scripted player plays until it is passed or lost; then the demo goes
+// back to the menu and ends there. The "HeadlessDemo" scene starts the level at once instead. The player aims at the nearest zombie,
 // fires, reloads an empty weapon, kicks a zombie that comes close and walks on when nothing is
 // in sight. Progress (time, kills, score, money, health) is printed each second, screenshots
 // are written to a folder, and the frame times are summed up at the end.
@@ -37,16 +39,24 @@ struct HeadlessDemo {
     static inline float shotEvery = 10;  // seconds of level time
     static inline bool print = true;
     static inline bool quitAtEnd = true;
+    // Through the menu (a game start) rather than straight into the level.
+    static inline bool menuFlow = false;
+    // Menu visits seen by the menu flow (1 before the level, 2 after it).
+    static inline int menuVisits = 0;
     // The level's counters at its end.
     static inline int kills = 0;
     static inline float score = 0, money = 0, health = 0;
     static inline float levelSeconds = 0;
+    // What the gore did during the level: parts lost, blood drops thrown, hit effects played.
+    static inline int limbs = 0, drops = 0, effects = 0;
     static inline std::vector<double> frameMs;  // wall time of each level frame
 
     // Scene "HeadlessDemo": starts the run; the demo hooks follow the level.
     static void Register();
     static void Reset();
     static std::string FrameTimeSummary();
+    // "gore: limbs N, drops N, effects N"
+    static std::string GoreSummary();
 };
 
 }  // namespace content

@@ -1,17 +1,25 @@
 #include "content/scenes/LevelScenes.h"
 
+#include "content/scenes/LevelBuild.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "content/Layers.h"
 #include "content/art/LevelArt.h"
 #include "content/art/UIArt.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/barricade.h"
+#include "content/art/zombieKinds.h"
+#include "content/data/BodyDamageLists.h"
+#include "content/data/goreEffects.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LevelControls.h"
 #include "content/scenes/LevelControlsTouch.h"
 #include "content/scenes/LevelPlayer.h"
+#include "content/scenes/MenuUI.h"
+#include "content/data/AdsSettings.h"
 #include "content/art/PlayerRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -33,6 +41,7 @@
 #include "game/core/PrefsFile.h"
 #include "game/player/CameraGame.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerFlashlight.h"
 #include "game/player/PlayerSkinSwitcher.h"
 #include "game/session/ManagerZombies.h"
 #include "game/session/ResultClearingRoom.h"
@@ -47,7 +56,8 @@ namespace content {
 
 using namespace engine;
 
-namespace {
+// Pieces the other level builders share (declared in LevelBuild.h).
+namespace level {
 
 enum class DirectorKind { Rooms, Waves, Crowd };
 
@@ -107,20 +117,28 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
     Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
 
-    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, 8);
-    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, 8);
-    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, 8);
+    // Shots that miss raise dust and sparks from the floor and the walls.
+    const PhysicsMaterial2DPtr concrete = SurfaceMaterial("Concrete");
+    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel)->SetSharedMaterial(concrete);
+    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel)->SetSharedMaterial(concrete);
+    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel)->SetSharedMaterial(concrete);
     // Shots aimed into the floor close to the player are refused.
-    return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, 12);
+    return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, layer::kNoShot);
+}
+
+// A prop that shots hit, of the given surface; in a dark level it fades in with the light.
+void Prop(const char* name, const SpritePtr& sprite, float x, Vector2 size, const char* material, bool dark) {
+    SpriteRenderer* r = Sprite(name, nullptr, sprite, {x, 0, 0}, "BackProps", 4);
+    GameObject* g = r->gameObject();
+    g->layer = layer::kProps;
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset({0, size.y * 0.5f});
+    box->SetSharedMaterial(SurfaceMaterial(material));
+    if (dark) g->AddComponent<game::PlayerFlashlightShadow>()->distanceAlpha = 3;
 }
 
 // The HUD canvas: counters, the level title and the pause window.
-struct Hud {
-    Text* zombies = nullptr;
-    game::ScreenTitleLevel* title = nullptr;
-    RectTransform* canvas = nullptr;
-};
-
 Hud BuildHud(const std::string& titleText) {
     Hud h;
     const bool ru = Russian();
@@ -148,13 +166,19 @@ Hud BuildHud(const std::string& titleText) {
                                    56, TextAnchor::MiddleCenter, Color::FromHex(0x9fc47a),
                                    ru ? "Уровень пройден" : "Level complete");
 
-    // The pause window: shown by Escape, M leaves for the menu.
+    // The pause window: Escape (or the Menu key), a lost focus or a paused application opens
+    // it; its buttons resume or leave for the menu.
     RectTransform* pause = UI("PauseWindow", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
-    pause->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x000000, 0.6f);
-    Label("PauseText", pause->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 160}, 40, TextAnchor::MiddleCenter, ink,
-          ru ? "Пауза\nEsc - продолжить, M - выйти" : "Paused\nEsc - resume, M - leave");
-    auto* gp = GameObject::Create("GamePause")->AddComponent<game::GamePause>();
-    gp->window = pause->gameObject();
+    RectTransform* pausePanel = UI("PausePanel", pause->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
+    pausePanel->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x000000, 0.6f);
+    Label("PauseText", pausePanel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 90}, 52, TextAnchor::MiddleCenter, ink,
+          menuui::Tr(2150, "Paused", "Пауза"));
+    auto* gp = pause->gameObject()->AddComponent<game::GamePause>();
+    gp->resumeButton = menuui::MakeButton("Resume", pausePanel->transform(), {0.5f, 0.5f}, {0, -20}, {360, 70},
+                                          menuui::Tr(2151, "Resume", "Продолжить"), 30);
+    gp->exitInMenu = menuui::MakeButton("ExitToMenu", pausePanel->transform(), {0.5f, 0.5f}, {0, -110}, {360, 70},
+                                        menuui::Tr(2152, "Main menu", "Главное меню"), 30);
+    gp->switchingActive = {pausePanel->gameObject()};
     return h;
 }
 
@@ -172,10 +196,10 @@ void AddSpawners(GameObject* on, const LevelSetup& s) {
         m->positions = sp.positions;
         for (const LevelZombieKind& k : sp.kinds) {
             game::ZombieWithCharacter t;
-            t.name = k.name;
+            t.name = ZombieKindName(k.kind);
             t.priority = k.share;
-            t.zombie = ZombiePrefab(k.look);
-            if (k.hardVariant) t.hardVatiant = ZombiePrefab({k.look.look, true, k.look.club});
+            t.zombie = ZombieKindPrefab(k.kind);
+            if (k.hardVariant) t.hardVatiant = ZombieKindPrefab(ZombieKind::Armoured);
             m->zombies.push_back(std::move(t));
         }
     }
@@ -196,7 +220,12 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     cg->rightWall = s.rightWall;
     cg->width = 10;
 
+    // The gore templates of the level and every cartridge's hit effects pointed at them.
+    PrepareGoreEffects();
     Collider2D* noShot = BuildRoomShell(s);
+    // A crate behind the player and a locker at the far end: wood and metal for the shots.
+    Prop("Crate", LevelCrate(), s.leftWall + 0.9f, {0.9f, 0.9f}, "Wood", s.dark);
+    Prop("Locker", LevelLocker(), s.rightWall - 1.4f, {0.8f, 2.0f}, "Metal", s.dark);
     if (kind == DirectorKind::Waves)
         for (float w : s.walls) Sprite("WaveWall", nullptr, LevelWaveWall(), {w, 0, 0}, "BackProps", 2);
 
@@ -212,15 +241,29 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     ps.rightWall = s.rightWall - 0.5f;
     ps.mainWeapon = kDefaultMainWeapon;
     ps.backupWeapon = kDefaultBackupWeapon;
-    ps.flashlight = s.look == LevelLook::Forest;
+    ps.flashlight = s.dark;
+    // Behind a standing barricade the player keeps to his side of it.
+    if (s.barricadeX > s.leftWall) ps.rightWall = std::min(ps.rightWall, s.barricadeX - 0.8f);
     PlayerRigParts rig = BuildPlayer(ps);
-    BuildLevelControls(hud.canvas, rig.player, rig.mover);
+    const LevelControlsParts controls = BuildLevelControls(hud.canvas, rig.player, rig.mover);
     LinkLevelPlayer(rig.player);
     rig.player->wallColliderNoShot = noShot;
     rig.root->AddComponent<LevelControls>();
-    // The level's counters and title draw over the controls' aim area.
+    if (s.barricadeX > s.leftWall) {
+        // The walk buttons come on once the wall is down and the player stepped back from it.
+        game::ZombieBarricade* wall =
+            BuildBarricade(nullptr, {s.barricadeX, 0, 0}, rig.mover, s.playerX - 1.0f, hud.canvas->transform());
+        for (RectTransform* button : {controls.moveLeft, controls.moveRight})
+            if (button) {
+                button->gameObject()->SetActive(false);
+                wall->buttonsControlls.emplace_back(button->gameObject());
+            }
+    }
+    // The level's counters and title draw over the controls' aim area, the pause window over all.
     hud.zombies->transform()->SetAsLastSibling();
     hud.title->transform()->SetAsLastSibling();
+    if (game::GamePause* pause = game::GamePause::current()) pause->transform()->SetAsLastSibling();
+    AddAdvertisementController(GameObject::Create("Ads"), true);
 
     auto* d = GameObject::Create("Director");
     d->transform()->SetPosition({s.directorX, 0, 0});
@@ -231,11 +274,12 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
             room->timeCrowd = s.timeCrowd;
             room->interval = s.interval;
             room->sceneReplay = s.startScene;
-            room->sceneGameOver = s.startScene;
+            // A game's end goes to the menu, where the result screen takes over.
+            room->sceneGameOver = "Menu";
             room->titleLevel = hud.title;
             room->numZombies = hud.zombies;
             room->saveZombiesNum = true;
-            room->firstZombie = {ZombiePrefab({0, false, false})};
+            room->firstZombie = {ZombieKindPrefab(ZombieKind::Walker)};
             break;
         }
         case DirectorKind::Waves: {
@@ -285,7 +329,9 @@ void BuildModeStart(const LevelSetup& s) {
     StartModeRun(s);
 }
 
-}  // namespace
+}  // namespace level
+
+using namespace level;
 
 void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std::string& backupWeapon) {
     using game::PrefsFile;
@@ -326,8 +372,13 @@ void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std:
     SettingsStartGame::startTime = Time::unscaledTime + 1.75f + 2.5f;
     SettingsStartGame::SetCountStart(SettingsStartGame::countStart() + 1);
     game::SendHighscores::StartGameMode(SettingsStartGame::idFormHigscores);
-    game::Player::SetStartWeapons(mainWeapon, backupWeapon, 1.0f, 1.0f);
-    game::Player::currentHealth = SettingsStartGame::playerHealth;
+    // The weapons' figures, handed over as the mode start screen's store selection is.
+    const WeaponRunFigures mainFigures = RunFigures(mainWeapon), backupFigures = RunFigures(backupWeapon);
+    game::Player::SetStartWeapons(mainWeapon, backupWeapon, SettingsStartGame::playerHealth, mainFigures.pattern,
+                                  backupFigures.pattern, mainFigures.profit, backupFigures.profit,
+                                  game::WeaponSilencerUI{}, game::WeaponSilencerUI{});
+    game::Player::mainScale = mainFigures.scoreScale;
+    game::Player::backupScale = backupFigures.scoreScale;
     game::PrefsFile::Save();
     SceneManager::LoadScene(s.scene);
 }

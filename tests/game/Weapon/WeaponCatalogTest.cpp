@@ -3,6 +3,8 @@
 // cartridge lists a factor for every surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "WeaponTestSupport.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "engine/audio/AudioSource.h"
@@ -87,6 +89,15 @@ TEST(WeaponCatalog, EveryWeaponFiresEmptiesAndReloads) {
             world.Step(1);
         }
         EXPECT_EQ(shots, full) << id;
+        // Every shot threw a shell that stays in sight (flying or lying) until its copy is
+        // thrown again.
+        if (auto* m = dynamic_cast<Musket*>(w); m && m->shell.original) {
+            world.StepSeconds(0.5f);
+            int shown = 0;
+            for (auto& sh : m->shell.shells)
+                if (sh && sh->gameObject()->activeInHierarchy()) ++shown;
+            EXPECT_EQ(shown, std::min(shots, m->shell.numCreate)) << id;
+        }
         bool reloaded = false;
         for (int frame = 0; frame < 60 * 30 && !(reloaded && frame > 30); ++frame) {
             world.Step(1);
@@ -95,6 +106,20 @@ TEST(WeaponCatalog, EveryWeaponFiresEmptiesAndReloads) {
         EXPECT_GT(body->hitCount, 0) << id;
         EXPECT_TRUE(reloaded) << id << ": back to a full load of " << full;
     }
+}
+
+// The figures a weapon brings into a run: 1000 damage takes the rifle 35.5769 s (4 damage,
+// 30 rounds at 650 a minute, 1.5 s reload) and the axe 14.8148 s (3 blades of 15, 90 a minute).
+TEST(WeaponCatalog, RunFiguresScoreByTimeToKill) {
+    content::RegisterWeapons();
+    struct Case { const char* id; float scoreScale; size_t patternSlots; };
+    for (Case c : {Case{"rifle", 0.3558f, 3}, Case{"axe", 0.1481f, 0}, Case{"no-such-weapon", 0, 0}}) {
+        const content::WeaponRunFigures f = content::RunFigures(c.id);
+        EXPECT_FLOAT_EQ(f.scoreScale, c.scoreScale) << c.id;
+        EXPECT_EQ(f.pattern.size(), c.patternSlots) << c.id;
+        EXPECT_FLOAT_EQ(f.profit, 1) << c.id;
+    }
+    EXPECT_EQ(content::RunFigures("rifle").pattern[2], WeaponTemplates::FindCartridge("5.45x39 AP"));
 }
 
 TEST(WeaponCatalog, SilencerTemplateMountsOnTheRifle) {
