@@ -192,44 +192,21 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     // zombie ducks after head hits, an aggressive one rushes after hits on its trunk.
     using Chance = game::AreaEntityRandomEnable;
     const Chance always{false, Chance::FloatValueCondition::Less, 1, true};
-    game::AnimationAreaDamage painLegs;
-    painLegs.state = kPainLegs;
-    painLegs.stateLayerName = kPainLayer;
-    painLegs.area = "painLegs";
-    painLegs.timeToReplay = 0.1f;
-    painLegs.timeCenter = 0.4f;
-    painLegs.timeComplete = 0.8f;
-    painLegs.crossFadeTime = 0.1f;
-    painLegs.bodyState = game::BodyMoveState::IsStand;
-    painLegs.freezeTime = 0.3f;
-    painLegs.randomEnable = always;
-    game::AnimationAreaDamage staggerArea;
-    staggerArea.state = kKickStand;
-    staggerArea.stateLayerName = kBaseLayer;
-    staggerArea.area = "pain";
-    staggerArea.bodyState = game::BodyMoveState::IsStand;
-    staggerArea.freezeTime = 2.0f;
-    staggerArea.randomEnable = always;
-    reactions->playAnimationArea = {painLegs, staggerArea};
-    game::AreaCoverPlayAnimation cover;
-    cover.areaEventName = "painHead";
-    cover.health = 3;
-    cover.reuseHealth = 4;
-    cover.bodyState = game::BodyMoveState::IsStand;
-    cover.state = kKickSit;
-    cover.transitionDuration = 0.1f;
-    cover.randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true};
-    cover.aggressionParameter = {"againPain", true, 1.2f};
-    game::AreaCoverPlayAnimation rush;
-    rush.areaEventName = "painBody";
-    rush.health = 4;
-    rush.reuseHealth = 6;
-    rush.bodyState = game::BodyMoveState::IsStand;
-    rush.state = kRunFast;
-    rush.transitionDuration = 0.2f;
-    rush.randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true};
-    rush.aggressionParameter = {"running", true, 3.0f};
-    reactions->playAgressionAnimation = {cover, rush};
+    using Stand = game::BodyMoveState;
+    reactions->playAnimationArea = {
+        {.state = kPainLegs, .stateLayerName = kPainLayer, .area = "painLegs", .timeToReplay = 0.1f, .timeCenter = 0.4f,
+         .timeComplete = 0.8f, .crossFadeTime = 0.1f, .bodyState = Stand::IsStand, .freezeTime = 0.3f, .randomEnable = always},
+        {.state = kKickStand, .stateLayerName = kBaseLayer, .area = "pain", .bodyState = Stand::IsStand, .freezeTime = 2.0f,
+         .randomEnable = always},
+    };
+    reactions->playAgressionAnimation = {
+        {.areaEventName = "painHead", .health = 3, .reuseHealth = 4, .bodyState = Stand::IsStand, .state = kKickSit,
+         .transitionDuration = 0.1f, .randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true},
+         .aggressionParameter = {"againPain", true, 1.2f}},
+        {.areaEventName = "painBody", .health = 4, .reuseHealth = 6, .bodyState = Stand::IsStand, .state = kRunFast,
+         .transitionDuration = 0.2f, .randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true},
+         .aggressionParameter = {"running", true, 3.0f}},
+    };
 
     engine::GameObject* physics = engine::GameObject::Create("ragdoll", root->transform());
     std::vector<engine::Rigidbody2D*> bodies(rig.parts.size(), nullptr);

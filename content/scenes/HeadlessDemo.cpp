@@ -33,6 +33,9 @@ Clock::time_point g_frameStart;
 bool g_inLevel = false;
 int g_levelAtStart = 0;
 float g_nextPrint = 0, g_nextShot = 0;
+// Level time of the close look at the first lost limb (-1: none taken or due).
+float g_goreShot = -1;
+bool g_goreShotTaken = false;
 
 game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
     game::ZombieInHome* best = nullptr;
@@ -166,6 +169,8 @@ void OnFrameEnd() {
             p->gameObject()->AddComponent<HeadlessDemoPlayer>();
             g_nextPrint = 1;
             g_nextShot = 2;
+            g_goreShot = -1;
+            g_goreShotTaken = false;
             HeadlessDemo::levelSeconds = 0;
             if (HeadlessDemo::print) std::printf("level %d: the scripted player starts\n", g_levelAtStart + 1);
         }
@@ -184,6 +189,13 @@ void OnFrameEnd() {
         if (HeadlessDemo::levelSeconds >= g_nextPrint) {
             PrintProgress("   ");
             g_nextPrint += 1;
+        }
+        // Half a second after the first limb comes off, while it still flies and bleeds.
+        if (!g_goreShotTaken && g_goreShot < 0 && game::GoreCounters::limbsLost > 0)
+            g_goreShot = HeadlessDemo::levelSeconds + 0.5f;
+        if (!g_goreShotTaken && g_goreShot >= 0 && HeadlessDemo::levelSeconds >= g_goreShot) {
+            Shot("gore");
+            g_goreShotTaken = true;
         }
         if (HeadlessDemo::levelSeconds >= g_nextShot) {
             Shot("level");

@@ -4,12 +4,10 @@
 // camera on the eating state.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
-#include "content/Content.h"
 #include "content/anim/ZombieAnimator.h"
 #include "content/art/zombieKinds.h"
 #include "content/data/LevelsData.h"
@@ -17,7 +15,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
-#include "engine/io/Application.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Area/AreaBodyList.h"
@@ -25,16 +22,15 @@
 #include "game/Area/DestroyJoint.h"
 #include "game/Area/SourceOfBlood.h"
 #include "game/Area/SpliceBody.h"
-#include "game/core/PrefsFile.h"
 #include "game/damage/DamageOfSprite.h"
 #include "game/player/Player.h"
 #include "game/session/ManagerZombies.h"
-#include "game/session/SettingsStartGame.h"
 #include "game/zombies/ZombieAreaReactions.h"
 #include "game/zombies/ZombieBehaviour.h"
 #include "game/zombies/ZombieInHome.h"
 #include "game/zombies/ZombieLyingDown.h"
 #include "game/zombies/ZombieStateCameraMove.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -68,23 +64,7 @@ int Count(engine::GameObject* g) {
 }
 
 struct LevelZombies : ::testing::Test {
-    std::string old;
-    void SetUp() override {
-        old = engine::Application::persistentDataPath();
-        const std::string dir = old + "/level-zombies";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Application::SetDataPath(dir);
-        game::PrefsFile::Reload();
-        game::SettingsStartGame::ResetRun();
-        content::RegisterAll();
-    }
-    void TearDown() override {
-        engine::Engine::Get().Reset();
-        game::SettingsStartGame::ResetRun();
-        game::PrefsFile::Reload();
-        engine::Application::SetDataPath(old);
-    }
+    testsupport::FreshRun run{"level-zombies"};
 };
 
 TEST_F(LevelZombies, EveryKindASpawnerMakesCarriesTheWholeZombie) {
