@@ -5,13 +5,13 @@
 namespace game {
 
 void RenderDetail::Awake() {
-    if (!tagDisabled.empty() && (tagDisabled == gameObject()->tag || tagDisabled == DisableEvery)) {
-        // Detached at once, so set-up code that counts the parent's children no longer sees it.
-        transform()->SetParent(nullptr, true);
+    const bool off = tagDisabled == DisableEvery || (!tagDisabled.empty() && tagDisabled == gameObject()->tag);
+    if (off) {
+        transform()->SetParent(nullptr);
         engine::Object::Destroy(gameObject());
-        return;
+    } else {
+        engine::Object::Destroy(this);
     }
-    engine::Object::Destroy(this);
 }
 
 }  // namespace game

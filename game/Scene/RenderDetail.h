@@ -1,6 +1,7 @@
-// The detail switch of the options: an object carrying RenderDetail is removed when it is
-// created while the switch names its tag, or names every marked object ("disableEvery");
-// otherwise only the component goes. It acts on objects created after the change.
+// The detail switch of the options: an object carrying this component is removed when it is
+// created while the detail option is off (or its tag is the one switched off). It leaves its
+// parent at once, so set-up code that counts the parent's children later in the same frame no
+// longer sees it.
 #pragma once
 #include <string>
 
@@ -11,9 +12,8 @@ namespace game {
 class RenderDetail : public engine::Component {
     ZS_COMPONENT(RenderDetail)
 public:
-    static inline const std::string DisableEvery = "disableEvery";
     static inline std::string tagDisabled;
-
+    static inline const std::string DisableEvery = "disableEvery";
     void Awake() override;
 };
 
