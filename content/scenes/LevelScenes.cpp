@@ -37,6 +37,7 @@
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GamePause.h"
 #include "game/MainMenu/StoreWeapons.h"
+#include "game/Scene/RenderDetail.h"
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/CameraGame.h"
@@ -116,8 +117,10 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
         Sprite("Background", nullptr, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
     for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20)
         Sprite("Floor", nullptr, LevelFloor(s.look), {x + 10, 0, 0}, "Floor");
-    Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
-    Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
+    // The end walls' pictures are detail: the detail option off leaves the bare backdrop.
+    for (auto* wall : {Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps"),
+                       Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps")})
+        wall->gameObject()->AddComponent<game::RenderDetail>();
 
     // Shots that miss raise dust and sparks from the floor and the walls.
     const PhysicsMaterial2DPtr concrete = SurfaceMaterial("Concrete");
