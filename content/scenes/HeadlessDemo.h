@@ -1,5 +1,6 @@
-// The headless demo of real play: it starts the numbered-levels run and a scripted player
-// plays the first level until it is passed or lost. The player aims at the nearest zombie,
+// The headless demo of real play: it opens the numbered-levels start screen, taps its way
+// through the weapon store to buy a weapon (the shotgun, as the backup weapon), starts level 1,
+// and a scripted player plays the level until it is passed or lost. The player aims at the nearest zombie,
 // fires, reloads an empty weapon, kicks a zombie that comes close and walks on when nothing is
 // in sight. Progress (time, kills, score, money, health) is printed each second, screenshots
 // are written to a folder, and the frame times are summed up at the end.
@@ -42,8 +43,11 @@ struct HeadlessDemo {
     static inline float score = 0, money = 0, health = 0;
     static inline float levelSeconds = 0;
     static inline std::vector<double> frameMs;  // wall time of each level frame
+    // What the start screen's store sold: the weapon bought and the wallet after it.
+    static inline std::string bought;
+    static inline int walletAfterBuying = 0;
 
-    // Scene "HeadlessDemo": starts the run; the demo hooks follow the level.
+    // Scene "HeadlessDemo": opens the start screen; the demo hooks drive it and follow the level.
     static void Register();
     static void Reset();
     static std::string FrameTimeSummary();

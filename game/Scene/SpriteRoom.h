@@ -9,6 +9,7 @@ class SpriteRoom {
 public:
     static inline int corridorsPassed = 0;  // levels passed in the run whose dressing is kept
     static void NextCorridor(const std::string&) { ++corridorsPassed; }
+    static void Load(const std::string&) {}
     static void Finish(const std::string&) { corridorsPassed = 0; }
 };
 
@@ -16,6 +17,7 @@ class SpriteRoomOnce {
 public:
     static inline bool saved = false;
     static void Save(const std::string&) { saved = true; }
+    static void Load(const std::string&) {}
     static void Finish(const std::string&) { saved = false; }
 };
 
