@@ -11,7 +11,8 @@
 namespace game {
 
 void StoreAmmoType::SetCount(int value) {
-    countValue = startNum == -1 ? 9999 : std::max(0, value);
+    // A stock of -1 is unlimited too (a limited type whose store keeps no stock for it).
+    countValue = startNum == -1 || value == -1 ? 9999 : std::max(0, value);
     if (countText) countText->SetText(countValue == 9999 ? "\xE2\x88\x9E" : std::to_string(countValue));
 }
 

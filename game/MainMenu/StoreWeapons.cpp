@@ -177,7 +177,11 @@ bool StoreWeapons::IsBought(const std::string& localPrefsId) {
 }
 
 void StoreWeapons::SignalMoney(engine::Text* moneyText, const std::string& textSignal) {
-    if (moneySignal) moneySignal->SetText(GetMoneyText());
+    // The text that stops signalling shows the money again, and is not left hidden mid-blink.
+    if (moneySignal) {
+        moneySignal->SetText(GetMoneyText());
+        moneySignal->SetEnabled(true);
+    }
     moneySignal = moneyText;
     if (moneySignal) moneySignal->SetText(textSignal);
     CancelInvoke("BlinkMoney");

@@ -154,14 +154,17 @@ void WeaponOfStore::MarkFavourite() {
 }
 
 float WeaponOfStore::CeilToStep(float v, float step) {
-    // The figure as the decimal it is written as, to four places below the step.
-    const double units = std::nearbyint(static_cast<double>(v) / step * 1e4) / 1e4;
-    return static_cast<float>(std::ceil(units) * step);
+    // The figure as the decimal it is written as, to four places below the step; the result is
+    // a whole number of steps divided by the steps per unit, so 1.2 stays 1.2.
+    const double perUnit = std::nearbyint(1.0 / step);
+    const double units = std::nearbyint(static_cast<double>(v) * perUnit * 1e4) / 1e4;
+    return static_cast<float>(std::ceil(units) / perUnit);
 }
 
 float WeaponOfStore::FloorToStep(float v, float step) {
-    const double units = std::nearbyint(static_cast<double>(v) / step * 1e4) / 1e4;
-    return static_cast<float>(std::floor(units) * step);
+    const double perUnit = std::nearbyint(1.0 / step);
+    const double units = std::nearbyint(static_cast<double>(v) * perUnit * 1e4) / 1e4;
+    return static_cast<float>(std::floor(units) / perUnit);
 }
 
 std::string WeaponOfStore::FormatValue(float value, bool show) {
