@@ -1,12 +1,11 @@
 // The executable: command-line flags, window or headless, and the main loop.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/Flags.h"
 #include "content/Content.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LoadingScene.h"
@@ -14,129 +13,12 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/math/Random.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
 
 namespace {
-
-struct Options {
-    bool headless = false;
-    int frames = -1;
-    std::string scene;
-    unsigned seed = 1;
-    std::string dataDir;
-    std::string language;
-    int width = 1280, height = 720;
-    std::vector<std::string> screenshots;
-    std::string screenshotDir;
-    int screenshotEvery = 0;
-};
-
-void Usage() {
-    std::puts(
-        "usage: zshooter [options]\n"
-        "  --headless            run without a window (the default when no display exists)\n"
-        "  --frames N            stop after N frames (headless default: 600)\n"
-        "  --screenshot PATH     write a PNG screenshot; repeatable, the shots are spread evenly\n"
-        "                        over the run with the last at the end; a PATH ending in '/'\n"
-        "                        is a folder that gets a shot every --screenshot-every frames\n"
-        "  --screenshot-dir DIR  write screenshots into DIR ...\n"
-        "  --screenshot-every N  ... every N frames (default 60)\n"
-        "                        Headless runs without any of these write a few shots into\n"
-        "                        ./screenshots/.\n"
-        "  --scene NAME          start in the named scene\n"
-        "  --seed N              seed of the random numbers (default 1)\n"
-        "  --data-dir DIR        folder of saves and preferences\n"
-        "  --language CODE       language code (ru, en, ...)\n"
-        "  --size WxH            framebuffer and window size (default 1280x720)\n"
-        "  --help                this text");
-}
-
-bool ParseInt(const char* s, long lo, long hi, long& out) {
-    if (!s || !*s) return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(s, &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
-// 0 = go on, else the exit code.
-int Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        const char* value = nullptr;
-        auto next = [&]() -> bool {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "zshooter: %s needs a value\n", a.c_str());
-                return false;
-            }
-            value = argv[++i];
-            return true;
-        };
-        long n = 0;
-        if (a == "--help" || a == "-h") {
-            Usage();
-            return -1;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames") {
-            if (!next()) return 2;
-            if (!ParseInt(value, 1, 100000000, n)) {
-                std::fprintf(stderr, "zshooter: --frames wants a positive whole number, not %s\n", value);
-                return 2;
-            }
-            o.frames = static_cast<int>(n);
-        } else if (a == "--screenshot") {
-            if (!next()) return 2;
-            std::string p = value;
-            if (!p.empty() && (p.back() == '/' || std::filesystem::is_directory(p))) o.screenshotDir = p;
-            else o.screenshots.push_back(p);
-        } else if (a == "--screenshot-dir") {
-            if (!next()) return 2;
-            o.screenshotDir = value;
-        } else if (a == "--screenshot-every") {
-            if (!next()) return 2;
-            if (!ParseInt(value, 1, 100000000, n)) {
-                std::fprintf(stderr, "zshooter: --screenshot-every wants a positive whole number, not %s\n", value);
-                return 2;
-            }
-            o.screenshotEvery = static_cast<int>(n);
-        } else if (a == "--scene") {
-            if (!next()) return 2;
-            o.scene = value;
-        } else if (a == "--seed") {
-            if (!next()) return 2;
-            if (!ParseInt(value, 0, 4294967295L, n)) {
-                std::fprintf(stderr, "zshooter: --seed wants a whole number from 0 to 4294967295, not %s\n", value);
-                return 2;
-            }
-            o.seed = static_cast<unsigned>(n);
-        } else if (a == "--data-dir") {
-            if (!next()) return 2;
-            o.dataDir = value;
-        } else if (a == "--language") {
-            if (!next()) return 2;
-            o.language = value;
-        } else if (a == "--size") {
-            if (!next()) return 2;
-            int w = 0, h = 0;
-            char tail = 0;
-            if (std::sscanf(value, "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
-                std::fprintf(stderr, "zshooter: --size wants WxH between 16x16 and 8192x8192, not %s\n", value);
-                return 2;
-            }
-            o.width = w;
-            o.height = h;
-        } else {
-            std::fprintf(stderr, "zshooter: unknown option %s (see --help)\n", a.c_str());
-            return 2;
-        }
-    }
-    return 0;
-}
 
 // Which frames write which file.
 struct ShotPlan {
@@ -153,7 +35,7 @@ std::string DirFile(const std::string& dir, const std::string& scene, int frame)
     return d + scene + buf;
 }
 
-ShotPlan PlanShots(const Options& o, bool headless, int frames) {
+ShotPlan PlanShots(const app::Options& o, bool headless, int frames) {
     ShotPlan p;
     const int k = static_cast<int>(o.screenshots.size());
     for (int i = 0; i < k; ++i) {
@@ -196,13 +78,39 @@ bool WriteShot(const std::string& path) {
     return true;
 }
 
+// Every place a screenshot goes must take a file before the run starts, rather than the run
+// failing at its end.
+bool CheckShotTargets(const app::Options& o, bool defaultFolder) {
+    std::string error;
+    bool ok = true;
+    for (const std::string& p : o.screenshots)
+        if (!app::CanWriteFile(p, error)) {
+            std::fprintf(stderr, "zshooter: cannot write the screenshot %s\n", error.c_str());
+            ok = false;
+        }
+    const std::string dir = !o.screenshotDir.empty()                     ? o.screenshotDir
+                            : (defaultFolder || o.screenshotEvery > 0) ? "screenshots"
+                                                                       : "";
+    if (!dir.empty() && !app::CanWriteInto(dir, error)) {
+        std::fprintf(stderr, "zshooter: cannot write screenshots into %s\n", error.c_str());
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    int rc = Parse(argc, argv, o);
-    if (rc == -1) return 0;
-    if (rc != 0) return rc;
+    const app::ParsedFlags flags = app::ParseFlags(argc, argv);
+    if (flags.outcome == app::ParsedFlags::Outcome::Help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (flags.outcome == app::ParsedFlags::Outcome::Bad) {
+        std::fprintf(stderr, "zshooter: %s\n", flags.error.c_str());
+        return 2;
+    }
+    const app::Options& o = flags.options;
     if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
     if (!o.language.empty()) engine::Application::SetLanguageCode(o.language);
     engine::Random::InitState(o.seed);
@@ -213,9 +121,11 @@ int main(int argc, char** argv) {
     const bool demo = o.scene.empty() && (o.headless || !engine::platform::HasDisplay());
     std::string scene = o.scene.empty() ? content::FirstScene() : o.scene;
     if (demo) {
-        // The demo starts like a game: the loading screen, then the scripted level.
+        // The demo starts like a game: the loading screen, the menu, the start screen, the level.
         content::HeadlessDemo::shotDir = o.screenshotDir.empty() ? "screenshots" : o.screenshotDir;
-        content::SetLoadingNextScene("HeadlessDemo");
+        content::HeadlessDemo::Reset();
+        content::HeadlessDemo::active = true;
+        content::HeadlessDemo::menuFlow = true;
     }
     if (!engine::SceneManager::Has(scene)) {
         std::fprintf(stderr, "zshooter: no scene named %s; scenes:", scene.c_str());
@@ -224,8 +134,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    engine::platform::Window window;
     bool headless = o.headless || !engine::platform::HasDisplay();
+    if (!CheckShotTargets(o, demo || (headless && o.screenshots.empty()))) return 1;
+    engine::platform::Window window;
     if (!headless) {
         // The input module has installed itself as the window's event handler; SDL maps mouse
         // positions into framebuffer pixels (the renderer's logical size).
@@ -236,6 +147,9 @@ int main(int argc, char** argv) {
             std::puts("zshooter: no sound device; playing silently");
         }
     }
+    // Web addresses go to the desktop's browser while a window is open, else they are printed.
+    engine::platform::SdlUrlOpener sdlOpener;
+    if (!headless) engine::platform::SetUrlOpener(&sdlOpener);
     // The demo ends itself when its level ends; the cap only guards against a level that never does.
     const int frames = o.frames > 0 ? o.frames : (demo ? 60 * 900 : (headless ? 600 : -1));
     std::printf("zshooter %s: %s, scene %s, %s frames, %dx%d, seed %u, data in %s\n",
@@ -252,7 +166,11 @@ int main(int argc, char** argv) {
         float dt = 1.0f / 60.0f;
         if (!headless) {
             if (!window.PumpEvents()) break;
+            const bool vsync = engine::Application::vSyncCount > 0;
+            if (vsync != window.vsync()) window.SetVSync(vsync);
+            // With vertical sync the presents set the pace.
             int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
+            if (window.vsync()) fps = 0;
             dt = static_cast<float>(window.WaitFrame(fps));
             if (f == 1) dt = 1.0f / fps;
         }
@@ -274,6 +192,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    engine::platform::SetUrlOpener(nullptr);
     engine::AudioMixer::Close();
     window.Close();
     std::puts(shotFailed ? "done, but some screenshots failed" : "done");

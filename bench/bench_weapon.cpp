@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
@@ -22,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLayer = 9;
+constexpr int kLayer = content::layer::kBodies;
 
 struct Crowd {
     std::unique_ptr<TestWorld> world;

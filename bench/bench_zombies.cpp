@@ -7,7 +7,9 @@
 
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/ZombieTemplate.h"
+#include "content/scenes/StandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/physics/Collider2D.h"
@@ -20,18 +22,7 @@ namespace {
 using game::ZombieInHome;
 
 // The player the zombies walk to: far enough that they keep walking through the run.
-struct FarPlayer : game::IZombiePlayer {
-    engine::Transform* t = nullptr;
-    engine::Transform* PlayerTransform() override { return t; }
-    bool PlayerIsDead() override { return false; }
-    engine::Transform* PlayerHands() override { return t; }
-    engine::Animator* PlayerAnimator() override { return nullptr; }
-    void StrikeZombie(float) override {}
-    void ZombieBeginEath() override {}
-    float AddScoresHits(float, float m) override { return m; }
-    float AddMoneyHits(float, float m) override { return m; }
-    void AddDamageHits(float, float) override {}
-};
+using FarPlayer = content::StandInZombiePlayer;
 
 struct Crowd {
     engine::TestWorld world{21};
@@ -46,7 +37,7 @@ struct Crowd {
         player.t->SetPosition({-400, 0, 0});
         game::ZombieServices::player = [this]() -> game::IZombiePlayer* { return &player; };
         auto* ground = engine::GameObject::Create("ground");
-        ground->layer = 8;
+        ground->layer = content::layer::kLevel;
         auto* box = ground->AddComponent<engine::BoxCollider2D>();
         box->SetSize({2000, 1});
         box->SetOffset({0, -0.5f});

@@ -10,6 +10,8 @@
 #include "content/scenes/DebugZombie.h"
 #include "content/scenes/DebugZombieKinds.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/scenes/MenuScene.h"
+#include "content/data/AdsSettings.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -19,10 +21,12 @@ void RegisterAll() {
     if (done) return;
     done = true;
     InstallGameWiring();
+    ConfigureAdvertising();
     engine::SceneManager::Register("Demo", [] { BuildDemoScene(); });
     RegisterDebugBodyScene();
     RegisterWeaponContent();
     RegisterLoadingScene();
+    RegisterMenuScene();
     RegisterLevelScenes();
     RegisterDebugGoreScene();
     RegisterDebugPlayerScene();
@@ -31,8 +35,7 @@ void RegisterAll() {
 }
 
 std::string FirstScene() {
-    // The loader precomputes the damaged sprite copies, then opens the menu (until one exists,
-    // the numbered-levels run).
+    // The loader precomputes the damaged sprite copies, then opens the menu.
     return "Loading";
 }
 

@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Advertising.h"
+#include "engine/time/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UIModule.h"
 
@@ -19,6 +21,8 @@ void InstallEngineModules(Engine& e) {
     Animator::Install(e);
     InstallPhysics2D(e);
     ui::Install(e);  // pointer events run after Input::Install's hook
+    // The local advertising service's timers run on real time; callbacks come from here.
+    e.AddHook(Phase::FrameEnd, [] { platform::LocalAdvertisingService().Update(Time::unscaledDeltaTime); });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "content/art/PixelNoise.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
@@ -24,12 +25,7 @@ constexpr float kPpu = 100.0f;
 
 // ---------------------------------------------------------------- noise
 
-uint32_t Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-float Rand01(int x, int y, uint32_t seed) { return static_cast<float>(Hash(x, y, seed) & 0xFFFFFF) / 16777215.0f; }
+float Rand01(int x, int y, uint32_t seed) { return static_cast<float>(PixelHash(x, y, seed) & 0xFFFFFF) / 16777215.0f; }
 
 // Smooth value noise with a cell of `cell` pixels, 0..1.
 float ValueNoise(float x, float y, float cell, uint32_t seed) {

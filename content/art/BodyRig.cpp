@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Layers.h"
 #include "content/data/BodyDamageLists.h"
 #include "engine/core/Engine.h"
 #include "game/damage/DamageOfSprite.h"
@@ -64,7 +65,7 @@ BodyRig BuildZombieBody(engine::Transform* parent, engine::Vector3 position, int
         part.kind = kind;
         part.back = back;
         part.object = engine::GameObject::Create(back ? pa.name + "Back" : pa.name, at);
-        part.object->layer = 9;  // "Bodies"
+        part.object->layer = layer::kBodies;
         part.object->transform()->SetLocalPosition(local);
         part.object->transform()->SetLocalEulerAngles({0, 0, angle});
         const engine::Color tint = back ? engine::Color(0.8f, 0.8f, 0.8f, 1) : engine::Color::white();

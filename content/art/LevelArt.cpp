@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/PixelNoise.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
@@ -18,19 +19,6 @@ namespace {
 
 constexpr float kPpu = 32;  // 640 px = 20 units: the view's width
 
-Color32 Mix(Color32 a, Color32 b, float t) {
-    t = Mathf::Clamp01(t);
-    auto m = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(Mathf::RoundToInt(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
-    };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
-
-float Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
-}
 
 // Smooth value noise at a scale of `cell` pixels.
 float Noise(float x, float y, float cell, uint32_t seed) {
@@ -39,7 +27,8 @@ float Noise(float x, float y, float cell, uint32_t seed) {
     float tx = fx - ix, ty = fy - iy;
     tx = tx * tx * (3 - 2 * tx);
     ty = ty * ty * (3 - 2 * ty);
-    float a = Hash(ix, iy, seed), b = Hash(ix + 1, iy, seed), c = Hash(ix, iy + 1, seed), d = Hash(ix + 1, iy + 1, seed);
+    float a = PixelHash01(ix, iy, seed), b = PixelHash01(ix + 1, iy, seed);
+    float c = PixelHash01(ix, iy + 1, seed), d = PixelHash01(ix + 1, iy + 1, seed);
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
@@ -63,18 +52,18 @@ SpritePtr MakeRoom(uint32_t seed) {
     auto t = Texture2D::Create(W, H);
     std::vector<Color32> px(static_cast<size_t>(W) * H);
     const Color32 low{40, 42, 40, 255}, high{60, 60, 56, 255}, panel{32, 33, 31, 255};
-    const int doorX = 60 + static_cast<int>(Hash(1, 1, seed) * 120), doorW = 70, doorH = 150;
-    const int winX = 330 + static_cast<int>(Hash(2, 1, seed) * 160), winW = 120, winY0 = 130, winY1 = 250;
+    const int doorX = 60 + static_cast<int>(PixelHash01(1, 1, seed) * 120), doorW = 70, doorH = 150;
+    const int winX = 330 + static_cast<int>(PixelHash01(2, 1, seed) * 160), winW = 120, winY0 = 130, winY1 = 250;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float g = static_cast<float>(y) / H;
-            Color32 c = Mix(low, high, g * 0.7f + Noise(x, y, 24, seed) * 0.2f + Hash(x / 2, y / 2, seed) * 0.05f);
+            Color32 c = Mix(low, high, g * 0.7f + Noise(x, y, 24, seed) * 0.2f + PixelHash01(x / 2, y / 2, seed) * 0.05f);
             if (y < 80) c = Mix(panel, low, Noise(x, y, 10, seed + 1) * 0.3f);  // wainscot
             if (y >= 80 && y < 84) c = {24, 24, 22, 255};
             if (y < 80 && x % 96 < 2) c = {26, 26, 24, 255};
             if (y > H - 24) c = Mix(c, {24, 24, 22, 255}, 0.6f);  // shadow under the ceiling
             // Damp stains run down the wall.
-            float stain = Hash(x / 18, 0, seed + 2);
+            float stain = PixelHash01(x / 18, 0, seed + 2);
             if (stain > 0.78f && y > H - 40 - static_cast<int>(stain * 200) && y > 84)
                 c = Mix(c, {38, 36, 26, 255}, 0.4f * Noise(x, y, 6, seed + 3));
             // A closed door with its frame.
@@ -113,11 +102,11 @@ SpritePtr MakeCorridor(uint32_t seed) {
             if (y < 140) {  // tiled lower wall
                 int tx = x / 32, ty = y / 20;
                 bool grout = x % 32 < 2 || y % 20 < 2;
-                c = Mix(tileA, tileB, Hash(tx, ty, seed) * 0.8f);
+                c = Mix(tileA, tileB, PixelHash01(tx, ty, seed) * 0.8f);
                 if (grout) c = {30, 32, 30, 255};
-                if (Hash(tx, ty, seed + 9) > 0.93f) c = Mix(c, {28, 30, 26, 255}, 0.6f);  // a cracked tile
+                if (PixelHash01(tx, ty, seed + 9) > 0.93f) c = Mix(c, {28, 30, 26, 255}, 0.6f);  // a cracked tile
             } else {
-                c = Mix(upper, {44, 44, 42, 255}, Noise(x, y, 30, seed + 1) * 0.6f + Hash(x / 2, y / 2, seed) * 0.05f);
+                c = Mix(upper, {44, 44, 42, 255}, Noise(x, y, 30, seed + 1) * 0.6f + PixelHash01(x / 2, y / 2, seed) * 0.05f);
             }
             if (y >= 140 && y < 146) c = {28, 30, 28, 255};
             // Ceiling lamps every 320 px throw a cone of dim light.
@@ -143,15 +132,15 @@ SpritePtr MakeForest(uint32_t seed) {
             float g = static_cast<float>(y) / H;
             Color32 c = Mix({22, 30, 34, 255}, {10, 14, 22, 255}, g);
             c = Mix(c, {40, 46, 48, 255}, Mathf::Clamp01(0.35f - g) * Noise(x, y, 40, seed));  // mist
-            if (Hash(x, y, seed + 7) > 0.9985f && y > 200) c = {120, 126, 140, 255};
+            if (PixelHash01(x, y, seed + 7) > 0.9985f && y > 200) c = {120, 126, 140, 255};
             px[static_cast<size_t>(y) * W + x] = c;
         }
     const Color32 rows[3] = {{34, 42, 40, 255}, {24, 30, 28, 255}, {14, 18, 16, 255}};
     for (int row = 0; row < 3; ++row) {
         const int count = 9 - row * 2;
         for (int i = 0; i < count; ++i) {
-            float cx = (i + Hash(i, row, seed)) * W / static_cast<float>(count);
-            float w = 6 + row * 6 + Hash(i, row + 5, seed) * 8;
+            float cx = (i + PixelHash01(i, row, seed)) * W / static_cast<float>(count);
+            float w = 6 + row * 6 + PixelHash01(i, row + 5, seed) * 8;
             for (int y = 0; y < H; ++y)
                 for (int x = static_cast<int>(cx - w); x <= static_cast<int>(cx + w); ++x) {
                     int xx = ((x % W) + W) % W;
@@ -163,8 +152,8 @@ SpritePtr MakeForest(uint32_t seed) {
             // Branches of the near trees reach out near the top.
             if (row == 2)
                 for (int b = 0; b < 3; ++b) {
-                    int by = 220 + b * 40 + static_cast<int>(Hash(i, b, seed) * 20);
-                    int dir = Hash(i, b + 3, seed) > 0.5f ? 1 : -1;
+                    int by = 220 + b * 40 + static_cast<int>(PixelHash01(i, b, seed) * 20);
+                    int dir = PixelHash01(i, b + 3, seed) > 0.5f ? 1 : -1;
                     for (int k = 0; k < 70; ++k) {
                         int x = static_cast<int>(cx) + dir * k, y = by + k / 3;
                         for (int dy = -2; dy <= 2; ++dy)
@@ -177,7 +166,7 @@ SpritePtr MakeForest(uint32_t seed) {
     // Undergrowth along the bottom.
     for (int x = 0; x < W; ++x) {
         int top = 24 + static_cast<int>(Noise(x, 0, 14, seed + 11) * 40);
-        for (int y = 0; y < top; ++y) px[static_cast<size_t>(y) * W + x] = Mix({16, 22, 16, 255}, {26, 34, 24, 255}, Hash(x, y, seed) * 0.5f);
+        for (int y = 0; y < top; ++y) px[static_cast<size_t>(y) * W + x] = Mix({16, 22, 16, 255}, {26, 34, 24, 255}, PixelHash01(x, y, seed) * 0.5f);
     }
     return Finish(t, px, {0.5f, 0}, "level-forest-" + std::to_string(seed));
 }
@@ -191,17 +180,17 @@ SpritePtr MakeFloor(LevelLook look) {
             Color32 c;
             const int depth = H - 1 - y;
             if (look == LevelLook::Forest) {
-                c = Mix({30, 26, 20, 255}, {44, 38, 28, 255}, Noise(x, y, 6, 5) * 0.8f + Hash(x, y, 6) * 0.2f);
+                c = Mix({30, 26, 20, 255}, {44, 38, 28, 255}, Noise(x, y, 6, 5) * 0.8f + PixelHash01(x, y, 6) * 0.2f);
                 if (depth < 3) c = Mix(c, {36, 44, 28, 255}, 0.7f);
             } else if (look == LevelLook::Corridor) {
                 bool seam = x % 64 < 2 || depth % 16 == 0;
-                c = Mix({50, 50, 48, 255}, {60, 60, 56, 255}, Hash(x / 64, depth / 16, 3) * 0.6f + Hash(x, y, 4) * 0.1f);
+                c = Mix({50, 50, 48, 255}, {60, 60, 56, 255}, PixelHash01(x / 64, depth / 16, 3) * 0.6f + PixelHash01(x, y, 4) * 0.1f);
                 if (seam) c = {32, 32, 30, 255};
             } else {
                 int row = depth / 12;
-                int shift = static_cast<int>(Hash(row, 7, 1) * 90);
+                int shift = static_cast<int>(PixelHash01(row, 7, 1) * 90);
                 bool seam = depth % 12 == 0 || (x + shift) % 110 == 0;
-                c = Mix({52, 38, 28, 255}, {74, 54, 38, 255}, Hash(x / 9, y, 2 + row) * 0.3f + Hash(x, y / 2, 2) * 0.1f);
+                c = Mix({52, 38, 28, 255}, {74, 54, 38, 255}, PixelHash01(x / 9, y, 2 + row) * 0.3f + PixelHash01(x, y / 2, 2) * 0.1f);
                 if (seam) c = {28, 20, 14, 255};
             }
             if (depth < 2 && look != LevelLook::Forest) c = Mix(c, {96, 90, 80, 255}, 0.5f);  // worn edge
@@ -223,7 +212,7 @@ SpritePtr MakeEndWall(LevelLook look) {
             } else {  // bricks
                 int row = y / 12;
                 bool mortar = y % 12 < 2 || (x + (row % 2) * 12) % 24 < 2;
-                c = mortar ? Color32{30, 28, 26, 255} : Mix({58, 40, 34, 255}, {70, 50, 40, 255}, Hash(x / 24, row, 22));
+                c = mortar ? Color32{30, 28, 26, 255} : Mix({58, 40, 34, 255}, {70, 50, 40, 255}, PixelHash01(x / 24, row, 22));
             }
             float edge = Mathf::Clamp01(std::min(x, W - 1 - x) / 6.0f);
             c = Mix({10, 10, 10, 255}, c, 0.5f + 0.5f * edge);
@@ -242,7 +231,7 @@ SpritePtr MakeWaveWall() {
             bool post = x < 5 || x >= W - 5;
             bool plank = (y % 13) < 10 && !post;
             if (!post && !plank) continue;
-            Color32 c = post ? Color32{40, 30, 22, 255} : Mix({70, 52, 36, 255}, {86, 64, 44, 255}, Hash(x / 4, y / 13, 31));
+            Color32 c = post ? Color32{40, 30, 22, 255} : Mix({70, 52, 36, 255}, {86, 64, 44, 255}, PixelHash01(x / 4, y / 13, 31));
             if (plank && ((y % 13) == 0 || (y % 13) == 9)) c = {36, 26, 18, 255};
             px[static_cast<size_t>(y) * W + x] = c;
         }

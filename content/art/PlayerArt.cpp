@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "content/art/PixelNoise.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
@@ -39,12 +40,7 @@ const Look& LookOf(int i) {
     return looks[std::clamp(i, 0, kPlayerSkins - 1)];
 }
 
-uint32_t Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-float Grain(int x, int y, uint32_t seed) { return static_cast<float>(Hash(x, y, seed) & 0xFFFF) / 65535.0f - 0.5f; }
+float Grain(int x, int y, uint32_t seed) { return static_cast<float>(PixelHash(x, y, seed) & 0xFFFF) / 65535.0f - 0.5f; }
 
 // ---------------------------------------------------------------- drawing
 

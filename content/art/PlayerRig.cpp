@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "content/Layers.h"
 #include "content/anim/PlayerAnimator.h"
 #include "content/art/PlayerArt.h"
 #include "content/art/weapons/WeaponArt.h"
@@ -142,7 +143,7 @@ PlayerRigParts BuildPlayer(const PlayerSetup& setup) {
     const PlayerArt& art = GetPlayerArt();
     GameObject* root = GameObject::Create("Player", setup.parent);
     rig.root = root;
-    root->layer = 11;
+    root->layer = layer::kPlayer;
     root->tag = "Player";
     root->transform()->SetPosition(setup.position);
     auto* audio = root->AddComponent<engine::AudioSource>();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Layers.h"
 #include "content/anim/ZombieAnimator.h"
 #include "content/art/BodyArt.h"
 #include "content/art/BodyRig.h"
@@ -34,10 +35,10 @@ using engine::Vector3;
 using namespace zombie_anim;
 
 constexpr float kPpu = 100.0f;
-constexpr int kRagdollLayer = 10;
+constexpr int kRagdollLayer = layer::kRagdoll;
 // Limbs collide with the level only, so the near and far limbs of one body, which overlap in
 // a side view, never push each other apart; trunks and heads pile on each other.
-constexpr int kLimbLayer = 15;
+constexpr int kLimbLayer = layer::kGore;
 
 engine::SpritePtr MouthFrame(const engine::SpritePtr& head, int look, int step) {
     const engine::Texture2D* src = head->texture();

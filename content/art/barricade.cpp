@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/Layers.h"
 #include "content/audio/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -85,7 +86,7 @@ game::ZombieBarricade* BuildBarricade(engine::Transform* parent, engine::Vector3
                                       float targetPositionX, engine::Transform* canvas) {
     engine::BuildScope scope;
     auto* root = engine::GameObject::Create("Barricade", parent);
-    root->layer = 13;  // "Props"
+    root->layer = layer::kProps;
     root->transform()->SetPosition(position);
     auto* box = root->AddComponent<engine::BoxCollider2D>();
     box->SetSize({0.9f, 2.6f});

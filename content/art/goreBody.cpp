@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Layers.h"
 #include "content/art/goreArt.h"
 #include "content/data/goreEffects.h"
 #include "content/data/weapons/WeaponCatalog.h"
@@ -22,11 +23,11 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kRagdollLayer = 10;
+constexpr int kRagdollLayer = layer::kRagdoll;
 // Limbs meet the floor only: in side view the near and far arm and leg overlap, and limbs that
 // pushed each other apart would fling a freed part away.
-constexpr int kLimbLayer = 15;
-constexpr int kBodiesLayer = 9;
+constexpr int kLimbLayer = layer::kGore;
+constexpr int kBodiesLayer = layer::kBodies;
 
 // A sprite that takes its body's pose once the body is freed (dynamic).
 class GorePartFollow : public engine::Component {

@@ -32,26 +32,38 @@ struct KindData {
     float speedMin, speedMax;
     float aggression;
     std::vector<std::string> start;
-    std::vector<game::ZombieAnimatorStartParameter> parameters;
+    std::vector<game::ZombieAnimatorStartParameter> parameters{};
     std::vector<Color> body, legs;
     float startHoleChance;
 };
 
 const std::array<KindData, static_cast<size_t>(ZombieKind::Count)>& Kinds() {
     static const std::array<KindData, static_cast<size_t>(ZombieKind::Count)> kinds = {{
-        {"walker", {0, false, false}, 100, 1, 1, 0.9f, 1.3f, 0.2f, {kWalk}, {},
-         {{0.78f, 0.86f, 0.74f, 1}, {0.7f, 0.8f, 0.7f, 1}, {0.85f, 0.85f, 0.8f, 1}}, {{0.8f, 0.8f, 0.85f, 1}, {0.7f, 0.72f, 0.8f, 1}}, 0.5f},
-        {"runner", {1, false, false}, 80, 1, 1, 1.2f, 1.6f, 0.8f, {kWalk}, {{"running", true, true, 0}},
-         {{0.95f, 0.85f, 0.85f, 1}, {0.9f, 0.9f, 0.9f, 1}}, {{0.75f, 0.75f, 0.8f, 1}}, 0.3f},
-        {"crawler", {2, false, false}, 70, 1, 1, 0.8f, 1.1f, 0.1f, {kCrawl},
-         {{"destroyLegAny", true, true, 0}, {"destroyFootAny", true, true, 0}},
-         {{0.7f, 0.7f, 0.7f, 1}, {0.8f, 0.75f, 0.7f, 1}}, {{0.55f, 0.5f, 0.5f, 1}}, 0.9f},
-        {"club", {1, false, true}, 120, 2, 2, 0.9f, 1.2f, 0.4f, {kWalk}, {},
-         {{0.9f, 0.8f, 0.75f, 1}}, {{0.6f, 0.55f, 0.5f, 1}, {0.65f, 0.6f, 0.55f, 1}}, 0.4f},
-        {"ambusher", {2, false, false}, 90, 1, 1, 1.0f, 1.4f, 0.6f, {kLieBack}, {},
-         {{0.75f, 0.78f, 0.7f, 1}}, {{0.6f, 0.62f, 0.58f, 1}}, 0.7f},
-        {"armoured", {0, true, false}, 160, 2, 3, 0.8f, 1.1f, 0.3f, {kWalk}, {},
-         {{0.85f, 0.88f, 0.85f, 1}}, {{0.55f, 0.55f, 0.6f, 1}}, 0.2f},
+        {.name = "walker", .look = {.look = 0}, .health = 100, .damageStrike = 1, .damageBarricade = 1,
+            .speedMin = 0.9f, .speedMax = 1.3f, .aggression = 0.2f, .start = {kWalk},
+            .body = {{0.78f, 0.86f, 0.74f, 1}, {0.7f, 0.8f, 0.7f, 1}, {0.85f, 0.85f, 0.8f, 1}},
+            .legs = {{0.8f, 0.8f, 0.85f, 1}, {0.7f, 0.72f, 0.8f, 1}}, .startHoleChance = 0.5f},
+        {.name = "runner", .look = {.look = 1}, .health = 80, .damageStrike = 1, .damageBarricade = 1,
+            .speedMin = 1.2f, .speedMax = 1.6f, .aggression = 0.8f, .start = {kWalk},
+            .parameters = {{.parameterName = "running", .value = true, .boolValue = true}},
+            .body = {{0.95f, 0.85f, 0.85f, 1}, {0.9f, 0.9f, 0.9f, 1}},
+            .legs = {{0.75f, 0.75f, 0.8f, 1}}, .startHoleChance = 0.3f},
+        {.name = "crawler", .look = {.look = 2}, .health = 70, .damageStrike = 1, .damageBarricade = 1,
+            .speedMin = 0.8f, .speedMax = 1.1f, .aggression = 0.1f, .start = {kCrawl},
+            .parameters = {{.parameterName = "destroyLegAny", .value = true, .boolValue = true},
+                           {.parameterName = "destroyFootAny", .value = true, .boolValue = true}},
+            .body = {{0.7f, 0.7f, 0.7f, 1}, {0.8f, 0.75f, 0.7f, 1}}, .legs = {{0.55f, 0.5f, 0.5f, 1}},
+            .startHoleChance = 0.9f},
+        {.name = "club", .look = {.look = 1, .club = true}, .health = 120, .damageStrike = 2, .damageBarricade = 2,
+            .speedMin = 0.9f, .speedMax = 1.2f, .aggression = 0.4f, .start = {kWalk},
+            .body = {{0.9f, 0.8f, 0.75f, 1}}, .legs = {{0.6f, 0.55f, 0.5f, 1}, {0.65f, 0.6f, 0.55f, 1}},
+            .startHoleChance = 0.4f},
+        {.name = "ambusher", .look = {.look = 2}, .health = 90, .damageStrike = 1, .damageBarricade = 1,
+            .speedMin = 1.0f, .speedMax = 1.4f, .aggression = 0.6f, .start = {kLieBack},
+            .body = {{0.75f, 0.78f, 0.7f, 1}}, .legs = {{0.6f, 0.62f, 0.58f, 1}}, .startHoleChance = 0.7f},
+        {.name = "armoured", .look = {.look = 0, .armor = true}, .health = 160, .damageStrike = 2, .damageBarricade = 3,
+            .speedMin = 0.8f, .speedMax = 1.1f, .aggression = 0.3f, .start = {kWalk},
+            .body = {{0.85f, 0.88f, 0.85f, 1}}, .legs = {{0.55f, 0.55f, 0.6f, 1}}, .startHoleChance = 0.2f},
     }};
     return kinds;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "content/Layers.h"
 #include "content/art/goreArt.h"
 #include "content/audio/Sounds.h"
 #include "content/data/weapons/WeaponCatalog.h"
@@ -24,7 +25,7 @@ using engine::Vector2;
 engine::ObjectRef<GameObject> g_holder;
 GoreTemplates g_templates;
 
-GameObject* Child(const std::string& name, GameObject* parent, int layer = 15) {
+GameObject* Child(const std::string& name, GameObject* parent, int layer = content::layer::kGore) {
     GameObject* g = GameObject::Create(name, parent->transform());
     g->layer = layer;
     return g;

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/BodyRig.h"
 #include "content/art/goreBody.h"
 #include "content/data/BodyDamageLists.h"
 #include "content/data/goreEffects.h"
 #include "content/data/weapons/WeaponCatalog.h"
+#include "content/scenes/StandIns.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
@@ -14,7 +16,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/Weapon/IWeaponHolder.h"
 #include "game/Weapon/WeaponCartridge.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/Weapon/WeaponTargetBody.h"
@@ -31,20 +32,7 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-class DebugGoreHolder : public engine::Component, public game::IWeaponHolder {
-    ZS_COMPONENT(DebugGoreHolder)
-public:
-    engine::AudioSource* GetWeaponAudioSource() override { return GetComponent<engine::AudioSource>(); }
-    engine::Transform* GetHolderTransform() override { return transform(); }
-    void OnReloadStart(game::WeaponHandBase*) override {}
-    void OnReloadComplete(game::WeaponHandBase*) override {}
-    void OnShotWeapon(game::WeaponHandBase*) override {}
-    void OnHitBullet(const game::HitBullet&) override {}
-    bool isReadyToShot() const override { return true; }
-    bool IsPlayAngleWeaponMove() const override { return false; }
-    void PlayAngleWeaponMove(float, float) override {}
-    void PlayAngleWeaponMove(float) override {}
-};
+using DebugGoreHolder = StandInWeaponHolder;
 
 // Pulls the trigger at the given frames, after all per-frame work as the player does.
 class DebugGoreTrigger : public engine::Component {
@@ -101,7 +89,7 @@ void BuildDebugGoreScene() {
     wall->transform()->SetPosition({0, 4.2f, 0});
 
     auto* floor = engine::GameObject::Create("Floor");
-    floor->layer = 8;  // "Level"
+    floor->layer = content::layer::kLevel;
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
     fr->SetSprite(Plain(128, 10, Color::FromHex(0x3b342c), "debugGoreFloor"));
     fr->SetSortingLayerName("Floor");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/BodyRig.h"
 #include "content/art/PlayerRig.h"
 #include "content/data/weapons/WeaponCatalog.h"
@@ -38,8 +39,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kLevelLayer = 8;
-constexpr int kBodiesLayer = 9;
+constexpr int kLevelLayer = layer::kLevel;
+constexpr int kBodiesLayer = layer::kBodies;
 
 // Plays the script: keys and mouse presses at the places of the targets as the camera shows
 // them, weapon pairs handed to the player, and a caption of what is being shown. The kick's

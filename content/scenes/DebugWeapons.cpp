@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/weapons/WeaponArt.h"
 #include "content/data/weapons/WeaponCatalog.h"
+#include "content/scenes/StandIns.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "game/Weapon/IWeaponHolder.h"
 #include "game/Weapon/MeleeWeapon.h"
 #include "game/Weapon/WeaponCartridge.h"
 #include "game/Weapon/WeaponHandBase.h"
@@ -29,24 +30,11 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr int kLevelLayer = 8;
-constexpr int kBodiesLayer = 9;
+constexpr int kLevelLayer = layer::kLevel;
+constexpr int kBodiesLayer = layer::kBodies;
 
-// The shooter of one row: carries the weapon, its sound and the shells' parent.
-class DebugWeaponHolder : public engine::Component, public game::IWeaponHolder {
-    ZS_COMPONENT(DebugWeaponHolder)
-public:
-    engine::AudioSource* GetWeaponAudioSource() override { return GetComponent<engine::AudioSource>(); }
-    engine::Transform* GetHolderTransform() override { return transform(); }
-    void OnReloadStart(game::WeaponHandBase*) override {}
-    void OnReloadComplete(game::WeaponHandBase*) override {}
-    void OnShotWeapon(game::WeaponHandBase*) override {}
-    void OnHitBullet(const game::HitBullet&) override {}
-    bool isReadyToShot() const override { return true; }
-    bool IsPlayAngleWeaponMove() const override { return false; }
-    void PlayAngleWeaponMove(float, float) override {}
-    void PlayAngleWeaponMove(float) override {}
-};
+// The shooter of one row carries the weapon, its sound and the shells' parent.
+using DebugWeaponHolder = StandInWeaponHolder;
 
 // Short-lived lines along the pellets.
 class DebugTracers : public engine::Component {

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/BodyRig.h"
 #include "content/art/ZombieTemplate.h"
 #include "content/data/BodyDamageLists.h"
+#include "content/scenes/StandIns.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -30,38 +32,22 @@ using engine::Vector3;
 
 // The person the zombie goes for: a body in another look turned to face right, with the
 // health, blows and rewards the zombie asks of a player.
-class DebugZombiePlayer : public engine::Component, public game::IZombiePlayer {
+class DebugZombiePlayer : public engine::Component, public StandInZombiePlayer {
     ZS_COMPONENT(DebugZombiePlayer)
 public:
     float health = 10;
-    float scores = 0, moneyPaid = 0;
-    int blows = 0;
     float flash = 0;
-    engine::ObjectRef<engine::Transform> hands;
     std::vector<engine::ObjectRef<engine::SpriteRenderer>> renders;
 
     engine::Transform* PlayerTransform() override { return transform(); }
     bool PlayerIsDead() override { return health <= 0; }
     engine::Transform* PlayerHands() override { return hands.get(); }
-    engine::Animator* PlayerAnimator() override { return nullptr; }
     void StrikeZombie(float damage) override {
         if (health <= 0) return;
         health = std::max(health - damage, 0.0f);
-        ++blows;
+        StandInZombiePlayer::StrikeZombie(damage);
         flash = 0.25f;
     }
-    void ZombieBeginEath() override {}
-    float AddScoresHits(float share, float budget) override {
-        if (budget == 0) return 0;
-        scores += share;
-        return std::max(budget - share, 0.0f);
-    }
-    float AddMoneyHits(float damage, float budget) override {
-        if (damage == 0 || budget == 0) return budget;
-        moneyPaid += damage;
-        return std::max(budget - damage, 0.0f);
-    }
-    void AddDamageHits(float, float) override {}
 
     void Awake() override {
         game::ZombieServices::player = [ref = engine::ObjectRef<DebugZombiePlayer>(this)]() -> game::IZombiePlayer* {
@@ -147,13 +133,13 @@ void BuildDebugZombieScene() {
     CreateDebugCamera({1.6f, 1.9f, -10}, 2.7f, engine::Color::FromHex(0x1b1f24));
 
     auto* floor = engine::GameObject::Create("Floor");
-    floor->layer = 8;  // "Level"
+    floor->layer = content::layer::kLevel;
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
     fr->SetSprite(DebugFloorSprite());
     fr->SetSortingLayerName("Floor");
     floor->transform()->SetLocalScale({2.0f, 1, 1});
     auto* ground = engine::GameObject::Create("Ground", floor->transform());
-    ground->layer = 8;
+    ground->layer = content::layer::kLevel;
     auto* box = ground->AddComponent<engine::BoxCollider2D>();
     box->SetSize({40, 1});
     box->SetOffset({0, -0.5f});
@@ -178,7 +164,7 @@ void BuildDebugZombieScene() {
     auto* script = engine::GameObject::Create("DebugZombieScript")->AddComponent<DebugZombieScript>();
     script->zombie = z;
     script->player = player;
-    script->cartridge.layerBodies = engine::LayerMask::GetMask({"Bodies"});
+    script->cartridge.layerBodies = content::layer::Mask(content::layer::kBodies);
 }
 
 void RegisterDebugZombieScene() {

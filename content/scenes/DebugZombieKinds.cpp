@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/BodyRig.h"
 #include "content/art/barricade.h"
 #include "content/art/zombieKinds.h"
 #include "content/data/BodyDamageLists.h"
+#include "content/scenes/StandIns.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -25,21 +27,14 @@ namespace content {
 namespace {
 
 // The person behind the barricade: what the zombies ask of a player.
-class DebugKindsPlayer : public engine::Component, public game::IZombiePlayer {
+class DebugKindsPlayer : public engine::Component, public StandInZombiePlayer {
     ZS_COMPONENT(DebugKindsPlayer)
 public:
     float health = 10;
-    engine::ObjectRef<engine::Transform> hands;
 
     engine::Transform* PlayerTransform() override { return transform(); }
     bool PlayerIsDead() override { return health <= 0; }
-    engine::Transform* PlayerHands() override { return hands ? hands.get() : transform(); }
-    engine::Animator* PlayerAnimator() override { return nullptr; }
     void StrikeZombie(float damage) override { health = std::max(health - damage, 0.0f); }
-    void ZombieBeginEath() override {}
-    float AddScoresHits(float share, float budget) override { return std::max(budget - share, 0.0f); }
-    float AddMoneyHits(float, float budget) override { return budget; }
-    void AddDamageHits(float, float) override {}
 
     void Awake() override {
         game::ZombieServices::player = [ref = engine::ObjectRef<DebugKindsPlayer>(this)]() -> game::IZombiePlayer* {
@@ -82,13 +77,13 @@ void BuildDebugZombieKindsScene() {
     cam->SetBackgroundColor(engine::Color::FromHex(0x1a1d22));
 
     auto* floor = engine::GameObject::Create("Floor");
-    floor->layer = 8;  // "Level"
+    floor->layer = content::layer::kLevel;
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
     fr->SetSprite(KindsFloorSprite());
     fr->SetSortingLayerName("Floor");
     floor->transform()->SetLocalScale({2.0f, 1, 1});
     auto* ground = engine::GameObject::Create("Ground", floor->transform());
-    ground->layer = 8;
+    ground->layer = content::layer::kLevel;
     auto* box = ground->AddComponent<engine::BoxCollider2D>();
     box->SetSize({60, 1});
     box->SetOffset({0, -0.5f});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/Layers.h"
+#include "content/art/PixelNoise.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
@@ -17,21 +19,6 @@ namespace content {
 using namespace engine;
 
 namespace {
-
-Color32 Mix(Color32 a, Color32 b, float t) {
-    t = Mathf::Clamp01(t);
-    auto m = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(Mathf::RoundToInt(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
-    };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
-
-// Small value noise from a hash, so the art is the same for the same seed.
-float Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
-}
 
 SpritePtr WholeSprite(const TexturePtr& t, Vector2 pivot, float ppu, const char* name) {
     t->SetName(name);
@@ -51,12 +38,12 @@ SpritePtr MakeBackground(uint32_t seed) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float g = static_cast<float>(y) / H;
-            Color32 c = Mix(wallLow, wallHigh, g * 0.8f + Hash(x / 3, y / 3, seed) * 0.12f);
-            if (y < 70) c = Mix(panel, wallLow, Hash(x / 6, y, seed + 1) * 0.25f);  // wainscot
+            Color32 c = Mix(wallLow, wallHigh, g * 0.8f + PixelHash01(x / 3, y / 3, seed) * 0.12f);
+            if (y < 70) c = Mix(panel, wallLow, PixelHash01(x / 6, y, seed + 1) * 0.25f);  // wainscot
             if (y == 70 || y == 71) c = {22, 24, 22, 255};
             if (y < 70 && x % 80 < 2) c = {24, 27, 25, 255};
             // Stains run down from the ceiling.
-            float stain = Hash(x / 14, 0, seed + 2);
+            float stain = PixelHash01(x / 14, 0, seed + 2);
             if (stain > 0.82f && y > H - 40 - static_cast<int>(stain * 160) && y > 72) c = Mix(c, {30, 30, 20, 255}, 0.35f);
             if (x >= winX0 && x < winX1 && y >= winY0 && y < winY1) {
                 bool frame = x < winX0 + 6 || x >= winX1 - 6 || y < winY0 + 6 || y >= winY1 - 6 ||
@@ -68,7 +55,7 @@ SpritePtr MakeBackground(uint32_t seed) {
                     c = Mix({14, 20, 38, 255}, {22, 32, 58, 255}, static_cast<float>(y - winY0) / (winY1 - winY0));
                     if (moon < 14) c = {196, 200, 180, 255};
                     else if (moon < 40) c = Mix(c, {90, 96, 110, 255}, (40 - moon) / 60.0f);
-                    if (Hash(x, y, seed + 3) > 0.996f) c = {160, 170, 190, 255};
+                    if (PixelHash01(x, y, seed + 3) > 0.996f) c = {160, 170, 190, 255};
                 }
             }
             px[static_cast<size_t>(y) * W + x] = c;
@@ -85,9 +72,9 @@ SpritePtr MakeFloor(uint32_t seed) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             int row = (H - 1 - y) / 12;
-            int shift = static_cast<int>(Hash(row, 7, seed) * 90);
+            int shift = static_cast<int>(PixelHash01(row, 7, seed) * 90);
             bool seam = (H - 1 - y) % 12 == 0 || (x + shift) % 110 == 0;
-            float grain = Hash(x / 9, y, seed + row) * 0.3f + Hash(x, y / 2, seed) * 0.1f;
+            float grain = PixelHash01(x / 9, y, seed + row) * 0.3f + PixelHash01(x, y / 2, seed) * 0.1f;
             Color32 c = Mix({58, 40, 28, 255}, {84, 60, 40, 255}, grain);
             if (seam) c = {28, 20, 14, 255};
             if (y >= H - 2) c = {104, 80, 56, 255};  // worn top edge
@@ -115,7 +102,7 @@ SpritePtr MakeLink(Color32 base, uint32_t seed, const char* name) {
             if (d > r - 2.0f || holeD < 5.5f) c = {20, 16, 14, 255};
             else {
                 float shade = 0.55f + 0.45f * (1.0f - (cx - r + 3) * (cx - r + 3) / (r * r));
-                shade += (Hash(x, y, seed) - 0.5f) * 0.08f;
+                shade += (PixelHash01(x, y, seed) - 0.5f) * 0.08f;
                 c = Mix({20, 16, 14, 255}, base, shade);
                 if (cx < r - 3 && cx > r - 6) c = Mix(c, {255, 255, 255, 255}, 0.18f);  // highlight
             }
@@ -129,7 +116,7 @@ SpritePtr MakeLink(Color32 base, uint32_t seed, const char* name) {
 
 GameObject* StaticBox(const char* name, Vector2 pos, Vector2 size) {
     auto* go = GameObject::Create(name);
-    go->layer = 8;  // "Level"
+    go->layer = content::layer::kLevel;
     go->transform()->SetPosition({pos.x, pos.y, 0});
     go->AddComponent<BoxCollider2D>()->SetSize(size);
     return go;
@@ -180,7 +167,7 @@ void BuildDemoScene() {
         Vector2 joint{x0, y0};
         for (int i = 0; i < links; ++i) {
             auto* link = GameObject::Create("Link" + std::to_string(i), chain->transform());
-            link->layer = 13;  // "Props"
+            link->layer = content::layer::kProps;
             // Each link hangs from the previous one's lower pin, turned by the chain's tilt.
             const float a = (tilt + Random::Range(-12.0f, 12.0f)) * Mathf::Deg2Rad;
             Vector2 down{std::sin(a), -std::cos(a)};

@@ -37,7 +37,7 @@ Clock::time_point g_frameStart;
 bool g_inLevel = false;
 int g_levelAtStart = 0;
 float g_nextPrint = 0, g_nextShot = 0;
-std::string g_lastScene;
+std::string g_printedScene;
 int g_startFrames = 0;  // frames spent on the start screen
 int g_tapStep = 0;
 bool g_pressed = false;
@@ -96,6 +96,70 @@ void PrintProgress(const char* what) {
                 HeadlessDemo::levelSeconds, game::ZombieInHome::kills, p ? p->bulletHits() : 0.0f,
                 p ? p->moneyHits() : 0.0f, p ? p->health() : 0.0f, ZombiesLeft());
     std::fflush(stdout);
+}
+
+// The menu part of the demo: screenshots of the menu and of the options, then the numbered
+// levels' help panel and its play button; after the level, the end of the demo.
+int g_menuFrames = 0;
+bool g_levelDone = false;
+std::string g_lastScene;
+
+Button* FindButton(const std::string& name) {
+    for (auto* b : FindObjectsOfType<Button>())
+        if (b->gameObject()->name() == name) return b;
+    return nullptr;
+}
+
+void EndDemo() {
+    if (HeadlessDemo::print) {
+        std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+        std::fflush(stdout);
+    }
+    HeadlessDemo::active = false;
+    if (HeadlessDemo::quitAtEnd) Application::Quit();
+}
+
+// True while the menu part handles the frame.
+bool MenuFlow(const std::string& scene) {
+    if (!HeadlessDemo::menuFlow) return false;
+    if (scene != g_lastScene) {
+        g_lastScene = scene;
+        g_menuFrames = 0;
+        if (scene == "Menu") {
+            ++HeadlessDemo::menuVisits;
+            if (HeadlessDemo::print) std::printf("menu: visit %d\n", HeadlessDemo::menuVisits);
+        }
+    }
+    ++g_menuFrames;
+    if (scene == "Menu") {
+        if (g_levelDone) {
+            if (g_menuFrames == 20) {
+                Shot("menu-end");
+                EndDemo();
+            }
+            return true;
+        }
+        switch (g_menuFrames) {
+            case 20: Shot("menu"); break;
+            case 25: if (Button* b = FindButton("Options")) b->Press(); break;
+            case 45: Shot("options"); break;
+            case 50: if (Button* b = FindButton("Back")) b->Press(); break;
+            case 60: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
+            case 70:
+                if (Button* b = FindButton("Play")) b->Press();
+                if (HeadlessDemo::print) std::printf("menu: play %s\n", LevelsSetup().startScene.c_str());
+                break;
+            default: break;
+        }
+        return true;
+    }
+    return g_levelDone;
+}
+
+// Back on the start screen after the level: its menu button, else the menu scene.
+void LeaveStartScreen() {
+    if (Button* b = FindButton("MenuButton")) b->Press();
+    if (SceneManager::pendingScene() != "Menu") SceneManager::LoadScene("Menu");
 }
 
 // The centre of a control on the screen.
@@ -166,14 +230,15 @@ void DriveStartScreen() {
 void OnFrameEnd() {
     if (!HeadlessDemo::active) return;
     const std::string& scene = SceneManager::activeSceneName();
-    const std::string& level = LevelsSetup().scene;
-    if (scene != g_lastScene) {
-        g_lastScene = scene;
+    if (scene != g_printedScene) {
+        g_printedScene = scene;
         if (HeadlessDemo::print) {
             std::printf("demo: scene %s\n", scene.c_str());
             std::fflush(stdout);
         }
     }
+    if (MenuFlow(scene)) return;
+    const std::string& level = LevelsSetup().scene;
     if (scene == LevelsSetup().startScene && !g_inLevel && HeadlessDemo::outcome == HeadlessDemo::Outcome::Running) {
         DriveStartScreen();
         return;
@@ -223,8 +288,14 @@ void OnFrameEnd() {
             std::printf("run: level %d, kills %d, money in the wallet saved under \"%smoney\"\n",
                         game::SettingsStartGame::currentCorridor, game::SettingsStartGame::kills(),
                         LevelsSetup().mode.c_str());
-            std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+            if (!HeadlessDemo::menuFlow) std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
             std::fflush(stdout);
+        }
+        if (HeadlessDemo::menuFlow) {
+            // The start screen the level left for leads back to the menu, where the demo ends.
+            g_levelDone = true;
+            LeaveStartScreen();
+            return;
         }
         HeadlessDemo::active = false;
         if (HeadlessDemo::quitAtEnd) Application::Quit();
@@ -288,10 +359,14 @@ void HeadlessDemo::Reset() {
     bought.clear();
     walletAfterBuying = 0;
     g_inLevel = false;
-    g_lastScene.clear();
+    g_printedScene.clear();
     g_startFrames = 0;
     g_tapStep = 0;
     g_pressed = false;
+    menuVisits = 0;
+    g_levelDone = false;
+    g_menuFrames = 0;
+    g_lastScene.clear();
 }
 
 std::string HeadlessDemo::FrameTimeSummary() {

@@ -1,6 +1,9 @@
-// The headless demo of real play: it opens the numbered-levels start screen, taps its way
-// through the weapon store to buy a weapon (the shotgun, as the backup weapon), starts level 1,
-// and a scripted player plays the level until it is passed or lost. The player aims at the nearest zombie,
+// The headless demo of real play. As a game starts (menuFlow), it goes from the loading screen
+// to the menu, shows the options, selects the numbered levels and presses play; on the start
+// screen it taps its way through the weapon store to buy a weapon (the shotgun, as the backup
+// weapon) and presses start; a scripted player plays level 1 until it is passed or lost; then
+// the demo goes back to the menu and ends there. The "HeadlessDemo" scene opens the start
+// screen at once instead. The player aims at the nearest zombie,
 // fires, reloads an empty weapon, kicks a zombie that comes close and walks on when nothing is
 // in sight. Progress (time, kills, score, money, health) is printed each second, screenshots
 // are written to a folder, and the frame times are summed up at the end.
@@ -38,6 +41,10 @@ struct HeadlessDemo {
     static inline float shotEvery = 10;  // seconds of level time
     static inline bool print = true;
     static inline bool quitAtEnd = true;
+    // Through the menu (a game start) rather than straight into the level.
+    static inline bool menuFlow = false;
+    // Menu visits seen by the menu flow (1 before the level, 2 after it).
+    static inline int menuVisits = 0;
     // The level's counters at its end.
     static inline int kills = 0;
     static inline float score = 0, money = 0, health = 0;

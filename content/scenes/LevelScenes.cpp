@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Layers.h"
 #include "content/art/LevelArt.h"
 #include "content/art/UIArt.h"
 #include "content/art/ZombieTemplate.h"
@@ -12,7 +13,9 @@
 #include "content/scenes/LevelControls.h"
 #include "content/scenes/LevelControlsTouch.h"
 #include "content/scenes/LevelPlayer.h"
+#include "content/scenes/MenuUI.h"
 #include "content/scenes/ModeStartScreen.h"
+#include "content/data/AdsSettings.h"
 #include "content/art/PlayerRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -108,11 +111,11 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
     Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
 
-    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, 8);
-    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, 8);
-    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, 8);
+    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel);
+    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel);
+    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel);
     // Shots aimed into the floor close to the player are refused.
-    return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, 12);
+    return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, layer::kNoShot);
 }
 
 // The HUD canvas: counters, the level title and the pause window.
@@ -149,13 +152,19 @@ Hud BuildHud(const std::string& titleText) {
                                    56, TextAnchor::MiddleCenter, Color::FromHex(0x9fc47a),
                                    ru ? "Уровень пройден" : "Level complete");
 
-    // The pause window: shown by Escape, M leaves for the menu.
+    // The pause window: Escape (or the Menu key), a lost focus or a paused application opens
+    // it; its buttons resume or leave for the menu.
     RectTransform* pause = UI("PauseWindow", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
-    pause->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x000000, 0.6f);
-    Label("PauseText", pause->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 160}, 40, TextAnchor::MiddleCenter, ink,
-          ru ? "Пауза\nEsc - продолжить, M - выйти" : "Paused\nEsc - resume, M - leave");
-    auto* gp = GameObject::Create("GamePause")->AddComponent<game::GamePause>();
-    gp->window = pause->gameObject();
+    RectTransform* pausePanel = UI("PausePanel", pause->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
+    pausePanel->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x000000, 0.6f);
+    Label("PauseText", pausePanel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 90}, 52, TextAnchor::MiddleCenter, ink,
+          menuui::Tr(2150, "Paused", "Пауза"));
+    auto* gp = pause->gameObject()->AddComponent<game::GamePause>();
+    gp->resumeButton = menuui::MakeButton("Resume", pausePanel->transform(), {0.5f, 0.5f}, {0, -20}, {360, 70},
+                                          menuui::Tr(2151, "Resume", "Продолжить"), 30);
+    gp->exitInMenu = menuui::MakeButton("ExitToMenu", pausePanel->transform(), {0.5f, 0.5f}, {0, -110}, {360, 70},
+                                        menuui::Tr(2152, "Main menu", "Главное меню"), 30);
+    gp->switchingActive = {pausePanel->gameObject()};
     return h;
 }
 
@@ -219,9 +228,11 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     LinkLevelPlayer(rig.player);
     rig.player->wallColliderNoShot = noShot;
     rig.root->AddComponent<LevelControls>();
-    // The level's counters and title draw over the controls' aim area.
+    // The level's counters and title draw over the controls' aim area, the pause window over all.
     hud.zombies->transform()->SetAsLastSibling();
     hud.title->transform()->SetAsLastSibling();
+    if (game::GamePause* pause = game::GamePause::current()) pause->transform()->SetAsLastSibling();
+    AddAdvertisementController(GameObject::Create("Ads"), true);
 
     auto* d = GameObject::Create("Director");
     d->transform()->SetPosition({s.directorX, 0, 0});
@@ -232,7 +243,8 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
             room->timeCrowd = s.timeCrowd;
             room->interval = s.interval;
             room->sceneReplay = s.startScene;
-            room->sceneGameOver = s.startScene;
+            // A game's end goes to the menu, where the result screen takes over.
+            room->sceneGameOver = "Menu";
             room->titleLevel = hud.title;
             room->numZombies = hud.zombies;
             room->saveZombiesNum = true;

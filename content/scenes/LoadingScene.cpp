@@ -19,11 +19,7 @@ using namespace engine;
 
 namespace {
 
-// Until the menu exists the demo stands in for it: reaching it puts the start guard back as
-// the menu would.
-// Until the menu exists, the scene opened after loading puts the start guard back as the menu
-// would, so every start shows the loading screen.
-std::string g_restoreOn;
+// The scene opened after loading: the menu unless a caller asked for another.
 std::string g_nextScene;
 
 std::vector<game::IScreenLoadingGame*>& Extra() {
@@ -85,11 +81,7 @@ void BuildLoadingScene() {
     loader->progressBar = bar;
     loader->objectComplete = done->gameObject();
     loader->textCurrentObject = t;
-    loader->openScene = !g_nextScene.empty()           ? g_nextScene
-                        : SceneManager::Has("Menu")        ? "Menu"
-                        : SceneManager::Has("LevelsStart") ? "LevelsStart"
-                                                           : "Demo";
-    g_restoreOn = loader->openScene == "Menu" ? std::string() : loader->openScene;
+    loader->openScene = !g_nextScene.empty() ? g_nextScene : "Menu";
     loader->objects.push_back(uiart::Loading());
     for (auto* o : Extra()) loader->objects.push_back(o);
 }
@@ -105,15 +97,6 @@ void SetLoadingNextScene(const std::string& name) { g_nextScene = name; }
 
 void RegisterLoadingScene() {
     SceneManager::Register("Loading", [] { BuildLoadingScene(); });
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    Engine::Get().AddHook(Phase::FrameEnd, [] {
-        if (!g_restoreOn.empty() && SceneManager::activeSceneName() == g_restoreOn) {
-            g_restoreOn.clear();
-            game::LoadingScreen::OnMainMenu();
-        }
-    });
 }
 
 }  // namespace content

@@ -410,7 +410,7 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
     screen->zombieIntervalSlider = slider;
 
     // The way on and the way out.
-    screen->buttonMainMenu = MakeButton("Menu", sc, {-530, -310}, {200, 76}, Tr("Menu", "Меню"));
+    screen->buttonMainMenu = MakeButton("MenuButton", sc, {-530, -310}, {200, 76}, Tr("Menu", "Меню"));
     float x = -310;
     if (game::SendHighscores::HasResult()) {
         screen->sendResultButton = MakeButton("SendResult", sc, {x, -310}, {220, 76}, Tr("Send result", "Отправить"));

@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 
@@ -51,6 +54,13 @@ const std::string& Application::persistentDataPath() {
 void Application::SetDataPath(const std::string& dir) { g_dataPath = dir; }
 
 std::string Application::version() { return ZS_VERSION; }
+std::string Application::productName() { return ZS_PRODUCT_NAME; }
+
+bool Application::OpenURL(const std::string& url) {
+    if (!platform::IsWebAddress(url)) return false;
+    openedUrls.push_back(url);
+    return platform::UrlOpener().Open(url);
+}
 
 void Application::SetLanguageCode(const std::string& code) {
     g_langCode = code;
@@ -91,29 +101,29 @@ const std::string& Application::contentPath() {
 
 void Application::SetContentPath(const std::string& dir) { g_contentPath = dir; }
 
-bool WriteFileAtomic(const std::string& path, const std::string& data) {
+bool WriteFileAtomic(const std::string& path, const std::string& data, std::string* error) {
     std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    auto fail = [&](int e, int fd) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        if (error) *error = std::strerror(e);
+        return false;
+    };
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return fail(errno, -1);
     size_t done = 0;
     while (done < data.size()) {
         ssize_t w = ::write(fd, data.data() + done, data.size() - done);
         if (w < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
+            return fail(errno, fd);
         }
         done += static_cast<size_t>(w);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    // A failed flush still closes the descriptor.
+    if (::fsync(fd) != 0) return fail(errno, fd);
+    if (::close(fd) != 0) return fail(errno, -1);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno, -1);
     return true;
 }
 

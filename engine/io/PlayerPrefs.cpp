@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <map>
+#include <string_view>
 #include <variant>
 
 #include "engine/io/Application.h"
+#include "engine/io/StoredFile.h"
 
 namespace engine {
 
@@ -40,6 +42,8 @@ struct Store {
     std::map<std::string, Value> values;
     bool loaded = false;
     std::string path;
+    bool unreadable = false;  // the file is there but could not be read: it is never replaced
+    bool keepAside = false;   // the file read is damaged: its bytes are kept before the next write
 };
 
 Store& S() {
@@ -80,29 +84,52 @@ void Load() {
     s.values.clear();
     s.loaded = true;
     s.path = want;
+    s.unreadable = false;
+    s.keepAside = false;
+    RemoveStaleTemporaries(want);
+    RemoveStaleTemporaries(KeptAsidePath(want));
     std::string data;
-    if (!ReadFile(want, data)) return;
+    const StoredFileRead read = ReadStoredFile(want, PlayerPrefs::kMaxFileBytes, data);
+    if (read.status == StoredFileStatus::Missing) return;
+    if (read.status == StoredFileStatus::Unreadable) {
+        s.unreadable = true;
+        ReportStoreProblem("cannot read " + want + " (" + read.reason +
+                           "); it is kept as it is and this run's preferences are not saved");
+        return;
+    }
+    if (read.status == StoredFileStatus::TooLarge) {
+        s.keepAside = true;
+        ReportStoreProblem(want + " is " + read.reason + "; it is read as empty and kept as " + KeptAsidePath(want) +
+                           " when the preferences are next saved");
+        return;
+    }
+    int bad = 0;
     size_t pos = 0;
     while (pos < data.size()) {
         size_t nl = data.find('\n', pos);
-        std::string line = data.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        std::string_view line(data.data() + pos, (nl == std::string::npos ? data.size() : nl) - pos);
         pos = nl == std::string::npos ? data.size() : nl + 1;
+        if (line.empty()) continue;
         size_t t1 = line.find('\t');
-        if (t1 == std::string::npos) continue;
-        size_t t2 = line.find('\t', t1 + 1);
-        if (t2 == std::string::npos) continue;
-        std::string type = line.substr(0, t1);
-        std::string key = Unescape(line.substr(t1 + 1, t2 - t1 - 1));
-        std::string val = Unescape(line.substr(t2 + 1));
-        if (type == "i") {
-            int v;
-            if (ParseInt(val, v)) s.values[key] = v;
-        } else if (type == "f") {
-            float v;
-            if (ParseFloat(val, v)) s.values[key] = v;
-        } else if (type == "s") {
-            s.values[key] = val;
+        size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+        bool ok = t2 != std::string_view::npos;
+        if (ok) {
+            std::string_view type = line.substr(0, t1);
+            std::string key = Unescape(std::string(line.substr(t1 + 1, t2 - t1 - 1)));
+            std::string val = Unescape(std::string(line.substr(t2 + 1)));
+            int i = 0;
+            float f = 0;
+            if (type == "i" && (ok = ParseInt(val, i))) s.values[key] = i;
+            else if (type == "f" && (ok = ParseFloat(val, f))) s.values[key] = f;
+            else if (type == "s") s.values[key] = std::move(val);
+            else ok = false;
         }
+        bad += ok ? 0 : 1;
+    }
+    if (bad > 0) {
+        s.keepAside = true;
+        ReportStoreProblem(want + ": " + std::to_string(bad) + " lines could not be read; the file is kept as " +
+                           KeptAsidePath(want) + " when the preferences are next saved");
     }
 }
 
@@ -143,18 +170,31 @@ void PlayerPrefs::DeleteAll() { Load(); S().values.clear(); }
 
 bool PlayerPrefs::Save() {
     Load();
+    Store& st = S();
+    if (st.unreadable) return false;
     std::string out;
-    for (auto& [k, v] : S().values) {
+    for (auto& [k, v] : st.values) {
         if (auto* i = std::get_if<int>(&v)) out += "i\t" + Escape(k) + "\t" + std::to_string(*i) + "\n";
         else if (auto* f = std::get_if<float>(&v)) out += "f\t" + Escape(k) + "\t" + FloatToString(*f) + "\n";
         else out += "s\t" + Escape(k) + "\t" + Escape(std::get<std::string>(v)) + "\n";
     }
-    return WriteFileAtomic(FilePath(), out);
+    const std::string path = FilePath();
+    std::string why;
+    if (st.keepAside && !KeepAside(path, &why)) {
+        ReportStoreProblem("preferences not saved: cannot keep a copy of " + path + " (" + why + ")");
+        return false;
+    }
+    st.keepAside = false;
+    if (WriteFileAtomic(path, out, &why)) return true;
+    ReportStoreProblem("could not save " + path + ": " + why);
+    return false;
 }
 
 void PlayerPrefs::Reload() {
     S().loaded = false;
     S().values.clear();
+    S().unreadable = false;
+    S().keepAside = false;
 }
 
 }  // namespace engine

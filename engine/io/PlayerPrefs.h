@@ -1,6 +1,7 @@
 // Key-value preferences (int, float, string) kept in "prefs.txt" in the data folder.
 // Loaded on first use; written whole and atomically by Save.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,8 @@ struct PlayerPrefs {
     // Drops what is in memory; the next call reads the file again (tests, data folder change).
     static void Reload();
     static std::string FilePath();
+    // A preferences file holds a few short values; a larger one is damaged and not read.
+    static constexpr size_t kMaxFileBytes = size_t{16} << 20;
 };
 
 // Locale-independent number text: shortest form that reads back the same float.

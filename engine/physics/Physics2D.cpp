@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-
-// Project settings (PhysicsSettings.cpp).
-void ApplyProjectPhysicsSettings();
-void ProjectLayerNames(std::array<std::string, LayerMask::kLayerCount>& names);
 
 namespace {
 
@@ -22,11 +19,10 @@ std::array<std::string, LayerMask::kLayerCount> DefaultNames() {
     n[2] = "Ignore Raycast";
     n[4] = "Water";
     n[5] = "UI";
-    ProjectLayerNames(n);
     return n;
 }
 
-// Named before anything asks, so lookups work before the engine is first started.
+// The engine's own names; the project names the rest through `LayerMask::SetLayerName`.
 std::array<std::string, LayerMask::kLayerCount>& Names() {
     static std::array<std::string, LayerMask::kLayerCount> names = DefaultNames();
     return names;
@@ -123,7 +119,7 @@ void Physics2D::ResetSettings() {
     w.world().SetGravity(b2Vec2(0.0f, -9.81f));
     queriesHitTriggers = true;
     Names() = DefaultNames();
-    ApplyProjectPhysicsSettings();
+    ProjectSettings::Apply();
     w.RefilterAll();
 }
 

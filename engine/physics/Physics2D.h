@@ -59,6 +59,7 @@ struct RaycastHit2D {
 class Physics2D {
 public:
     static constexpr int kIgnoreRaycastLayer = 2;
+    static constexpr int kUILayer = 5;  // where UI objects are made
     static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
     static constexpr int kAllLayers = ~0;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();

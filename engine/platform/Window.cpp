@@ -109,6 +109,13 @@ double Window::WaitFrame(int fps) {
     return dt;
 }
 
+bool Window::SetVSync(bool on) {
+    if (!renderer_) return false;
+    if (SDL_RenderSetVSync(static_cast<SDL_Renderer*>(renderer_), on ? 1 : 0) != 0) return false;
+    vsync_ = on;
+    return true;
+}
+
 int Window::clientWidth() const {
     int w = 0, h = 0;
     if (window_) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);

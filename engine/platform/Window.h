@@ -40,6 +40,10 @@ public:
     // Sleeps so frames are at least 1 / fps apart; returns the real seconds since the last call.
     double WaitFrame(int fps);
 
+    // Vertical sync of the presents (SDL's renderer); false when the renderer refuses it.
+    bool SetVSync(bool on);
+    bool vsync() const { return vsync_; }
+
     int clientWidth() const;
     int clientHeight() const;
 
@@ -49,6 +53,7 @@ private:
     void* texture_ = nullptr;   // SDL_Texture*
     int texW_ = 0, texH_ = 0;
     bool quit_ = false;
+    bool vsync_ = false;
     uint64_t lastTick_ = 0;
 };
 

@@ -11,20 +11,13 @@ struct Table {
     int nextId = 1;
 };
 
-// The project's sorting layers, back to front.
+// Only "Default" until the project sets its layers (`SetLayers`).
 Table& Get() {
     static Table t = [] {
         Table x;
-        const char* names[] = {"Background", "BackProps", "Floor",      "Decals",     "Default", "Corpses",
-                               "Bodies",     "Player",    "Weapons",    "Effects",    "Foreground", "Light"};
-        int v = 0;
-        for (const char* n : names) {
-            SortingLayer l;
-            l.name = n;
-            l.id = (l.name == "Default") ? 0 : x.nextId++;
-            l.value = v++;
-            x.layers.push_back(l);
-        }
+        SortingLayer l;
+        l.name = "Default";
+        x.layers.push_back(l);
         return x;
     }();
     return t;

@@ -1,6 +1,6 @@
-// Sorting layers, back to front. The project's layers are set here as project settings; a
-// renderer refers to one by name or id ("Default" has id 0). Unknown names and ids fall back
-// to "Default".
+// Sorting layers, back to front. The project sets its layers with `SetLayers` (see
+// ProjectSettings.h); a renderer refers to one by name or id ("Default" has id 0). Unknown
+// names and ids fall back to "Default".
 #pragma once
 #include <string>
 #include <string_view>

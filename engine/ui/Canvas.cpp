@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 
@@ -56,7 +57,7 @@ void Canvas::FitToScreen() {
 void Canvas::Awake() {
     creationIndex_ = nextIndex_++;
     if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-    if (gameObject()->layer == 0) gameObject()->layer = 5;
+    if (gameObject()->layer == 0) gameObject()->layer = Physics2D::kUILayer;
     FitToScreen();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -209,7 +210,7 @@ void RectTransform::OnCloned(const CloneMap& map) {
 
 RectTransform* CreateUIObject(const std::string& name, Transform* parent, bool active) {
     GameObject* g = GameObject::Create(name, parent, active);
-    g->layer = 5;  // "UI"
+    g->layer = Physics2D::kUILayer;
     return g->AddComponent<RectTransform>();
 }
 

@@ -24,6 +24,7 @@ void WeaponHandBase::OnCloned(const engine::CloneMap& map) {
     flashlightParent = map.Remap(flashlightParent);
     // Set-up links are made again by the copy's own Awake.
     animator = map.Remap(animator);
+    startCartridgesDone_ = false;
 }
 
 float WeaponHandBase::shotInterval() const {
@@ -100,7 +101,14 @@ void WeaponHandBase::Awake() {
                   10000.0f;
 }
 
-void WeaponHandBase::Start() { SetCartridges(&cartridgesList, nullptr, nullptr, -1, -1); }
+void WeaponHandBase::Start() { StartCartridges(); }
+
+void WeaponHandBase::StartCartridges() {
+    // Before the set-up the weapon has no capacities to load into.
+    if (startCartridgesDone_ || !awoken()) return;
+    startCartridgesDone_ = true;
+    SetCartridges(&cartridgesList, nullptr, nullptr, -1, -1);
+}
 
 void WeaponHandBase::LateUpdate() {
     if (isReloading()) UpdateReload();
@@ -113,11 +121,10 @@ static int CountFilled(const CartridgeList& list) {
 }
 
 void WeaponHandBase::SetCartridges(const CartridgeList& pattern) {
+    // The pattern is also the magazine to load; the chamber keeps its rounds.
     const CartridgeList p = pattern;
     const CartridgeList ch = chamberCartridgeList;
-    const CartridgeList* mag = magazine();
-    const CartridgeList m = mag ? *mag : CartridgeList{};
-    SetCartridges(&p, mag ? &m : nullptr, &ch, static_cast<int32_t>(p.size()), static_cast<int32_t>(ch.size()));
+    SetCartridges(&p, &p, &ch, static_cast<int32_t>(p.size()), static_cast<int32_t>(ch.size()));
 }
 
 void WeaponHandBase::SetCartridges(const CartridgeList* pattern, const CartridgeList* lastMagazine,
@@ -350,8 +357,10 @@ engine::Vector3 WeaponHandBase::GetBoltPosition() const {
 float WeaponHandBase::GetGlobalAngle() const {
     const engine::Transform* t = transform();
     const float sx = t->lossyScale().x;
-    const float mirror = sx < 0.0f ? -180.0f : std::min(sx, 1.0f) * 180.0f - 180.0f;
-    return bolt.z + t->eulerAngles().z + mirror;
+    const float angle = bolt.z + t->eulerAngles().z;
+    // A mirrored holder turns the muzzle axis at a to 180 - a (as the weapon's own axis shows).
+    if (sx < 0.0f) return Mathf::DeltaAngle(0.0f, 180.0f - angle);
+    return angle + std::min(sx, 1.0f) * 180.0f - 180.0f;
 }
 
 engine::Vector2 WeaponHandBase::GetShotDirection() {

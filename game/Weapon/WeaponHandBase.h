@@ -132,6 +132,9 @@ public:
                                const CartridgeList* lastChamber, int32_t lastNumMagazine,
                                int32_t lastNumChamber);
     void SetCartridges(const CartridgeList& pattern);
+    // The editor pattern's load of the first frame, done once. A state handed over before the
+    // weapon's first frame runs it first, so the state lands on the weapon's own magazine.
+    void StartCartridges();
     virtual void OnWeaponShow() {}
     virtual void OnWeaponHide() {}
     virtual void UpdateReload() {}
@@ -169,6 +172,7 @@ public:
     bool CallMethod(std::string_view name, const engine::MethodArg& arg) override;
 
 protected:
+    bool startCartridgesDone_ = false;
     // Clip helpers that tolerate a weapon without animator or clip.
     bool ClipHas(const char* label) const;
     const std::string& CurrentLabel() const;

@@ -33,6 +33,7 @@ WeaponSceneState& WeaponSceneState::Update(WeaponHandBase* weapon) {
 
 void WeaponSceneState::OnSelectWeapon(WeaponHandBase* weapon) const {
     if (!weapon) return;
+    weapon->StartCartridges();
     weapon->SetCartridges(reloadPattern ? &*reloadPattern : nullptr, magazine ? &*magazine : nullptr,
                           chamber ? &*chamber : nullptr, currentMagazine, currentChamber);
 }

@@ -122,6 +122,9 @@ void SourceWeaponShell::Setup(const std::string& weaponName) {
         WeaponShell* s = engine::Instantiate(original, nullptr);
         if (!s) continue;
         s->gameObject()->SetName(weaponName + "." + original->gameObject()->name());
+        // A copy of an inactive template has not set itself up yet; run that now (it hides
+        // itself again), or its late set-up would hide the first shell it is thrown as.
+        if (!s->gameObject()->activeSelf()) s->gameObject()->SetActive(true);
         shells.emplace_back(s);
     }
 }

@@ -2,12 +2,15 @@
 #include "game/core/TextLines.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/StoredFile.h"
 #include "game/core/Utf16.h"
 
 namespace game {
@@ -38,6 +41,9 @@ void PrefsFile::Reload() {
     PrefsFileEntry::makeSaveFile = false;
     isLoaded = false;
     lastFileIsSaved = false;
+    unreadable_ = false;
+    keepAside_ = false;
+    staleChecked_ = false;
 }
 
 std::string PrefsFile::Crypt(const std::string& text, int code) {
@@ -47,38 +53,114 @@ std::string PrefsFile::Crypt(const std::string& text, int code) {
     return FromUtf16(units);
 }
 
+namespace {
+
+// What one reading of the file gives: the entry of each of the first 1000 lines (none for a
+// line that gives no entry).
+struct Reading {
+    std::vector<std::optional<std::pair<std::string, std::string>>> slots;
+    int entries = 0;
+};
+
+// The reading of every line with one code (0: plain text). A line without ":" or without a
+// name gives no entry; of two lines with one name the first wins.
+Reading ReadWith(const std::vector<std::string_view>& lines, int code) {
+    Reading r;
+    r.slots.resize(lines.size());
+    std::unordered_set<std::string> seen;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (line.empty()) continue;
+        std::string text;
+        if (code != 0) {
+            text = PrefsFile::Crypt(std::string(line), code);
+        } else {
+            // Hand-edited plain files often start with a byte-order mark; a scrambled line may
+            // start with those bytes as text of its entry.
+            if (i == 0 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+            // Read as UTF-8 text, as the writer's lines are: bytes that are no text become U+FFFD.
+            text = FromUtf16(ToUtf16(std::string(line)));
+        }
+        const size_t cut = text.find(':');
+        if (cut == std::string::npos || cut == 0) continue;
+        std::string name = text.substr(0, cut);
+        if (!seen.insert(name).second) continue;
+        r.slots[i].emplace(std::move(name), text.substr(cut + 1));
+        ++r.entries;
+    }
+    return r;
+}
+
+}  // namespace
+
 void PrefsFile::Load() {
-    if (isLoaded) return;
+    if (isLoaded || unreadable_) return;
     const std::string path = FilePath();
-    if (!engine::FileExists(path)) return;
+    if (!staleChecked_) {
+        // Left by a save that was killed before its rename; the stored file itself is whole.
+        engine::RemoveStaleTemporaries(path);
+        engine::RemoveStaleTemporaries(engine::KeptAsidePath(path));
+        staleChecked_ = true;
+    }
     std::string data;
-    // Unreadable for now: keep what is in memory and look again at the next access.
-    if (!engine::ReadFile(path, data)) return;
-    StripBom(data);
+    const engine::StoredFileRead read = engine::ReadStoredFile(path, kMaxFileBytes, data);
+    if (read.status == engine::StoredFileStatus::Missing) return;
+    if (read.status == engine::StoredFileStatus::Unreadable) {
+        // Never replaced by what this run holds: the run works in memory and Save answers false.
+        unreadable_ = true;
+        engine::ReportStoreProblem("cannot read " + path + " (" + read.reason +
+                                   "); it is kept as it is and this run's progress is not saved");
+        return;
+    }
 
     DeleteAll();
-    const std::vector<std::string> lines = SplitLines(data);
+    isLoaded = true;
+    if (read.status == engine::StoredFileStatus::TooLarge) {
+        keepAside_ = true;
+        engine::ReportStoreProblem(path + " is " + read.reason + "; it is read as empty and kept as " +
+                                   engine::KeptAsidePath(path) + " when the game next saves");
+        return;
+    }
+
+    // Only the first 1000 lines can become entries; the others are only counted.
+    const std::vector<std::string_view> lines = SplitLines(data, PrefsFileEntry::kSlots);
+    size_t nonEmpty = 0, nonEmptyUsable = 0;
+    ForEachLine(data, [&](std::string_view l) {
+        nonEmpty += l.empty() ? 0 : 1;
+        return true;
+    });
+    for (std::string_view l : lines) nonEmptyUsable += l.empty() ? 0 : 1;
 
     // The first line tells how the whole file was written.
     int code = 0;
     if (!lines.empty()) {
-        if (Crypt(lines[0], olderCode).find(':') != std::string::npos) code = olderCode;
-        else if (Crypt(lines[0], writerCode).find(':') != std::string::npos) code = writerCode;
+        const std::string first(lines[0]);
+        if (Crypt(first, olderCode).find(':') != std::string::npos) code = olderCode;
+        else if (Crypt(first, writerCode).find(':') != std::string::npos) code = writerCode;
     }
-
-    std::unordered_set<std::string> seen;
-    const size_t count = std::min<size_t>(lines.size(), PrefsFileEntry::kSlots);
-    for (size_t i = 0; i < count; ++i) {
-        if (lines[i].empty()) continue;
-        const std::string text = code != 0 ? Crypt(lines[i], code) : lines[i];
-        const size_t cut = text.find(':');
-        if (cut == std::string::npos || cut == 0) continue;
-        std::string name = text.substr(0, cut);
-        if (!seen.insert(name).second) continue;  // the first line with a name wins
-        Slots()[i].name = std::move(name);
-        Slots()[i].value = text.substr(cut + 1);
+    Reading best = ReadWith(lines, code);
+    // A damaged first line must not cost the other entries: when the chosen reading leaves lines
+    // unread, the reading that gives the most entries wins.
+    if (static_cast<size_t>(best.entries) < nonEmptyUsable) {
+        for (int other : {olderCode, writerCode, 0}) {
+            if (other == code) continue;
+            Reading r = ReadWith(lines, other);
+            if (r.entries > best.entries) best = std::move(r);
+        }
     }
-    isLoaded = true;
+    for (size_t i = 0; i < best.slots.size(); ++i) {
+        if (!best.slots[i]) continue;
+        Slots()[i].name = std::move(best.slots[i]->first);
+        Slots()[i].value = std::move(best.slots[i]->second);
+    }
+    // Lines that gave no entry may be all a damaged file still holds: its bytes are kept before
+    // the first save replaces it.
+    if (static_cast<size_t>(best.entries) < nonEmpty) {
+        keepAside_ = true;
+        engine::ReportStoreProblem(path + ": " + std::to_string(best.entries) + " of " + std::to_string(nonEmpty) +
+                                   " lines read; the file is kept as " + engine::KeptAsidePath(path) +
+                                   " when the game next saves");
+    }
 }
 
 void PrefsFile::SetString(const std::string& key, const std::string& value) {
@@ -194,6 +276,8 @@ void PrefsFile::DeleteAll() {
 
 bool PrefsFile::Save() {
     if (!PrefsFileEntry::makeSaveFile) return lastFileIsSaved;
+    // A file that could not be read is never replaced by this run's table.
+    if (unreadable_) return lastFileIsSaved = false;
     std::string out;
     for (const PrefsFileEntry& e : Slots()) {
         if (e.IsEmpty()) continue;
@@ -204,10 +288,18 @@ bool PrefsFile::Save() {
         out += line;
         out += '\n';
     }
+    const std::string path = FilePath();
+    std::string why;
+    if (keepAside_ && !engine::KeepAside(path, &why)) {
+        engine::ReportStoreProblem("not saved: cannot keep a copy of " + path + " (" + why + ")");
+        return lastFileIsSaved = false;
+    }
+    keepAside_ = false;
     // Written to a temporary file and renamed over the old one, so a crash or a full disk
-    // leaves the last good file in place.
-    lastFileIsSaved = engine::WriteFileAtomic(FilePath(), out);
+    // leaves the last good file in place. A failed write keeps the change for the next Save.
+    lastFileIsSaved = engine::WriteFileAtomic(path, out, &why);
     if (lastFileIsSaved) PrefsFileEntry::makeSaveFile = false;
+    else engine::ReportStoreProblem("could not save " + path + ": " + why);
     return lastFileIsSaved;
 }
 

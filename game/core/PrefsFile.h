@@ -71,9 +71,16 @@ public:
     static std::string Crypt(const std::string& text, int code);
 
     static std::string FilePath();
+    // Larger files are damaged: a full table of long entries stays far below.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
     // Back to the state of a fresh process: empty table, nothing loaded, nothing changed
     // (tests, and a change of data folder).
     static void Reload();
+
+private:
+    static inline bool unreadable_ = false;   // the file is there but could not be read
+    static inline bool keepAside_ = false;    // the file read is damaged: keep its bytes before replacing it
+    static inline bool staleChecked_ = false;  // temporary files of killed saves were cleared
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/StoredFile.h"
 #include "game/core/Utf16.h"
 
 namespace game {
@@ -26,14 +27,6 @@ std::string Trim(std::string_view s) {
     std::string t = TrimStart(s);
     while (!t.empty() && IsBlank(t.back())) t.pop_back();
     return t;
-}
-
-// Every occurrence, left to right, not rescanning what was put in. An empty pattern occurs
-// nowhere.
-std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
-    if (from.empty()) return s;
-    for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
-    return s;
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -67,13 +60,19 @@ std::string SimpleLocalisation::GetLanguageText(const std::string& assetFileName
     if (auto file = LanguageFileName(assetFileName)) {
         const std::string path = engine::Application::persistentDataPath() + "/" + *file;
         std::string data;
-        if (engine::FileExists(path) && engine::ReadFile(path, data)) {
+        const engine::StoredFileRead read = engine::ReadStoredFile(path, kMaxFileBytes, data);
+        if (read.status == engine::StoredFileStatus::Ok) {
             StripBom(data);
-            fileLines = SplitLines(data);
-            for (const std::string& line : fileLines) fullFileText += line + "\n";
+            for (std::string_view line : SplitLines(data)) fileLines.emplace_back(line);
+            fullFileText.reserve(data.size() + 1);
+            for (const std::string& line : fileLines) fullFileText.append(line).push_back('\n');
             fileLines.clear();
             return fullFileText;
         }
+        // A damaged file of the player's falls back to the built-in language, as a missing one does.
+        if (read.status != engine::StoredFileStatus::Missing)
+            engine::ReportStoreProblem("cannot read the language file " + path + " (" + read.reason +
+                                       "); the built-in texts are used");
     }
     return defaultAssetsTextFile.value_or("");
 }
@@ -82,7 +81,9 @@ std::optional<std::string> SimpleLocalisation::LoadBuiltInText(const std::string
     auto file = LanguageFileName(assetFileName);
     if (!file) return std::nullopt;
     std::string data;
-    if (!engine::ReadFile(engine::Application::contentPath() + "/lang/" + *file, data)) return std::nullopt;
+    if (engine::ReadStoredFile(engine::Application::contentPath() + "/lang/" + *file, kMaxFileBytes, data).status !=
+        engine::StoredFileStatus::Ok)
+        return std::nullopt;
     StripBom(data);
     return data;
 }
@@ -91,9 +92,13 @@ void SimpleLocalisation::SwitchLanguage(const std::string& assetFileName, const 
     engine::PlayerPrefs::SetString(kPrefFileToLoad, assetFileName);
     engine::PlayerPrefs::Save();
     variables = ParseFileText(text);
+    triedLanguage_.reset();
 }
 
-void SimpleLocalisation::SwitchLanguage(const std::string& text) { variables = ParseFileText(text); }
+void SimpleLocalisation::SwitchLanguage(const std::string& text) {
+    variables = ParseFileText(text);
+    triedLanguage_.reset();
+}
 
 std::vector<LangFileParametr> SimpleLocalisation::ParseFileText(const std::string& text) {
     std::vector<LangFileParametr> out;
@@ -121,6 +126,9 @@ std::vector<LangFileParametr> SimpleLocalisation::ParseFileText(const std::strin
 std::string SimpleLocalisation::GetString(int id, const std::string& defaultValue) {
     if (variables.empty() && engine::PlayerPrefs::HasKey(kPrefFileToLoad)) {
         const std::string name = engine::PlayerPrefs::GetString(kPrefFileToLoad);
+        // A language whose file gives no entry is read once, not on every lookup.
+        if (triedLanguage_ == name) return defaultValue;
+        triedLanguage_ = name;
         const std::string text = GetLanguageText(name, LoadBuiltInText(name));
         if (text.empty()) engine::PlayerPrefs::DeleteKey(kPrefFileToLoad);
         else variables = ParseFileText(text);

@@ -29,6 +29,8 @@ public:
     static inline const std::string delimiter = "=";
     static inline std::string fullFileText;
     static inline std::vector<std::string> fileLines;
+    // A language file is far smaller; a larger one is damaged and not read.
+    static constexpr size_t kMaxFileBytes = size_t{16} << 20;
 
     int id = 0;
     std::string russian;
@@ -61,6 +63,8 @@ public:
 
 private:
     void Localise();
+    // The language of the preference last read into an empty table (none: not tried yet).
+    static inline std::optional<std::string> triedLanguage_;
 };
 
 }  // namespace game

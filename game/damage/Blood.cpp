@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "game/damage/DropLaunch.h"
 
 namespace game {
 
@@ -176,42 +177,17 @@ void Blood::RunDrop(Vector3 globalPosition, Vector3 lineSpeed, float maxDropsSpe
 
 engine::Routine Blood::RunOneDrop(engine::Transform* bodyIn, Vector3 globalHitPosition, float normalDegAngle,
                                   float maxDropsSpeed, float ground) {
-    engine::ObjectRef<engine::Transform> body(bodyIn);
-    const bool hadBody = bodyIn != nullptr;
-    if (drops.empty() && source == 0 && dropsNum > 0) {
-        const int n = std::abs(GetInstanceID() % 1000);
-        engine::Transform* parent = transform()->parent();
-        for (int i = 0; i < dropsNum; ++i) {
-            Blood* c = engine::Instantiate(this, parent);
-            if (!c) continue;
-            c->transform()->SetLocalPosition({0, 0, 0});
-            c->transform()->SetLocalEulerAngles({0, 0, 0});
-            c->gameObject()->SetName(std::to_string(n) + "-Blood-" + std::to_string(i));
+    auto prepare = [this] {
+        if (!drops.empty() || source != 0 || dropsNum <= 0) return;
+        MakeDropCopies(drops, this, transform()->parent(), dropsNum, GetInstanceID(), "Blood", [this](Blood* c) {
             c->dropsNum = 0;
             c->source = GetInstanceID();
-            c->gameObject()->SetActive(false);
-            drops.emplace_back(c);
-        }
-    }
-    maxDropsSpeed = std::max({maxDropsSpeed, dropsSpeed, 1.0f});
-    const int count = static_cast<int>(drops.size());
-    if (count == 0) co_return;
-    const float interval = dropsTimeDelay / static_cast<float>(count);
-    const Vector3 local = hadBody ? bodyIn->InverseTransformPoint(globalHitPosition) : globalHitPosition;
-
-    if (bloodInRadius != 0 && interval != 0.0f) co_await engine::WaitForSeconds{Random::Range(0.0f, interval * 4.0f)};
-    else co_await engine::WaitForEndOfFrame{};
-
-    const int last = Mathf::Clamp(bloodInRadius, 0, count / 2);
-    for (int k = count - 1; k >= last; --k) {
-        if (interval != 0.0f) co_await engine::WaitForSeconds{interval};
-        if (hadBody && !body) co_return;
-        const float dir = Random::Range(normalDegAngle - dropsAngle, normalDegAngle + dropsAngle) * Mathf::Deg2Rad;
-        const float speed = static_cast<float>(k + 1) / static_cast<float>(count) * maxDropsSpeed;
-        const Vector3 at = hadBody ? body->TransformPoint(local) : local;
-        if (Blood* d = drops[static_cast<size_t>(k)].get())
-            d->RunDrop(at, Vector3(std::cos(dir), std::sin(dir), 0) * speed, maxDropsSpeed, ground);
-    }
+        });
+    };
+    auto launch = [ground](Blood* d, engine::Transform*, Vector3 at, Vector3 velocity, float maxSpeed) {
+        d->RunDrop(at, velocity, maxSpeed, ground);
+    };
+    return LaunchDropsStaggered(*this, bodyIn, globalHitPosition, normalDegAngle, maxDropsSpeed, prepare, launch);
 }
 
 void Blood::OnHitBullet(HitBullet hit) {

@@ -6,7 +6,8 @@
 namespace game {
 
 void DamageOfRender::Activate(AreaBody& area) {
-    if (!DamageOfSprite::areaEnabled) return;
+    // Used up: a second hit in the frame of the first finds it still in place.
+    if (!DamageOfSprite::areaEnabled || IsMarkedForDestroy()) return;
     engine::SpriteRenderer* r = render.get();
     engine::SpritePtr current = replaceSprite ? replaceSprite : (r ? r->sprite() : nullptr);
     replaceSprite = current;

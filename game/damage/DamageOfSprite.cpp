@@ -5,7 +5,8 @@
 namespace game {
 
 void DamageOfSprite::Activate(AreaBody& area) {
-    if (!areaEnabled) return;
+    // Used up: a second hit in the frame of the first finds it still in place.
+    if (!areaEnabled || IsMarkedForDestroy()) return;
     for (auto& ref : list) {
         engine::SpriteRenderer* r = ref.get();
         if (!r || !r->sprite()) continue;

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "game/damage/DropLaunch.h"
 
 namespace game {
 
@@ -135,37 +136,14 @@ void MeatBlast::RunDrop(engine::Transform* body, Vector3 point, float normalDegA
 
 engine::Routine MeatBlast::RunOneDrop(engine::Transform* bodyIn, Vector3 globalHitPosition, float normalDegAngle,
                                       float maxDropsSpeed, float ground) {
-    engine::ObjectRef<engine::Transform> body(bodyIn);
-    const bool hadBody = bodyIn != nullptr;
-    if (drops.empty() && dropsNum > 0 && meat) {
-        const int n = std::abs(GetInstanceID() % 1000);
-        for (int i = 0; i < dropsNum; ++i) {
-            Meat* c = engine::Instantiate(meat.get(), transform()->parent());
-            if (!c) continue;
-            c->transform()->SetLocalPosition({0, 0, 0});
-            c->transform()->SetLocalEulerAngles({0, 0, 0});
-            c->gameObject()->SetName(std::to_string(n) + "-MeatBlast-" + std::to_string(i));
-            c->gameObject()->SetActive(false);
-            drops.emplace_back(c);
-        }
-    }
-    maxDropsSpeed = std::max({maxDropsSpeed, dropsSpeed, 1.0f});
-    const int count = static_cast<int>(drops.size());
-    if (count == 0) co_return;
-    const float interval = dropsTimeDelay / static_cast<float>(count);
-    const Vector3 local = hadBody ? bodyIn->InverseTransformPoint(globalHitPosition) : globalHitPosition;
-    if (bloodInRadius != 0 && interval != 0.0f) co_await engine::WaitForSeconds{Random::Range(0.0f, interval * 4.0f)};
-    else co_await engine::WaitForEndOfFrame{};
-    const int last = Mathf::Clamp(bloodInRadius, 0, count / 2);
-    for (int k = count - 1; k >= last; --k) {
-        if (interval != 0.0f) co_await engine::WaitForSeconds{interval};
-        if (hadBody && !body) co_return;
-        const float dir = Random::Range(normalDegAngle - dropsAngle, normalDegAngle + dropsAngle) * Mathf::Deg2Rad;
-        const float speed = static_cast<float>(k + 1) / static_cast<float>(count) * maxDropsSpeed;
-        const Vector3 at = hadBody ? body->TransformPoint(local) : local;
-        if (Meat* m = drops[static_cast<size_t>(k)].get())
-            m->OnGetDrops(body.get(), at, Vector3(std::cos(dir), std::sin(dir), 0) * speed, ground);
-    }
+    auto prepare = [this] {
+        if (!drops.empty() || dropsNum <= 0 || !meat) return;
+        MakeDropCopies(drops, meat.get(), transform()->parent(), dropsNum, GetInstanceID(), "MeatBlast", [](Meat*) {});
+    };
+    auto launch = [ground](Meat* m, engine::Transform* body, Vector3 at, Vector3 velocity, float) {
+        m->OnGetDrops(body, at, velocity, ground);
+    };
+    return LaunchDropsStaggered(*this, bodyIn, globalHitPosition, normalDegAngle, maxDropsSpeed, prepare, launch);
 }
 
 }  // namespace game

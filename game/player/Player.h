@@ -5,6 +5,10 @@
 // lowering swing of a weapon switch, and the class-wide start state that carries weapons,
 // ammunition, health and silencers into the next scene's player.
 //
+// The work is split by concept: Player.cpp (lifecycle, fire cycle, recoil, destruction),
+// PlayerHealth.cpp (health, rewards, death), PlayerWeaponSlots.cpp (weapon selection and the
+// switch swing), PlayerAim.cpp (aiming, the no-shot probe, arm swings) and PlayerStartState.cpp.
+//
 // Other code reaches the player through `Player::onStage` (none while no player is in the
 // scene). Health, hit score and hit money are held disguised and read through health(),
 // bulletHits() and moneyHits().

@@ -8,7 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "game/Highscores/SendHighscores.h"
-#include "game/MainMenu/GamePause.h"
+#include "game/MainMenu/BannerAds.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/MainMenu/WeaponOfStore.h"

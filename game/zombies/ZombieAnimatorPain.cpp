@@ -81,6 +81,14 @@ void ZombieAnimatorPain::OnStartPlay() {
     }
 }
 
+void ZombieAnimatorPain::SetRestingValue(const std::string& parameter, float value) {
+    for (size_t i = 0; i < speedMultiplierParameters.size(); ++i) {
+        if (speedMultiplierParameters[i] != parameter) continue;
+        if (startValueParameters.size() <= i) startValueParameters.resize(speedMultiplierParameters.size(), 1.0f);
+        startValueParameters[i] = value;
+    }
+}
+
 void ZombieAnimatorPain::RestoreSpeeds() {
     engine::Animator* a = animator.get();
     if (!a) return;

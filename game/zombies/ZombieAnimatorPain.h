@@ -52,6 +52,9 @@ public:
         return CrossFade(stateName, normalizedTransitionDuration, 0);
     }
     void Disable();
+    // The value a speed float rests at when the pain layer lets go of it. The zombie sets its
+    // drawn walking speed through this, since it draws it after the layer has started.
+    void SetRestingValue(const std::string& parameter, float value);
 
     // Names animation clips may call; they do nothing.
     void AnimatorPainPlay(const std::string&) {}

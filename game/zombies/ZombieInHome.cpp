@@ -187,6 +187,7 @@ void ZombieInHome::SetScaleSpeed(float scale, float walkSpeedScale) {
     speedScale = static_cast<float>(std::ceil(static_cast<double>(s) * 1000.0 - 1e-4) / 1000.0);
     if (engine::Animator* a = animator.get()) {
         a->SetFloat("speedMove", speedScale);
+        if (ZombieAnimatorPain* pain = painAnimator.get()) pain->SetRestingValue("speedMove", speedScale);
         a->SetFloat("walkSpeedScale", Clamp01(aggressionScale) * (speedScaleMax - walkSpeedScale) + walkSpeedScale);
         a->SetFloat("walkRandomScale", Mathf::Round(engine::Random::value() * 100.0f) / 100.0f);
     }

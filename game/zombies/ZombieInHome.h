@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ namespace game {
 
 class EntityBehaviour;
 class ZombieAnimatorPain;
+class IZombiePlayer;
 class AreaBody;
 
 enum class BodyMoveState {
@@ -357,6 +359,10 @@ private:
     engine::AudioClipPtr FindClip(const std::string& name) const;
     // Hit areas on a collider's transform switched with it.
     void SetAreasOn(const engine::Collider2D* collider, bool enabled);
+    // Scores and money of one hit on collider `c` (and the damage counted, for fire and
+    // rockets): a live hit on a scoring area pays scores and the lost health's worth of money.
+    void PayHit(IZombiePlayer& p, const engine::Collider2D* c, float healthBefore, WeaponCartridge* k,
+                std::optional<float> damage);
 
     std::vector<engine::Collider2D*> triggerRaw_;
 };

@@ -177,17 +177,22 @@ void ZombieInHome::OnHitBullet(HitBullet hit) {
     }
 
     if (!addingScores) return;
-    IZombiePlayer* p = ZombieServices::Player();
-    if (!p) return;
+    if (IZombiePlayer* p = ZombieServices::Player()) PayHit(*p, c, h0, k, std::nullopt);
+}
+
+void ZombieInHome::PayHit(IZombiePlayer& p, const engine::Collider2D* c, float healthBefore, WeaponCartridge* k,
+                          std::optional<float> damage) {
     if (!IsDeadFrame() && IsScoresTrigger(c)) {
-        if (k) maxScores = p->AddScoresHits(k->GetScaleScoresBullet(), maxScores);
+        if (damage) p.AddDamageHits(*damage, health);
+        if (k) maxScores = p.AddScoresHits(k->GetScaleScoresBullet(), maxScores);
         for (auto& e : triggetHealth)
-            if (e.enabled && e.partBody && e.partBody->gameObject() == o) {
-                money = p->AddMoneyHits((h0 - health) * e.scaleMoney, money);
+            if (e.enabled && e.partBody && e.partBody->gameObject() == c->gameObject()) {
+                money = p.AddMoneyHits((healthBefore - health) * e.scaleMoney, money);
                 break;
             }
     } else if (IsDeadFrame()) {
-        money = p->AddMoneyHits(0.5f, money * 0.5f);
+        // The corpse in its dying frame pays half of what is left.
+        money = p.AddMoneyHits(0.5f, money * 0.5f);
     }
 }
 
@@ -210,19 +215,7 @@ void ZombieInHome::OnFireRocketDamage(float damage, HitBullet hit) {
         }
         break;
     }
-    IZombiePlayer* p = ZombieServices::Player();
-    if (!p) return;
-    if (!IsDeadFrame() && IsScoresTrigger(c)) {
-        p->AddDamageHits(damage, health);
-        if (k) maxScores = p->AddScoresHits(k->GetScaleScoresBullet(), maxScores);
-        for (auto& e : triggetHealth)
-            if (e.enabled && e.partBody && e.partBody->gameObject() == o) {
-                money = p->AddMoneyHits((h0 - health) * e.scaleMoney, money);
-                break;
-            }
-    } else if (IsDeadFrame()) {
-        money = p->AddMoneyHits(0.5f, money * 0.5f);
-    }
+    if (IZombiePlayer* p = ZombieServices::Player()) PayHit(*p, c, h0, k, damage);
 }
 
 bool ZombieInHome::IsArmorHole(Vector2 local, engine::Collider2D* trigger) {

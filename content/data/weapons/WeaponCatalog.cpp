@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "content/Layers.h"
 #include "content/art/weapons/WeaponArt.h"
 #include "content/audio/Sounds.h"
 #include "engine/core/Engine.h"
@@ -59,7 +60,7 @@ struct CartridgeDef {
     float damage, impulse, velocityMax, distance;
     game::HitsBullet hits;
     std::vector<Factor> factors;  // Flesh, Meat, Armor, Wood, Metal, Concrete, Glass
-    engine::SpritePtr WeaponArt::*shell;
+    engine::SpritePtr WeaponArt::*shell = nullptr;
     bool projectile = false;  // flies as arrows, traced where they meet something
 };
 
@@ -67,30 +68,44 @@ const std::vector<CartridgeDef>& CartridgeDefs() {
     using game::HitsBullet;
     using game::ModeHit;
     static const std::vector<CartridgeDef> defs = {
-        {"blade", "Blade", -1, 3, 25, 1, 15, 8, 0, 1.0f, HitsBullet(1, 2, 0, 0.6f, ModeHit::FIRST),
-         {{1, 0.4f, 0.3f}, {1.2f, 0.5f, 0.3f}, {0.2f, 0, 0}, {0.5f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.2f, 0}},
-         nullptr},
-        {"ball", "Musket ball", -1, 1, 1.5f, 0, 9, 10, 6, 45, HitsBullet(1, 2, 0, 3, ModeHit::FIRST),
-         {{1, 0.5f, 0.4f}, {1.1f, 0.5f, 0.4f}, {0.6f, 0, 0}, {0.7f, 0.3f, 0.3f}, {0.3f, 0, 0}, {0.1f, 0, 0}, {1, 0.9f, 0}},
-         &WeaponArt::shellPaper},
-        {"arrow", "Arrow", -1, 1, 0.5f, 0, 7, 6, 4, 1.5f, HitsBullet(1, 1, 0, 0, ModeHit::FIRST),
-         {{1.2f, 0, 0}, {1.2f, 0, 0}, {0.4f, 0, 0}, {0.8f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.5f, 0}},
-         nullptr, true},
-        {"9x19", "9x19", -1, 1, 1, 0, 3, 4, 5, 40, HitsBullet(1, 2, 0, 2, ModeHit::FIRST),
-         {{1, 0.5f, 0.3f}, {1.1f, 0.6f, 0.3f}, {0.3f, 0, 0}, {0.6f, 0.3f, 0.3f}, {0.2f, 0, 0}, {0.1f, 0, 0}, {1, 0.9f, 0}},
-         &WeaponArt::shellBrass},
-        {"5.45x39", "5.45x39", -1, 1, 1.5f, 0, 4, 5, 6, 60, HitsBullet(1, 3, 0, 4, ModeHit::FIRST),
-         {{1, 0.7f, 0.3f}, {1.1f, 0.7f, 0.3f}, {0.5f, 0.3f, 0.4f}, {0.8f, 0.5f, 0.3f}, {0.3f, 0.1f, 0.5f}, {0.2f, 0, 0}, {1, 0.95f, 0}},
-         &WeaponArt::shellBrass},
-        {"5.45x39 AP", "5.45x39 armour-piercing", 90, 1, 1, 0, 4.5f, 5, 6, 70, HitsBullet(1, 4, 0, 6, ModeHit::FIRST),
-         {{1, 0.85f, 0.2f}, {1.1f, 0.85f, 0.2f}, {0.9f, 0.6f, 0.3f}, {0.9f, 0.7f, 0.2f}, {0.6f, 0.4f, 0.3f}, {0.3f, 0.1f, 0.5f}, {1, 0.95f, 0}},
-         &WeaponArt::shellBrass},
-        {"12x70", "12x70 buckshot", -1, 8, 7, 0.5f, 12, 14, 8, 25, HitsBullet(1, 1, 0, 0, ModeHit::FIRST),
-         {{1, 0, 0}, {1.1f, 0, 0}, {0.2f, 0, 0}, {0.5f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.6f, 0}},
-         &WeaponArt::shellShotgun},
-        {"12x70 slug", "12x70 slug", 24, 1, 1, 0, 10, 14, 8, 40, HitsBullet(1, 2, 0, 2, ModeHit::FIRST),
-         {{1, 0.4f, 0.4f}, {1.1f, 0.5f, 0.4f}, {0.7f, 0.2f, 0.4f}, {0.8f, 0.4f, 0.3f}, {0.4f, 0, 0}, {0.15f, 0, 0}, {1, 0.9f, 0}},
-         &WeaponArt::shellShotgun},
+        {.id = "blade", .uiName = "Blade", .stock = -1, .bullets = 3, .angleRandom = 25, .angleSpread = 1,
+            .damage = 15, .impulse = 8, .velocityMax = 0, .distance = 1.0f,
+            .hits = HitsBullet(1, 2, 0, 0.6f, ModeHit::FIRST),
+            .factors = {{1, 0.4f, 0.3f}, {1.2f, 0.5f, 0.3f}, {0.2f, 0, 0}, {0.5f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.2f, 0}}},
+        {.id = "ball", .uiName = "Musket ball", .stock = -1, .bullets = 1, .angleRandom = 1.5f, .angleSpread = 0,
+            .damage = 9, .impulse = 10, .velocityMax = 6, .distance = 45,
+            .hits = HitsBullet(1, 2, 0, 3, ModeHit::FIRST),
+            .factors = {{1, 0.5f, 0.4f}, {1.1f, 0.5f, 0.4f}, {0.6f, 0, 0}, {0.7f, 0.3f, 0.3f}, {0.3f, 0, 0}, {0.1f, 0, 0}, {1, 0.9f, 0}},
+            .shell = &WeaponArt::shellPaper},
+        {.id = "arrow", .uiName = "Arrow", .stock = -1, .bullets = 1, .angleRandom = 0.5f, .angleSpread = 0,
+            .damage = 7, .impulse = 6, .velocityMax = 4, .distance = 1.5f,
+            .hits = HitsBullet(1, 1, 0, 0, ModeHit::FIRST),
+            .factors = {{1.2f, 0, 0}, {1.2f, 0, 0}, {0.4f, 0, 0}, {0.8f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.5f, 0}},
+            .projectile = true},
+        {.id = "9x19", .uiName = "9x19", .stock = -1, .bullets = 1, .angleRandom = 1, .angleSpread = 0, .damage = 3,
+            .impulse = 4, .velocityMax = 5, .distance = 40, .hits = HitsBullet(1, 2, 0, 2, ModeHit::FIRST),
+            .factors = {{1, 0.5f, 0.3f}, {1.1f, 0.6f, 0.3f}, {0.3f, 0, 0}, {0.6f, 0.3f, 0.3f}, {0.2f, 0, 0}, {0.1f, 0, 0}, {1, 0.9f, 0}},
+            .shell = &WeaponArt::shellBrass},
+        {.id = "5.45x39", .uiName = "5.45x39", .stock = -1, .bullets = 1, .angleRandom = 1.5f, .angleSpread = 0,
+            .damage = 4, .impulse = 5, .velocityMax = 6, .distance = 60,
+            .hits = HitsBullet(1, 3, 0, 4, ModeHit::FIRST),
+            .factors = {{1, 0.7f, 0.3f}, {1.1f, 0.7f, 0.3f}, {0.5f, 0.3f, 0.4f}, {0.8f, 0.5f, 0.3f}, {0.3f, 0.1f, 0.5f}, {0.2f, 0, 0}, {1, 0.95f, 0}},
+            .shell = &WeaponArt::shellBrass},
+        {.id = "5.45x39 AP", .uiName = "5.45x39 armour-piercing", .stock = 90, .bullets = 1, .angleRandom = 1,
+            .angleSpread = 0, .damage = 4.5f, .impulse = 5, .velocityMax = 6, .distance = 70,
+            .hits = HitsBullet(1, 4, 0, 6, ModeHit::FIRST),
+            .factors = {{1, 0.85f, 0.2f}, {1.1f, 0.85f, 0.2f}, {0.9f, 0.6f, 0.3f}, {0.9f, 0.7f, 0.2f}, {0.6f, 0.4f, 0.3f}, {0.3f, 0.1f, 0.5f}, {1, 0.95f, 0}},
+            .shell = &WeaponArt::shellBrass},
+        {.id = "12x70", .uiName = "12x70 buckshot", .stock = -1, .bullets = 8, .angleRandom = 7, .angleSpread = 0.5f,
+            .damage = 12, .impulse = 14, .velocityMax = 8, .distance = 25,
+            .hits = HitsBullet(1, 1, 0, 0, ModeHit::FIRST),
+            .factors = {{1, 0, 0}, {1.1f, 0, 0}, {0.2f, 0, 0}, {0.5f, 0, 0}, {0.1f, 0, 0}, {0.05f, 0, 0}, {1, 0.6f, 0}},
+            .shell = &WeaponArt::shellShotgun},
+        {.id = "12x70 slug", .uiName = "12x70 slug", .stock = 24, .bullets = 1, .angleRandom = 1, .angleSpread = 0,
+            .damage = 10, .impulse = 14, .velocityMax = 8, .distance = 40,
+            .hits = HitsBullet(1, 2, 0, 2, ModeHit::FIRST),
+            .factors = {{1, 0.4f, 0.4f}, {1.1f, 0.5f, 0.4f}, {0.7f, 0.2f, 0.4f}, {0.8f, 0.4f, 0.3f}, {0.4f, 0, 0}, {0.15f, 0, 0}, {1, 0.9f, 0}},
+            .shell = &WeaponArt::shellShotgun},
     };
     return defs;
 }
@@ -114,7 +129,7 @@ engine::GameObject* BuildArrow(engine::Transform* parent) {
     arrow->scaleGravity = 0.15f;
     // The physics shaft a dropped arrow falls and rolls on; out of the simulation in flight.
     // "Projectiles" is no body layer, so the arrow's own look-ahead ray never meets it.
-    g->layer = 14;
+    g->layer = layer::kProjectiles;
     auto* rb = g->AddComponent<engine::Rigidbody2D>();
     rb->SetSimulated(false);
     rb->SetMass(2);
@@ -126,9 +141,8 @@ engine::GameObject* BuildArrow(engine::Transform* parent) {
 }
 
 void RegisterCartridges() {
-    // "Level" (8), "Bodies" (9) and "Props" (13), by number: the layer names may be given
-    // only after the assets are made.
-    const int layers = (1 << 8) | (1 << 9) | (1 << 13);
+    // By number, not by name: the cartridges may be made before the layer names are looked up.
+    const int layers = layer::Mask(layer::kLevel) | layer::Mask(layer::kBodies) | layer::Mask(layer::kProps);
     const WeaponArt& art = GetWeaponArt();
     for (const CartridgeDef& d : CartridgeDefs()) {
         std::shared_ptr<game::WeaponCartridge> c;
@@ -362,41 +376,54 @@ struct WeaponDef {
     std::string id;
     Kind kind;
     engine::SpritePtr WeaponArt::*sprite;
-    engine::SpritePtr WeaponArt::*magazineSprite;
-    Vector3 magazineAt;  // curve units in the hands' space
+    engine::SpritePtr WeaponArt::*magazineSprite = nullptr;
+    Vector3 magazineAt{};  // curve units in the hands' space
     const char* cartridge;
-    std::vector<const char*> pattern;
+    std::vector<const char*> pattern{};
     const char* sound;
     int shotsInMinute;
-    bool automat;
+    bool automat = false;
     int chamber;
     int magazine;
     Vector3 bolt;
     float recoilMax, recoilSteps, recoilDecrease, shotDirection;
     float noise;
-    bool silencer;
-    bool laser;
-    bool beltFeeder;
+    bool silencer = false;
+    bool laser = false;
+    bool beltFeeder = false;
     int shellFrame;  // 0 = at the shot
 };
 
 const std::vector<WeaponDef>& WeaponDefs() {
     static const std::vector<WeaponDef> defs = {
-        {"axe", Kind::Melee, &WeaponArt::axe, nullptr, {}, "blade", {}, "swing_melee", 90, false, 1, 0,
-         {0.5f, 0, 0}, 0, 1, 0, 0, 1, false, false, false, 0},
-        {"musket", Kind::Musket, &WeaponArt::musket, nullptr, {}, "ball", {}, "shot_musket", 60, false, 1, 0,
-         {1.03f, 0.045f, 0}, 14, 1, 25, 3, 12, false, false, false, 0},
-        {"bow", Kind::Bow, &WeaponArt::bow, nullptr, {}, "arrow", {}, "shot_bow", 120, false, 1, 0,
-         {0.1f, 0, 0}, 3, 1, 20, 1, 1, false, false, false, 0},
-        {"pistol", Kind::Rifle, &WeaponArt::pistol, &WeaponArt::pistolMagazine, {3, -1, 0}, "9x19", {},
-         "shot_pistol", 400, false, 1, 12, {0.35f, 0.065f, 0}, 8, 2, 40, 1.5f, 6, true, true, false, 0},
-        {"rifle", Kind::Rifle, &WeaponArt::rifle, &WeaponArt::rifleMagazine, {14, -1, 0}, "5.45x39",
-         {"5.45x39", "5.45x39", "5.45x39 AP"}, "shot_rifle", 650, true, 1, 30, {0.82f, 0.03f, 0}, 10, 6, 45, 2,
-         8, true, true, false, 0},
-        {"machinegun", Kind::Rifle, &WeaponArt::rifle, &WeaponArt::rifleMagazine, {14, -1, 0}, "5.45x39", {},
-         "shot_smg", 800, true, 1, 100, {0.82f, 0.03f, 0}, 12, 8, 50, 3, 9, false, false, true, 0},
-        {"shotgun", Kind::Shotgun, &WeaponArt::shotgun, nullptr, {}, "12x70", {"12x70", "12x70", "12x70 slug"},
-         "shot_shotgun", 70, false, 1, 6, {0.94f, 0.03f, 0}, 16, 1, 30, 3, 10, false, false, false, 20},
+        {.id = "axe", .kind = Kind::Melee, .sprite = &WeaponArt::axe, .cartridge = "blade", .sound = "swing_melee",
+            .shotsInMinute = 90, .chamber = 1, .magazine = 0, .bolt = {0.5f, 0, 0}, .recoilMax = 0, .recoilSteps = 1,
+            .recoilDecrease = 0, .shotDirection = 0, .noise = 1, .shellFrame = 0},
+        {.id = "musket", .kind = Kind::Musket, .sprite = &WeaponArt::musket, .cartridge = "ball",
+            .sound = "shot_musket", .shotsInMinute = 60, .chamber = 1, .magazine = 0, .bolt = {1.03f, 0.045f, 0},
+            .recoilMax = 14, .recoilSteps = 1, .recoilDecrease = 25, .shotDirection = 3, .noise = 12, .shellFrame = 0},
+        {.id = "bow", .kind = Kind::Bow, .sprite = &WeaponArt::bow, .cartridge = "arrow", .sound = "shot_bow",
+            .shotsInMinute = 120, .chamber = 1, .magazine = 0, .bolt = {0.1f, 0, 0}, .recoilMax = 3, .recoilSteps = 1,
+            .recoilDecrease = 20, .shotDirection = 1, .noise = 1, .shellFrame = 0},
+        {.id = "pistol", .kind = Kind::Rifle, .sprite = &WeaponArt::pistol,
+            .magazineSprite = &WeaponArt::pistolMagazine, .magazineAt = {3, -1, 0}, .cartridge = "9x19",
+            .sound = "shot_pistol", .shotsInMinute = 400, .chamber = 1, .magazine = 12, .bolt = {0.35f, 0.065f, 0},
+            .recoilMax = 8, .recoilSteps = 2, .recoilDecrease = 40, .shotDirection = 1.5f, .noise = 6,
+            .silencer = true, .laser = true, .shellFrame = 0},
+        {.id = "rifle", .kind = Kind::Rifle, .sprite = &WeaponArt::rifle, .magazineSprite = &WeaponArt::rifleMagazine,
+            .magazineAt = {14, -1, 0}, .cartridge = "5.45x39", .pattern = {"5.45x39", "5.45x39", "5.45x39 AP"},
+            .sound = "shot_rifle", .shotsInMinute = 650, .automat = true, .chamber = 1, .magazine = 30,
+            .bolt = {0.82f, 0.03f, 0}, .recoilMax = 10, .recoilSteps = 6, .recoilDecrease = 45, .shotDirection = 2,
+            .noise = 8, .silencer = true, .laser = true, .shellFrame = 0},
+        {.id = "machinegun", .kind = Kind::Rifle, .sprite = &WeaponArt::rifle,
+            .magazineSprite = &WeaponArt::rifleMagazine, .magazineAt = {14, -1, 0}, .cartridge = "5.45x39",
+            .sound = "shot_smg", .shotsInMinute = 800, .automat = true, .chamber = 1, .magazine = 100,
+            .bolt = {0.82f, 0.03f, 0}, .recoilMax = 12, .recoilSteps = 8, .recoilDecrease = 50, .shotDirection = 3,
+            .noise = 9, .beltFeeder = true, .shellFrame = 0},
+        {.id = "shotgun", .kind = Kind::Shotgun, .sprite = &WeaponArt::shotgun, .cartridge = "12x70",
+            .pattern = {"12x70", "12x70", "12x70 slug"}, .sound = "shot_shotgun", .shotsInMinute = 70, .chamber = 1,
+            .magazine = 6, .bolt = {0.94f, 0.03f, 0}, .recoilMax = 16, .recoilSteps = 1, .recoilDecrease = 30,
+            .shotDirection = 3, .noise = 10, .shellFrame = 0},
     };
     return defs;
 }

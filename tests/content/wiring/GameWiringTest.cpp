@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "content/Layers.h"
 #include "content/anim/PlayerAnimator.h"
 #include "content/anim/ZombieAnimator.h"
 #include "content/art/ZombieTemplate.h"
@@ -96,7 +97,7 @@ TEST_F(Wiring, TheKillCameraStartsThePlayersEatingDeath) {
 TEST_F(Wiring, ADroppedArrowFallsToTheFloorAndLeavesItsPicture) {
     content::RegisterWeapons();
     auto* floor = engine::GameObject::Create("floor");
-    floor->layer = 8;
+    floor->layer = content::layer::kLevel;
     auto* box = floor->AddComponent<engine::BoxCollider2D>();
     box->SetSize({40, 1});
     box->SetOffset({0, -0.5f});

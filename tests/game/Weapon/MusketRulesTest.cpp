@@ -10,6 +10,7 @@
 #include "game/Weapon/Musket.h"
 #include "game/Weapon/RifleWithMagazine.h"
 #include "game/Weapon/WeaponLaserLine.h"
+#include "game/Weapon/WeaponSceneState.h"
 
 using namespace game;
 using namespace weapontest;
@@ -138,6 +139,35 @@ TEST_F(MusketRules, RifleBeltFeedAndUnlimitedMagazine) {
         FireAgain(rifle);
         EXPECT_GT(rifle->currentMagazine, 0) << i;
         EXPECT_EQ(rifle->currentChamber, 1) << i;
+    }
+}
+
+// A rifle handed the carried state before its own start (the level's order) ends as one that
+// started alone: the chambered round came out of the magazine it counts. A new pattern loads
+// into the magazine.
+TEST_F(MusketRules, RifleCartridgesFromTheCarriedStateAndFromANewPattern) {
+    auto ap = MakeCartridge();
+    auto slug = MakeCartridge();
+    WeaponCartridge* A = cartridge.get();
+    WeaponCartridge* B = ap.get();
+    WeaponCartridge* C = slug.get();
+    for (const bool handedOver : {false, true}) {
+        auto* rifle = MakeWeapon<RifleWithMagazine>(cartridge.get(), nullptr, [&](RifleWithMagazine& r) {
+            r.magazineMax = 4;
+            r.cartridgesList = {A, B};
+        });
+        if (handedOver) WeaponSceneState{}.OnSelectWeapon(rifle);
+        world.Step(1);
+        EXPECT_EQ(rifle->currentMagazine, 3) << handedOver;
+        EXPECT_EQ(rifle->magazineCartridgeList, (CartridgeList{nullptr, B, A, B})) << handedOver;
+        EXPECT_EQ(rifle->chamberCartridgeList, (CartridgeList{A})) << handedOver;
+
+        rifle->SetCartridges(CartridgeList{C});
+        EXPECT_EQ(rifle->magazineCartridgeList, (CartridgeList{C, C, C, C})) << handedOver;
+        EXPECT_EQ(rifle->currentMagazine, 4) << handedOver;
+        EXPECT_EQ(rifle->cartridgesList, (CartridgeList{C})) << handedOver;
+        EXPECT_EQ(rifle->chamberCartridgeList, (CartridgeList{A})) << "the chambered round stays";
+        engine::Object::DestroyImmediate(rifle->transform()->parent()->gameObject());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "WeaponTestSupport.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "game/Weapon/WeaponCartridge.h"
 #include "game/Weapon/WeaponHandBase.h"
@@ -332,6 +333,27 @@ TEST_F(ShotTrace, HitsOfOneShotShareIdShotAndIdsRun) {
     weapon->Shot(50);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0].idShot, first + 1000);
+}
+
+// The shot angle is where the muzzle points: a holder turned by a negative x scale mirrors the
+// weapon's angle a to 180 - a, and the weapon's own axis (the laser's ray) agrees.
+TEST_F(ShotTrace, ShotAngleFollowsTheMuzzleOfAMirroredHolder) {
+    struct Case { float holderScale, weaponAngle, boltAngle, expected; };
+    for (Case c : {Case{1, 30, 0, 30}, Case{-1, 30, 0, 150}, Case{-1, -20, 0, -160}, Case{-1, 30, 10, 140},
+                   Case{1, 30, 10, 40}, Case{-1, 0, 0, 180}}) {
+        weapon->transform()->parent()->SetLocalScale({c.holderScale, 1, 1});
+        weapon->transform()->SetLocalEulerAngles({0, 0, c.weaponAngle});
+        weapon->bolt = {0, 0, c.boltAngle};
+        const float angle = weapon->GetGlobalAngle();
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(c.expected, angle), 0, 1e-3f)
+            << c.holderScale << " " << c.weaponAngle << " " << c.boltAngle;
+        if (c.boltAngle == 0) {
+            const engine::Vector2 axis = weapon->GetShotDirection();
+            EXPECT_NEAR(engine::Mathf::DeltaAngle(c.expected, std::atan2(axis.y, axis.x) * engine::Mathf::Rad2Deg), 0,
+                        1e-3f)
+                << "the laser's axis, " << c.holderScale << " " << c.weaponAngle;
+        }
+    }
 }
 
 TEST(ShotIds, RunningIdsStartAtZeroAndWrap) {

@@ -3,6 +3,8 @@
 // cartridge lists a factor for every surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "WeaponTestSupport.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "engine/audio/AudioSource.h"
@@ -87,6 +89,15 @@ TEST(WeaponCatalog, EveryWeaponFiresEmptiesAndReloads) {
             world.Step(1);
         }
         EXPECT_EQ(shots, full) << id;
+        // Every shot threw a shell that stays in sight (flying or lying) until its copy is
+        // thrown again.
+        if (auto* m = dynamic_cast<Musket*>(w); m && m->shell.original) {
+            world.StepSeconds(0.5f);
+            int shown = 0;
+            for (auto& sh : m->shell.shells)
+                if (sh && sh->gameObject()->activeInHierarchy()) ++shown;
+            EXPECT_EQ(shown, std::min(shots, m->shell.numCreate)) << id;
+        }
         bool reloaded = false;
         for (int frame = 0; frame < 60 * 30 && !(reloaded && frame > 30); ++frame) {
             world.Step(1);

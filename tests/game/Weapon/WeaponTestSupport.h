@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
+#include "content/scenes/StandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
-#include "game/Weapon/IWeaponHolder.h"
 #include "game/Weapon/WeaponCartridge.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/Weapon/WeaponTargetBody.h"
 
 namespace weapontest {
 
-constexpr int kBodiesLayer = 9;
+constexpr int kBodiesLayer = content::layer::kBodies;
 constexpr int kBodiesMask = 1 << kBodiesLayer;
 
 inline engine::PhysicsMaterial2DPtr Material(const std::string& name) {
@@ -65,23 +66,7 @@ inline engine::BoxCollider2D* MakeWall(const std::string& name, float x, const s
 }
 
 // Records what a weapon tells its holder.
-class FakeHolder : public engine::Component, public game::IWeaponHolder {
-    ZS_COMPONENT(FakeHolder)
-public:
-    engine::AudioSource* source = nullptr;
-    int reloadStarts = 0, reloadCompletes = 0, shots = 0, hitsSeen = 0, swings = 0;
-    bool ready = true;
-    engine::AudioSource* GetWeaponAudioSource() override { return source; }
-    engine::Transform* GetHolderTransform() override { return transform(); }
-    void OnReloadStart(game::WeaponHandBase*) override { ++reloadStarts; }
-    void OnReloadComplete(game::WeaponHandBase*) override { ++reloadCompletes; }
-    void OnShotWeapon(game::WeaponHandBase*) override { ++shots; }
-    void OnHitBullet(const game::HitBullet&) override { ++hitsSeen; }
-    bool isReadyToShot() const override { return ready; }
-    bool IsPlayAngleWeaponMove() const override { return false; }
-    void PlayAngleWeaponMove(float, float) override { ++swings; }
-    void PlayAngleWeaponMove(float) override { ++swings; }
-};
+using FakeHolder = content::StandInWeaponHolder;
 
 // A cartridge asset with plain defaults for the trace tests.
 inline std::unique_ptr<game::WeaponBulletLine> MakeCartridge(int bullets = 1, float damage = 10, float distance = 50) {

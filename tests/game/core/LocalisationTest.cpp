@@ -1,5 +1,8 @@
 // Texts in Russian or English: the language rule, the language file format, where a language
 // file is found, and how a UI text localises itself.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,6 +19,7 @@
 #include "game/core/EventSimpleLocalisation.h"
 #include "game/core/LangFileParametr.h"
 #include "game/core/SimpleLocalisation.h"
+#include "support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 using game::LangFileParametr;
@@ -141,6 +145,42 @@ TEST_F(LocalisationTest, TheRememberedLanguageLoadsOnTheFirstLookUp) {
     engine::PlayerPrefs::SetString(SimpleLocalisation::kPrefFileToLoad, "Gone");
     EXPECT_EQ(SimpleLocalisation::GetString(1, "default"), "default");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(SimpleLocalisation::kPrefFileToLoad));
+}
+
+// A player's language file that is a FIFO or a link to a device falls back to the built-in
+// texts without hanging or growing; one that gives no entry is read once, not at every look-up.
+TEST_F(LocalisationTest, HostileLanguageFilesFallBackAndAreReadOnce) {
+    WriteFile(BuiltInFile("English.txt"), "1=Built in\n");
+    fs::create_directories(DataFile(""));
+    struct Kind { const char* what; int (*make)(const char*); };
+    const Kind kinds[] = {
+        {"a FIFO", [](const char* p) { return ::mkfifo(p, 0644); }},
+        {"a link to /dev/zero", [](const char* p) { return ::symlink("/dev/zero", p); }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        fs::remove(DataFile("English.txt"));
+        ASSERT_EQ(k.make(DataFile("English.txt").c_str()), 0);
+        const testsupport::ChildResult r = testsupport::RunInChild(
+            [] { return SimpleLocalisation::GetLanguageText("English", SimpleLocalisation::LoadBuiltInText("English")) ==
+                                "1=Built in\n" ? 0 : 1; },
+            false, 10);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.err.find("(not a regular file); the built-in texts are used"), std::string::npos) << r.err;
+    }
+
+    WriteFile(DataFile("Blank.txt"), "\n\r\n\n");
+    engine::PlayerPrefs::SetString(SimpleLocalisation::kPrefFileToLoad, "Blank");
+    EXPECT_EQ(SimpleLocalisation::GetString(1, "default"), "default");
+    WriteFile(DataFile("Blank.txt"), "1=Later\n");
+    EXPECT_EQ(SimpleLocalisation::GetString(1, "default"), "default") << "read again at a look-up";
+
+    // Four megabytes of line-break marks read in one pass.
+    std::string marks;
+    for (int i = 0; i < 1 << 20; ++i) marks += "<br>";
+    const auto entries = SimpleLocalisation::ParseFileText("1=" + marks + "end");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].value, std::string(1 << 20, '\n') + "end");
 }
 
 TEST_F(LocalisationTest, ARememberedNameNeverReachesOutsideItsFolders) {

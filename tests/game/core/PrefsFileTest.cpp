@@ -376,4 +376,51 @@ TEST_F(PrefsFileTest, ASaveKilledMidWriteLosesNoEntryOfTheLastGoodSave) {
         ASSERT_EQ(PrefsFile::GetString("key" + std::to_string(i)), value(i, "old")) << i;
 }
 
+// A damaged first line must not pick a reading that loses the rest of the file; a file that
+// lost lines on reading is kept beside the new one when the game saves.
+TEST_F(PrefsFileTest, ADamagedFirstLineKeepsTheOtherEntries) {
+    for (int i = 0; i < 39; ++i) PrefsFile::SetString("key" + std::to_string(i), "v" + std::to_string(i));
+    ASSERT_TRUE(PrefsFile::Save());
+    const std::string good = ReadRaw();
+    std::string oneByte = good;
+    oneByte[oneByte.find("\xC2\xA4") + 1] = '\xA5';  // the scrambled ":" of the first line becomes ";"
+
+    std::string from1, from0;
+    for (int i = 1; i < 39; ++i) from1 += "key" + std::to_string(i) + ":v" + std::to_string(i) + "|";
+    from0 = "key0:v0|" + from1;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string table;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"one damaged byte in the first line", oneByte, from1, true},
+        {"an empty first line", "\n" + good, from0, false},
+        {"a binary first line", std::string("\x01\xFE\xFF\x00 junk\n", 10) + good, from0, true},
+        {"a first line that passes the older-code test", PrefsFile::Crypt("x:y", PrefsFile::olderCode) + "\n" + good,
+         from0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        fs::remove(Path() + ".bad");
+        WriteRaw(c.file);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(PrefsFile::GetFullTextFile("|"), c.table);
+        ASSERT_TRUE(PrefsFile::Save());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fs::exists(Path() + ".bad"), c.keptAside) << err;
+        if (c.keptAside) {
+            std::ifstream f(Path() + ".bad", std::ios::binary);
+            std::ostringstream kept;
+            kept << f.rdbuf();
+            EXPECT_EQ(kept.str(), c.file);
+            EXPECT_NE(err.find(" lines read; the file is kept as " + Path() + ".bad"), std::string::npos) << err;
+        }
+        Restart();
+        EXPECT_EQ(PrefsFile::GetFullTextFile("|"), c.table);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // stay, erasing beyond a hole, and the sprite-swapping reactions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,52 @@ TEST(ListDamagesSpritesTest, DamageOfRenderDamagesTheReplacementSprite) {
     EXPECT_EQ(r->sprite(), SpriteWithDamage::sprites[0].sprite());
     EXPECT_EQ(reaction->replaceSprite, a.armB);
     EXPECT_TRUE(reaction->IsMarkedForDestroy());
+}
+
+// Two hits on one area in one frame (two pellets of a blast) find the reaction still in place
+// but already used up: it acts once, and is gone by the next frame.
+TEST(ListDamagesSpritesTest, SpriteReactionsActOnceWhenHitTwiceInOneFrame) {
+    for (const bool ofRender : {false, true}) {
+        engine::TestWorld world;
+        CleanRegistry clean;
+        ArmList a;
+        engine::GameObject* g = engine::GameObject::Create("arm");
+        auto* r = g->AddComponent<engine::SpriteRenderer>();
+        r->SetSprite(a.arm);
+        int told = 0;
+        ComponentArea* reaction = nullptr;
+        if (ofRender) {
+            auto* d = g->AddComponent<DamageOfRender>();
+            d->render = r;
+            d->listDamages = a.list;
+            d->idDamage = "A";
+            d->onActivationListener.Append(ComponentListener<DamageOfRender>([&](AreaBody&, DamageOfRender&) { ++told; }));
+            reaction = d;
+        } else {
+            auto* d = g->AddComponent<DamageOfSprite>();
+            d->list = {r};
+            d->sources = {a.list};
+            d->idDamage = "A";
+            d->onActivationListener.Append(ComponentListener<DamageOfSprite>([&](AreaBody&, DamageOfSprite&) { ++told; }));
+            reaction = d;
+        }
+        AreaBody area("a");
+        area.transform = g->transform();
+        area.listComps = {reaction};
+
+        area.Activate(1);
+        const SpritePtr shown = r->sprite();
+        area.Activate(1);  // the second pellet, same frame
+        EXPECT_EQ(told, 1) << ofRender;
+        ASSERT_EQ(SpriteWithDamage::sprites.size(), 1u) << ofRender;
+        const Strings& tags = SpriteWithDamage::sprites[0].tagsList;
+        EXPECT_EQ(std::count(tags.begin(), tags.end(), "A"), 1) << ofRender;
+        EXPECT_EQ(r->sprite(), shown) << ofRender;
+
+        world.Step();
+        if (ofRender) EXPECT_EQ(g->GetComponent<DamageOfRender>(), nullptr);
+        else EXPECT_EQ(g->GetComponent<DamageOfSprite>(), nullptr);
+    }
 }
 
 TEST(ListDamagesSpritesTest, SpriteNamesAndLookups) {

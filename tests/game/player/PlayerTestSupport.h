@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
@@ -29,7 +30,7 @@
 
 namespace playertest {
 
-constexpr int kBodiesLayer = 9;
+constexpr int kBodiesLayer = content::layer::kBodies;
 constexpr int kBodiesMask = 1 << kBodiesLayer;
 
 inline engine::PhysicsMaterial2DPtr Flesh() {
@@ -110,7 +111,7 @@ inline Rig MakePlayer(const std::function<void(game::Player&, game::PlayerMove&)
         barObj->AddComponent<engine::Image>();
     }
     rig.root = engine::GameObject::Create("Player");
-    rig.root->layer = 11;
+    rig.root->layer = content::layer::kPlayer;
     rig.root->AddComponent<engine::AudioSource>();
     auto* head = engine::GameObject::Create("Head", rig.root->transform());
     head->transform()->SetLocalPosition({0, 2.8f, 0});

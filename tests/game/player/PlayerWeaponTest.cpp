@@ -228,4 +228,31 @@ TEST_F(PlayerWeapons, IdenticalTapsOfASemiAutomaticAreFlagged) {
     }
 }
 
+// Facing either way, the shot leaves along the aim line: the weapon points at 180 - a when the
+// player is turned, and so must the bullet.
+TEST_F(PlayerWeapons, ShotsHitABodyOnTheAimLineFacingEitherWay) {
+    Player* p = rig.player;
+    WeaponHandBase* w = p->currentWeapon.get();
+    for (float facing : {1.0f, -1.0f}) {
+        rig.root->transform()->SetLocalScale({facing, 1, 1});
+        world.Step(1);
+        const engine::Vector3 target = Hands() + engine::Vector3{facing * 6.0f, 3.5f, 0};
+        auto* body = MakeBody(facing > 0 ? "right" : "left", {target.x, target.y}, {0.4f, 0.4f});
+        world.Step(1);
+        engine::PointerEventData tap = TouchAt(target);
+        p->AimToPoint(&tap);
+        world.Step(1);
+        EXPECT_NEAR(ArmAngle(), 30.26f, 0.5f) << "the arm's own angle is the same facing either way";
+        const int shots = w->shotsCount;
+        p->ShotTriggerEnable(&tap);
+        world.Step(1);
+        p->ShotTriggerStop(&tap);
+        ASSERT_EQ(w->shotsCount, shots + 1) << facing;
+        EXPECT_EQ(body->hitCount, 1) << "facing " << facing;
+        const float expected = facing > 0 ? 30.26f : 149.74f;
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(expected, w->GetGlobalAngle()), 0, 0.5f) << facing;
+        world.StepSeconds(0.5f);
+    }
+}
+
 }  // namespace

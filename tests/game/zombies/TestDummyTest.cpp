@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/physics/Collider2D.h"
@@ -25,7 +26,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr int kBodiesLayer = 9;
+constexpr int kBodiesLayer = content::layer::kBodies;
 
 void ResetDummies() {
     TestDummy::kills = 0;

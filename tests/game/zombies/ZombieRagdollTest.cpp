@@ -56,6 +56,29 @@ TEST_F(ZombieWorld, ALivingRagdollLiesForItsLyingTime) {
     EXPECT_EQ(z->ragdollMoveBody.get(), z->headRigidbody.get());
 }
 
+// A spawned zombie keeps the walking speed it drew through a fall and the get-up: the pain
+// layer's resting value is the drawn speed, not the controller's default.
+TEST_F(ZombieWorld, ASpawnedZombieKeepsItsDrawnSpeedThroughAFallAndTheGetUp) {
+    engine::GameObject* g = content::ZombiePrefab({0, false, false}).Instantiate();
+    ASSERT_TRUE(g);
+    g->transform()->SetPosition({6, 0, 0});
+    auto* z = g->GetComponent<ZombieInHome>();
+    z->ragdollAttackRandom = 0;
+    world.Step(2);
+    const float drawn = z->animator->GetFloat("speedMove");
+    EXPECT_FLOAT_EQ(drawn, z->speedScale);
+    ASSERT_NE(drawn, 1.0f) << "the drawn speed must differ from the controller's default";
+    for (int fall = 0; fall < 2; ++fall) {
+        z->ragdollLiveStartTime = 1;
+        z->ActivationRagdoll();
+        ASSERT_TRUE(z->isRagdoll);
+        StepUntilUp(world, z, 5);
+        ASSERT_FALSE(z->isRagdoll);
+        world.StepSeconds(1);
+        EXPECT_FLOAT_EQ(z->animator->GetFloat("speedMove"), drawn) << "after fall " << fall + 1;
+    }
+}
+
 TEST_F(ZombieWorld, ARestingCorpseLosesItsPhysicsWhenDeadBodiesAreNotKept) {
     ZombieInHome::ragdollBullet = false;
     struct Case { const char* name; float trunkAngle, spin, speed; bool cleaned; };

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
 #include "content/art/ZombieTemplate.h"
+#include "content/scenes/StandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/physics/Collider2D.h"
@@ -18,31 +20,7 @@
 
 namespace zombietest {
 
-struct RecordingPlayer : game::IZombiePlayer {
-    engine::Transform* t = nullptr;
-    bool dead = false;
-    std::vector<float> blows;
-    std::vector<float> scoreShares;
-    std::vector<float> moneyAmounts;
-    std::vector<std::pair<float, float>> damageHits;
-    engine::Transform* PlayerTransform() override { return t; }
-    bool PlayerIsDead() override { return dead; }
-    engine::Transform* PlayerHands() override { return t; }
-    engine::Animator* PlayerAnimator() override { return nullptr; }
-    void StrikeZombie(float damage) override { blows.push_back(damage); }
-    void ZombieBeginEath() override {}
-    float AddScoresHits(float share, float budget) override {
-        if (budget == 0) return 0;
-        scoreShares.push_back(share);
-        return std::max(budget - share, 0.0f);
-    }
-    float AddMoneyHits(float damage, float budget) override {
-        if (damage == 0 || budget == 0) return budget;
-        moneyAmounts.push_back(damage);
-        return std::max(budget - damage, 0.0f);
-    }
-    void AddDamageHits(float damage, float health) override { damageHits.emplace_back(damage, health); }
-};
+using RecordingPlayer = content::StandInZombiePlayer;
 
 // Hit effects that only write down the materials they were asked for.
 struct RecordingEffects : game::IWeaponEffectsHits {
@@ -81,7 +59,7 @@ struct ZombieWorld : ::testing::Test {
         player.t = engine::GameObject::Create("player")->transform();
         game::ZombieServices::player = [this]() -> game::IZombiePlayer* { return &player; };
         auto* ground = engine::GameObject::Create("ground");
-        ground->layer = 8;
+        ground->layer = content::layer::kLevel;
         auto* box = ground->AddComponent<engine::BoxCollider2D>();
         box->SetSize({200, 1});
         box->SetOffset({0, -0.5f});

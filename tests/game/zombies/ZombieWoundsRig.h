@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/Layers.h"
+#include "content/scenes/StandIns.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -97,7 +99,7 @@ inline Rig Make(float x, const std::function<void(Rig&)>& configure) {
     for (const auto& d : defs) {
         engine::Transform* parent = std::string(d.parent).empty() ? root->transform() : rig.parts[d.parent];
         auto* g = engine::GameObject::Create(d.name, parent);
-        g->layer = 9;
+        g->layer = content::layer::kBodies;
         g->transform()->SetLocalPosition(d.at);
         auto* rb = g->AddComponent<engine::Rigidbody2D>();
         auto* box = g->AddComponent<engine::BoxCollider2D>();
@@ -150,20 +152,7 @@ inline Rig Make(float x = 5) {
 }
 
 // The player as the zombies see it, with what it was struck by.
-struct FakePlayer : game::IZombiePlayer {
-    engine::Transform* t = nullptr;
-    bool dead = false;
-    std::vector<float> blows;
-    engine::Transform* PlayerTransform() override { return t; }
-    bool PlayerIsDead() override { return dead; }
-    engine::Transform* PlayerHands() override { return t; }
-    engine::Animator* PlayerAnimator() override { return nullptr; }
-    void StrikeZombie(float damage) override { blows.push_back(damage); }
-    void ZombieBeginEath() override {}
-    float AddScoresHits(float, float m) override { return m; }
-    float AddMoneyHits(float, float m) override { return m; }
-    void AddDamageHits(float, float) override {}
-};
+using FakePlayer = content::StandInZombiePlayer;
 
 // Installs a stand-in player at x until the scope ends.
 struct PlayerScope {

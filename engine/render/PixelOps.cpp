@@ -1,0 +1,304 @@
+#include "engine/render/PixelOps.h"
+
+#include <cstring>
+
+namespace engine::pixel {
+
+Tint MakeTint(Color c) {
+    auto q = [](float v) { return static_cast<uint32_t>(std::lround(Mathf::Clamp01(v) * 256.0f)); };
+    float a = Mathf::Clamp01(c.a);
+    Tint t{{q(c.r * a), q(c.g * a), q(c.b * a), q(a)}, false};
+    // A colour above 1 under a translucent alpha would lift a channel over its alpha, and the
+    // blend's sums over 255; such a tint saturates at the alpha instead.
+    for (int k = 0; k < 3; ++k) t.f[k] = std::min(t.f[k], t.f[3]);
+    t.white = t.f[0] == 256 && t.f[1] == 256 && t.f[2] == 256 && t.f[3] == 256;
+    return t;
+}
+
+namespace {
+
+#if defined(__SSE2__)
+// d * inv / 255 rounded as Over does, in 16-bit lanes: for t = d * inv + 128 < 65536,
+// (t * 257) >> 16 equals (t + (t >> 8)) >> 8.
+inline __m128i MulDiv255x8(__m128i d16, __m128i inv16) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d16, inv16), _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+#endif
+
+}  // namespace
+
+// Blends a row of premultiplied pixels over the frame: out = src + out * (255 - src.a) / 255,
+// rounded exactly as Over does, four pixels at a time where SSE2 is there.
+void BlendRow(uint32_t* out, const uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi8(static_cast<char>(0xFF));
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i a = _mm_srli_epi32(sv, 24);
+        const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255)));
+        if (opaque == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), sv);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i inv = _mm_xor_si128(a, ones);
+        __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i dl = MulDiv255x8(_mm_unpacklo_epi8(dv, zero), _mm_unpacklo_epi8(inv, zero));
+        __m128i dh = MulDiv255x8(_mm_unpackhi_epi8(dv, zero), _mm_unpackhi_epi8(inv, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(sv, _mm_packus_epi16(dl, dh)));
+    }
+#endif
+    for (; i < n; ++i) Put(out[i], src[i]);
+}
+
+// Multiplies a row of premultiplied pixels by a tint, channel by channel.
+void TintRow(uint32_t* px, int n, const Tint& t) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i f = _mm_set_epi16(static_cast<short>(t.f[3]), static_cast<short>(t.f[2]), static_cast<short>(t.f[1]),
+                                    static_cast<short>(t.f[0]), static_cast<short>(t.f[3]), static_cast<short>(t.f[2]),
+                                    static_cast<short>(t.f[1]), static_cast<short>(t.f[0]));
+    for (; i + 4 <= n; i += 4) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+        __m128i l = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), f), half), 8);
+        __m128i h = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), f), half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_packus_epi16(l, h));
+    }
+#endif
+    for (; i < n; ++i) px[i] = t.Apply(px[i]);
+}
+
+// Where the processor has AVX2, spans go eight pixels at a time, tinted and blended in
+// registers, with masked loads and stores for the last few. Same arithmetic as above.
+#if ZS_RENDER_AVX2
+bool HasAvx2() {
+    static const bool yes = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return yes;
+}
+
+namespace avx2 {
+
+// The tint's factors in 16-bit lanes, r g b a per pixel.
+ZS_AVX2 inline __m256i TintFactors(const Tint& t) {
+    return _mm256_setr_epi16(static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]),
+                             static_cast<short>(t.f[3]), static_cast<short>(t.f[0]), static_cast<short>(t.f[1]),
+                             static_cast<short>(t.f[2]), static_cast<short>(t.f[3]), static_cast<short>(t.f[0]),
+                             static_cast<short>(t.f[1]), static_cast<short>(t.f[2]), static_cast<short>(t.f[3]),
+                             static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]),
+                             static_cast<short>(t.f[3]));
+}
+
+// Tint::Apply on eight pixels.
+ZS_AVX2 inline __m256i Tinted(__m256i s, __m256i f) {
+    const __m256i zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+    __m256i l = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), f), half), 8);
+    __m256i h = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), f), half), 8);
+    return _mm256_packus_epi16(l, h);
+}
+
+// Over on eight pixels.
+ZS_AVX2 inline __m256i Over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Each pixel's alpha spread over its four 16-bit channel lanes, then 255 - alpha.
+    const __m256i lo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1,  //
+                                        3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i hi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1,  //
+                                        11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i ff = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
+    const __m256i il = _mm256_xor_si256(_mm256_shuffle_epi8(s, lo), ff);
+    const __m256i ih = _mm256_xor_si256(_mm256_shuffle_epi8(s, hi), ff);
+    __m256i dl = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), il);
+    __m256i dh = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), ih);
+    dl = _mm256_mulhi_epu16(_mm256_add_epi16(dl, half), k257);
+    dh = _mm256_mulhi_epu16(_mm256_add_epi16(dh, half), k257);
+    return _mm256_add_epi8(s, _mm256_packus_epi16(dl, dh));
+}
+
+// Eight pixels onto the frame. Always blended: clear and opaque pixels come out right by the
+// arithmetic itself, and tests for them cost more in mispredicted branches at sprite edges
+// than they save.
+ZS_AVX2 inline void Put8(uint32_t* o, __m256i s) {
+    __m256i* p = reinterpret_cast<__m256i*>(o);
+    _mm256_storeu_si256(p, Over8(s, _mm256_loadu_si256(p)));
+}
+
+// The first m (1..7) of eight pixels onto the frame; the others are neither read nor written.
+ZS_AVX2 inline __m256i TailMask(int m) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(m), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+ZS_AVX2 inline void PutMasked(uint32_t* o, __m256i s, __m256i mask) {
+    int* p = reinterpret_cast<int*>(o);
+    _mm256_maskstore_epi32(p, mask, Over8(s, _mm256_maskload_epi32(p, mask)));
+}
+
+template <bool kTint>
+ZS_AVX2 void BlendSpan(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
+    const __m256i f = TintFactors(t);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (kTint) s = Tinted(s, f);
+        Put8(out + i, s);
+    }
+    if (i < n) {
+        const __m256i mask = TailMask(n - i);
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
+        if (kTint) s = Tinted(s, f);
+        PutMasked(out + i, s, mask);
+    }
+}
+
+ZS_AVX2 inline __m256i TexelIndex(__m256i U, __m256i V, __m256i xlo, __m256i xhi, __m256i ylo, __m256i yhi,
+                                  __m256i tw) {
+    const __m256i x = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(U, 16), xlo), xhi);
+    const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(V, 16), ylo), yhi);
+    return _mm256_add_epi32(_mm256_mullo_epi32(y, tw), x);
+}
+
+// The texel indices go eight at a time in vector lanes, the loads one by one into the scratch
+// row (which has room for n + 7; faster here than a hardware gather), and the row is then
+// tinted and blended as a span.
+template <bool kTint>
+ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w, const Tint& t, uint32_t* scratch) {
+    const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(w.U), _mm256_mullo_epi32(_mm256_set1_epi32(w.dU), iota));
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(w.V), _mm256_mullo_epi32(_mm256_set1_epi32(w.dV), iota));
+    const __m256i dU8 = _mm256_set1_epi32(w.dU * 8), dV8 = _mm256_set1_epi32(w.dV * 8);
+    const __m256i xlo = _mm256_set1_epi32(w.x0), xhi = _mm256_set1_epi32(w.x1);
+    const __m256i ylo = _mm256_set1_epi32(w.y0), yhi = _mm256_set1_epi32(w.y1);
+    const __m256i tw = _mm256_set1_epi32(w.tw);
+    alignas(32) int idx[8];
+    // Whole groups of eight: the lanes past the span read clamped, valid texels into the
+    // scratch row's spare room.
+    for (int i = 0; i < n; i += 8) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), TexelIndex(U, V, xlo, xhi, ylo, yhi, tw));
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) scratch[i + k] = w.tex[idx[k]];
+        U = _mm256_add_epi32(U, dU8);
+        V = _mm256_add_epi32(V, dV8);
+    }
+    BlendSpan<kTint>(out, scratch, n, t);
+}
+
+// Bilinear texels along a span into the scratch row (room for n + 7), U and V already moved
+// back by half a texel: the sums of Lerp32 (across first, then up) in 16-bit lanes, four
+// pixels at a time, each pixel's two columns one 8-byte load per row. The loads go at the
+// left column clamped to one texel inside the source, so they stay in the texture; the
+// pixels whose columns were clamped (at the source's edges) are then done one by one with
+// the clamps. Needs a source at least two texels wide.
+ZS_AVX2 void BilinearSpan(uint32_t* scratch, int n, const Walk& w) {
+    const __m128i iota = _mm_setr_epi32(0, 1, 2, 3);
+    __m128i U = _mm_add_epi32(_mm_set1_epi32(w.U), _mm_mullo_epi32(_mm_set1_epi32(w.dU), iota));
+    __m128i V = _mm_add_epi32(_mm_set1_epi32(w.V), _mm_mullo_epi32(_mm_set1_epi32(w.dV), iota));
+    const __m128i dU4 = _mm_set1_epi32(w.dU * 4), dV4 = _mm_set1_epi32(w.dV * 4);
+    const __m128i xlo = _mm_set1_epi32(w.x0), xhi = _mm_set1_epi32(w.x1 - 1);
+    const __m128i ylo = _mm_set1_epi32(w.y0), yhi = _mm_set1_epi32(w.y1), tw = _mm_set1_epi32(w.tw);
+    const __m128i frac = _mm_set1_epi32(0xFFFF), half = _mm_set1_epi32(128), full = _mm_set1_epi32(256);
+    const __m128i one = _mm_set1_epi32(1);
+    const __m256i zero = _mm256_setzero_si256();
+    // A pixel's (256 - w, w) pair spread over the four channel lanes of each of its two texels.
+    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                              0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,  //
+                                              8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    // Weights of pixels 0 and 2 (lo) and 1 and 3 (hi), matching the unpacked texel pairs.
+    auto weights = [&](__m128i wt, __m256i& lo, __m256i& hi) ZS_AVX2_LAMBDA {
+        const __m128i iw = _mm_sub_epi32(full, wt);
+        const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi32(iw, wt), _mm_unpacklo_epi32(iw, wt));
+        lo = _mm256_shuffle_epi8(pairs, spreadLo);
+        hi = _mm256_shuffle_epi8(pairs, spreadHi);
+    };
+    // (first * (256 - w) + second * w) >> 8 per channel, the first texel in lanes 0-3 and the
+    // second in lanes 4-7 of each 128-bit half; the result in lanes 0-3.
+    auto mix = [&](__m256i px16, __m256i wt) ZS_AVX2_LAMBDA {
+        const __m256i m = _mm256_mullo_epi16(px16, wt);
+        return _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_bsrli_epi128(m, 8)), 8);
+    };
+    auto pair = [](const uint32_t* p) {
+        long long v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    int32_t u = w.U, v = w.V;
+    for (int i = 0; i < n; i += 4, u += w.dU * 4, v += w.dV * 4) {
+        const __m128i x0 = _mm_srai_epi32(U, 16), y0 = _mm_srai_epi32(V, 16);
+        const __m128i xc = _mm_min_epi32(_mm_max_epi32(x0, xlo), xhi);
+        const __m128i ya = _mm_min_epi32(_mm_max_epi32(y0, ylo), yhi);
+        const __m128i yb = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(y0, one), ylo), yhi);
+        const __m128i oa = _mm_add_epi32(_mm_mullo_epi32(ya, tw), xc);
+        const __m128i ob = _mm_add_epi32(_mm_mullo_epi32(yb, tw), xc);
+        const uint32_t* t = w.tex;
+        const __m256i A = _mm256_setr_epi64x(pair(t + _mm_extract_epi32(oa, 0)), pair(t + _mm_extract_epi32(oa, 1)),
+                                             pair(t + _mm_extract_epi32(oa, 2)), pair(t + _mm_extract_epi32(oa, 3)));
+        const __m256i B = _mm256_setr_epi64x(pair(t + _mm_extract_epi32(ob, 0)), pair(t + _mm_extract_epi32(ob, 1)),
+                                             pair(t + _mm_extract_epi32(ob, 2)), pair(t + _mm_extract_epi32(ob, 3)));
+        __m256i wxLo, wxHi, wyLo, wyHi;
+        weights(_mm_srli_epi32(_mm_add_epi32(_mm_and_si128(U, frac), half), 8), wxLo, wxHi);
+        weights(_mm_srli_epi32(_mm_add_epi32(_mm_and_si128(V, frac), half), 8), wyLo, wyHi);
+        const __m256i aLo = mix(_mm256_unpacklo_epi8(A, zero), wxLo), aHi = mix(_mm256_unpackhi_epi8(A, zero), wxHi);
+        const __m256i bLo = mix(_mm256_unpacklo_epi8(B, zero), wxLo), bHi = mix(_mm256_unpackhi_epi8(B, zero), wxHi);
+        const __m256i pLo = mix(_mm256_unpacklo_epi64(aLo, bLo), wyLo);  // pixels 0 and 2
+        const __m256i pHi = mix(_mm256_unpacklo_epi64(aHi, bHi), wyHi);  // pixels 1 and 3
+        const __m256i r = _mm256_unpacklo_epi64(pLo, pHi);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(r, r), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(scratch + i), _mm256_castsi256_si128(packed));
+        // The pixels of the span whose left column was moved.
+        int moved = _mm_movemask_ps(_mm_castsi128_ps(_mm_xor_si128(_mm_cmpeq_epi32(xc, x0), _mm_set1_epi32(-1))));
+        moved &= (1 << std::min(4, n - i)) - 1;
+        while (moved) {
+            const int k = __builtin_ctz(static_cast<unsigned>(moved));
+            moved &= moved - 1;
+            const int32_t uk = u + w.dU * k, vk = v + w.dV * k;
+            const int x = uk >> 16, y = vk >> 16;
+            const uint32_t wx = static_cast<uint32_t>(((uk & 0xFFFF) + 128) >> 8);
+            const uint32_t wy = static_cast<uint32_t>(((vk & 0xFFFF) + 128) >> 8);
+            const int xa = std::clamp(x, w.x0, w.x1), xb = std::clamp(x + 1, w.x0, w.x1);
+            const int yA = std::clamp(y, w.y0, w.y1), yB = std::clamp(y + 1, w.y0, w.y1);
+            const uint32_t* ra = w.tex + static_cast<size_t>(yA) * w.tw;
+            const uint32_t* rb = w.tex + static_cast<size_t>(yB) * w.tw;
+            scratch[i + k] = Lerp32(Lerp32(ra[xa], ra[xb], wx), Lerp32(rb[xa], rb[xb], wx), wy);
+        }
+        U = _mm_add_epi32(U, dU4);
+        V = _mm_add_epi32(V, dV4);
+    }
+}
+
+template void FetchSpan<false>(uint32_t*, int, const Walk&, const Tint&, uint32_t*);
+template void FetchSpan<true>(uint32_t*, int, const Walk&, const Tint&, uint32_t*);
+
+}  // namespace avx2
+#endif
+
+// A span of premultiplied pixels, tinted unless the tint is white, blended over the frame.
+void BlendSpan(uint32_t* out, const uint32_t* src, int n, const Tint& t, uint32_t* scratch) {
+#if ZS_RENDER_AVX2
+    if (HasAvx2()) {
+        if (t.white) avx2::BlendSpan<false>(out, src, n, t);
+        else avx2::BlendSpan<true>(out, src, n, t);
+        return;
+    }
+#endif
+    if (!t.white) {
+        if (src != scratch) std::memcpy(scratch, src, sizeof(uint32_t) * static_cast<size_t>(n));
+        TintRow(scratch, n, t);
+        src = scratch;
+    }
+    BlendRow(out, src, n);
+}
+
+uint32_t PremulColor(Color c) {
+    float a = Mathf::Clamp01(c.a);
+    uint32_t r = Color32::Channel(c.r * a), g = Color32::Channel(c.g * a), b = Color32::Channel(c.b * a),
+             al = Color32::Channel(a);
+    r = std::min(r, al); g = std::min(g, al); b = std::min(b, al);
+    return r | (g << 8) | (b << 16) | (al << 24);
+}
+
+}  // namespace engine::pixel

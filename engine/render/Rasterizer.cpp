@@ -1,0 +1,294 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/PixelOps.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+
+namespace engine::raster {
+
+using namespace pixel;
+
+namespace {
+
+// Narrows [lo, hi) to the x where k * x + c0 lies in [0, 1).
+inline void ClipAxis(double k, double c0, double& lo, double& hi) {
+    if (std::fabs(k) < 1e-12) {
+        if (c0 < 0 || c0 >= 1) hi = lo - 1;
+        return;
+    }
+    double x0 = -c0 / k, x1 = (1.0 - c0) / k;
+    if (k > 0) { lo = std::max(lo, x0); hi = std::min(hi, x1); }
+    else { lo = std::max(lo, x1); hi = std::min(hi, x0); }
+}
+
+// static_cast<int>(std::ceil(x)) without the library's rounding, where that is defined.
+inline int CeilInt(double x) {
+    if (!(std::fabs(x) < 2147483647.0)) return static_cast<int>(std::ceil(x));
+    const int i = static_cast<int>(x);  // toward zero
+    return static_cast<double>(i) < x ? i + 1 : i;
+}
+
+// Scratch rows (main thread only): fetched texels, mixed texture rows.
+uint32_t* RowBuffer(size_t n) {
+    static std::vector<uint32_t> buf;
+    if (buf.size() < n) buf.resize(n);
+    return buf.data();
+}
+
+}  // namespace
+
+void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
+    const int W = fb.width(), H = fb.height();
+    const DMat M = worldToDev * DMat::From(it.toWorld);  // quad-local -> device pixels (y down)
+    double xs[4] = {M.tx, M.a + M.tx, M.c + M.tx, M.a + M.c + M.tx};
+    double ys[4] = {M.ty, M.b + M.ty, M.d + M.ty, M.b + M.d + M.ty};
+    double bx0 = *std::min_element(xs, xs + 4), bx1 = *std::max_element(xs, xs + 4);
+    double by0 = *std::min_element(ys, ys + 4), by1 = *std::max_element(ys, ys + 4);
+    double cx0 = 0, cx1 = W, cy0 = 0, cy1 = H;
+    if (it.clip.width > 0 && it.clip.height > 0) {
+        cx0 = std::max(cx0, static_cast<double>(it.clip.x));
+        cx1 = std::min(cx1, static_cast<double>(it.clip.x + it.clip.width));
+        cy0 = std::max(cy0, static_cast<double>(H - (it.clip.y + it.clip.height)));
+        cy1 = std::min(cy1, static_cast<double>(H - it.clip.y));
+    }
+    bx0 = std::max(bx0, cx0); bx1 = std::min(bx1, cx1);
+    by0 = std::max(by0, cy0); by1 = std::min(by1, cy1);
+    if (!(bx0 < bx1) || !(by0 < by1)) return;
+    DMat inv;
+    if (!M.Invert(inv)) return;
+
+    // Texture space: texel coordinates of the source rectangle, clamped to the uploaded size.
+    const Texture2D::Device* dev = it.texture ? &it.texture->device() : nullptr;
+    double sx = 0, sy = 0, sw = 1, sh = 1;
+    int ix0 = 0, ix1 = 1, iy0 = 0, iy1 = 1;
+    if (dev) {
+        if (dev->width <= 0 || dev->height <= 0) return;
+        Rect r = it.source;
+        if (!(r.width > 0 && r.height > 0)) r = Rect(0, 0, static_cast<float>(dev->width), static_cast<float>(dev->height));
+        sx = r.x; sy = r.y; sw = r.width; sh = r.height;
+        ix0 = std::clamp(static_cast<int>(std::floor(sx)), 0, dev->width - 1);
+        iy0 = std::clamp(static_cast<int>(std::floor(sy)), 0, dev->height - 1);
+        ix1 = std::clamp(static_cast<int>(std::ceil(sx + sw)), ix0 + 1, dev->width);
+        iy1 = std::clamp(static_cast<int>(std::ceil(sy + sh)), iy0 + 1, dev->height);
+    }
+    const DMat T = DMat{sw, 0, 0, sh, sx, sy} * inv;  // device -> texel
+
+    Color tintColor = it.color;
+    const Material* mat = it.material;
+    if (mat && mat != Material::DefaultSprite().get() && mat->HasProperty("_Color")) tintColor = tintColor * mat->color();
+    const Shader* shader = mat ? mat->shader() : nullptr;
+    PixelFunction pixelFn;
+    ShaderContext ctx;
+    DMat devToWorld;
+    if (shader && shader->begin) {
+        ctx.material = mat;
+        ctx.texture = it.texture;
+        ctx.sprite = it.sprite;
+        ctx.renderer = it.renderer;
+        ctx.tint = it.color;
+        ctx.flipX = it.flipX;
+        ctx.flipY = it.flipY;
+        pixelFn = shader->begin(ctx);
+        if (!pixelFn) return;
+        if (!worldToDev.Invert(devToWorld)) return;
+    }
+
+    const Tint tint = MakeTint(tintColor);
+    if (!pixelFn && tint.f[3] == 0) return;
+    const uint32_t plain = PremulColor(tintColor);
+    const double texelStep = std::sqrt(T.a * T.a + T.b * T.b);
+    const bool bilinear = dev && !pixelFn && it.texture->filterMode() != FilterMode::Point && texelStep < 0.999;
+    const int py0 = static_cast<int>(std::ceil(by0 - 0.5)), py1 = static_cast<int>(std::ceil(by1 - 0.5));
+    const uint32_t* tex = dev ? dev->premul.data() : nullptr;
+    const int tw = dev ? dev->width : 0;
+    // Texel steps along a row in 16.16 fixed point, the same for every row.
+    const int64_t dU = RoundHalfAway(T.a * 65536.0), dV = RoundHalfAway(T.b * 65536.0);
+    // One span of pixels, and for the axis-aligned bilinear path the two mixed texture rows.
+    const int span = ix1 - ix0;
+    uint32_t* buf = RowBuffer(static_cast<size_t>(W) + static_cast<size_t>(span) + 8);
+    uint32_t* mixed = buf + W;
+#if ZS_RENDER_AVX2
+    const bool avx2 = HasAvx2();
+    // Nearest walks go in 32-bit lanes when every step fits. Pixel centres lie inside the quad,
+    // so their texel coordinates stay within the source rectangle (give or take rounding and
+    // the drift of the rounded step, under a texel): a source within 8192 texels of the origin
+    // keeps all of them far below 2^30 in 16.16. Other quads are checked row by row.
+    constexpr int64_t kLim = int64_t{1} << 30;
+    auto fits = [&](int64_t a) { return a > -kLim && a < kLim; };
+    const bool stepsFit = dU > -(1 << 24) && dU < (1 << 24) && dV > -(1 << 24) && dV < (1 << 24);
+    const double reach = std::max({std::fabs(sx), std::fabs(sx + sw), std::fabs(sy), std::fabs(sy + sh)});
+    const bool walk32 = avx2 && stepsFit && reach < 8192.0;
+    avx2::Walk walk{tex, tw, 0, 0, static_cast<int32_t>(dU), static_cast<int32_t>(dV), ix0, ix1 - 1, iy0, iy1 - 1};
+#endif
+    auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
+
+    for (int py = py0; py < py1; ++py) {
+        const double yc = py + 0.5;
+
+        double lo = bx0, hi = bx1;
+        ClipAxis(inv.a, inv.c * yc + inv.tx, lo, hi);
+        ClipAxis(inv.b, inv.d * yc + inv.ty, lo, hi);
+        if (!(lo < hi)) continue;
+        int px0 = std::max(0, CeilInt(lo - 0.5));
+        int px1 = std::min(W, CeilInt(hi - 0.5));
+        if (px0 >= px1) continue;
+        uint32_t* row = fb.row(py);
+        const double xc = px0 + 0.5;
+        const double u = T.a * xc + T.c * yc + T.tx, v = T.b * xc + T.d * yc + T.ty;
+
+        if (!dev && !pixelFn) {
+            if ((plain >> 24) == 255u) std::fill(row + px0, row + px1, plain);
+            else if (plain >> 24)
+                for (int px = px0; px < px1; ++px) row[px] = Over(plain, row[px]);
+            continue;
+        }
+        const int n = px1 - px0;
+        uint32_t* out = row + px0;
+        if (pixelFn) {
+            const float invW = dev ? 1.0f / static_cast<float>(dev->width) : 1.0f;
+            const float invH = dev ? 1.0f / static_cast<float>(dev->height) : 1.0f;
+            // The row's terms once; each sum keeps the order (a * x + c * y) + t.
+            const double ru = T.c * yc, rv = T.d * yc, rx = devToWorld.c * yc, ry = devToWorld.d * yc;
+            PixelInput in;
+            in.screenY = H - 1 - py;
+#if defined(__SSE2__)
+            // u and v (and world x and y) side by side in double lanes, the same operations.
+            const __m128d tA = _mm_set_pd(T.b, T.a), tR = _mm_set_pd(rv, ru), tT = _mm_set_pd(T.ty, T.tx);
+            const __m128d tS = _mm_set_pd(invH, invW);
+            const __m128d wA = _mm_set_pd(devToWorld.b, devToWorld.a), wR = _mm_set_pd(ry, rx);
+            const __m128d wT = _mm_set_pd(devToWorld.ty, devToWorld.tx);
+            double x = px0 + 0.5;  // whole numbers and a half: exact as it steps
+            for (int i = 0; i < n; ++i, x += 1.0) {
+                const __m128d X = _mm_set1_pd(x);
+                const __m128 uv = _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(tA, X), tR), tT), tS));
+                const __m128 wp = _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(wA, X), wR), wT));
+                in.uv = {_mm_cvtss_f32(uv), _mm_cvtss_f32(_mm_shuffle_ps(uv, uv, 1))};
+                in.world = {_mm_cvtss_f32(wp), _mm_cvtss_f32(_mm_shuffle_ps(wp, wp, 1))};
+                in.screenX = px0 + i;
+                buf[i] = PremulColorFast(pixelFn(in));
+            }
+#else
+            for (int i = 0; i < n; ++i) {
+                const double x = px0 + i + 0.5;
+                in.uv = {static_cast<float>((T.a * x + ru + T.tx) * invW), static_cast<float>((T.b * x + rv + T.ty) * invH)};
+                in.world = {static_cast<float>(devToWorld.a * x + rx + devToWorld.tx),
+                            static_cast<float>(devToWorld.b * x + ry + devToWorld.ty)};
+                in.screenX = px0 + i;
+                buf[i] = PremulColorFast(pixelFn(in));
+            }
+#endif
+            BlendRow(out, buf, n);
+            continue;
+        }
+
+        // Texel coordinates in 16.16 fixed point, stepped along the row.
+        int64_t U = RoundHalfAway(u * 65536.0), V = RoundHalfAway(v * 65536.0);
+
+        if (bilinear && dV == 0) {
+            // Axis-aligned: blend the two texture rows once, then only across per pixel.
+            U -= 32768; V -= 32768;
+            const int y0 = static_cast<int>(V >> 16);
+            const uint32_t wy = static_cast<uint32_t>(((V & 0xFFFF) + 128) >> 8);
+            const int ya = std::clamp(y0, iy0, iy1 - 1), yb = std::clamp(y0 + 1, iy0, iy1 - 1);
+            const bool opaque = dev->rowKind[ya] == 1 && dev->rowKind[yb] == 1 && tint.f[3] == 256;
+            if (dev->rowKind[ya] == 2 && dev->rowKind[yb] == 2) continue;
+            const uint32_t* ra = tex + static_cast<size_t>(ya) * tw;
+            const uint32_t* rb = tex + static_cast<size_t>(yb) * tw;
+            // Only the texels this span reads (U only grows or only shrinks along it).
+            const int64_t Uend = U + dU * (n - 1);
+            const int k0 = std::clamp(static_cast<int>(std::min(U, Uend) >> 16), ix0, ix1 - 1) - ix0;
+            const int k1 = std::clamp(static_cast<int>((std::max(U, Uend) >> 16) + 1), ix0, ix1 - 1) - ix0;
+            for (int k = k0; k <= k1; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);
+            for (int i = 0; i < n; ++i, U += dU) {
+                const int x0 = static_cast<int>(U >> 16);
+                const uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
+                const int xa = std::clamp(x0, ix0, ix1 - 1) - ix0, xb = std::clamp(x0 + 1, ix0, ix1 - 1) - ix0;
+                buf[i] = Lerp32(mixed[xa], mixed[xb], wx);
+            }
+            if (opaque && tint.white) std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
+            else if (opaque) {
+                TintRow(buf, n, tint);
+                std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
+            } else BlendSpan(out, buf, n, tint, buf);
+            continue;
+        }
+        if (bilinear) {
+            U -= 32768; V -= 32768;
+#if ZS_RENDER_AVX2
+            if (ix1 - ix0 >= 2 &&
+                (walk32 || (avx2 && fits(U) && fits(U + dU * (n - 1)) && fits(V) && fits(V + dV * (n - 1)) && stepsFit))) {
+                walk.U = static_cast<int32_t>(U);
+                walk.V = static_cast<int32_t>(V);
+                avx2::BilinearSpan(buf, n, walk);
+                BlendSpan(out, buf, n, tint, buf);
+                continue;
+            }
+#endif
+            for (int i = 0; i < n; ++i, U += dU, V += dV) {
+                int x0 = static_cast<int>(U >> 16), y0 = static_cast<int>(V >> 16);
+                uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
+                uint32_t wy = static_cast<uint32_t>(((V & 0xFFFF) + 128) >> 8);
+                int xa = std::clamp(x0, ix0, ix1 - 1), xb = std::clamp(x0 + 1, ix0, ix1 - 1);
+                int ya = std::clamp(y0, iy0, iy1 - 1), yb = std::clamp(y0 + 1, iy0, iy1 - 1);
+                const uint32_t* ra = tex + static_cast<size_t>(ya) * tw;
+                const uint32_t* rb = tex + static_cast<size_t>(yb) * tw;
+                buf[i] = Lerp32(Lerp32(ra[xa], ra[xb], wx), Lerp32(rb[xa], rb[xb], wx), wy);
+            }
+            BlendSpan(out, buf, n, tint, buf);
+            continue;
+        }
+
+        // Nearest texels.
+        const int64_t Uend = U + dU * (n - 1), Vend = V + dV * (n - 1);
+        if (dV == 0) {
+            // Axis-aligned rows read one texture row: skip empty rows, copy opaque ones.
+            const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
+            const uint8_t kind = dev->rowKind[iy];
+            if (kind == 2) continue;
+            const uint32_t* trow = tex + static_cast<size_t>(iy) * tw;
+            if (dU == 65536 && (U >> 16) >= ix0 && (Uend >> 16) < ix1) {
+                const uint32_t* src = trow + (U >> 16);  // one texel per pixel: read in place
+                if (kind == 1 && tint.white) std::memcpy(out, src, sizeof(uint32_t) * static_cast<size_t>(n));
+                else BlendSpan(out, src, n, tint, buf);
+                continue;
+            }
+        }
+#if ZS_RENDER_AVX2
+        if (walk32 || (avx2 && fits(U) && fits(Uend) && fits(V) && fits(Vend) && stepsFit)) {
+            walk.U = static_cast<int32_t>(U);
+            walk.V = static_cast<int32_t>(V);
+            if (tint.white) avx2::FetchSpan<false>(out, n, walk, tint, buf);
+            else avx2::FetchSpan<true>(out, n, walk, tint, buf);
+            continue;
+        }
+#endif
+        // Fetch the row's texels, then tint and blend them as a run.
+        if (dV == 0) {
+            const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
+            const uint32_t* trow = tex + static_cast<size_t>(iy) * tw;
+            uint32_t* dst = (dev->rowKind[iy] == 1 && tint.white) ? out : buf;
+            for (int i = 0; i < n; ++i, U += dU) dst[i] = trow[std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1)];
+            if (dst == out) continue;
+        } else if (inside(U, ix0, ix1) && inside(Uend, ix0, ix1) && inside(V, iy0, iy1) && inside(Vend, iy0, iy1)) {
+            // Both ends inside the source, so every texel between them is too.
+            for (int i = 0; i < n; ++i, U += dU, V += dV)
+                buf[i] = tex[static_cast<size_t>(V >> 16) * tw + static_cast<size_t>(U >> 16)];
+        } else {
+            for (int i = 0; i < n; ++i, U += dU, V += dV) {
+                const int ix = std::clamp(static_cast<int>(U >> 16), ix0, ix1 - 1);
+                const int iy = std::clamp(static_cast<int>(V >> 16), iy0, iy1 - 1);
+                buf[i] = tex[static_cast<size_t>(iy) * tw + ix];
+            }
+        }
+        BlendSpan(out, buf, n, tint, buf);
+    }
+}
+
+DMat ScreenToDevice(int h) { return {1, 0, 0, -1, 0, static_cast<double>(h)}; }
+
+}  // namespace engine::raster
