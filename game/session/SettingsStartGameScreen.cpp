@@ -2,6 +2,7 @@
 // shows it, the slider sets the spawn interval and the start button opens the level.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -37,10 +38,15 @@ namespace {
 const char kCheck[] = "\xE2\x9C\x93";
 const char kSaveError[] = "Error 1486: Could not execute writing a file to your device";
 
-// Whole numbers without a fraction, others in their shortest form.
+// Whole numbers without a fraction, others to at most four places (a run's score carries its
+// kills in the fourth place), so a gain reads 1.001 rather than its binary neighbour.
 std::string Number(float v) {
-    if (v == std::floor(v) && std::fabs(v) < 1e9f) return std::to_string(static_cast<long long>(v));
-    return engine::FloatToString(v);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(v));
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
 }
 
 std::vector<std::string> Split(const std::string& s, char sep) {
