@@ -119,7 +119,7 @@ void Engine::MarkDestroy(Object* o, float delay) {
             for (Transform* ch : x->transform_->children()) stack.push_back(ch->gameObject());
         }
     }
-    destroyQueue_.push_back(o);
+    destroyQueue_.push_back(o->LifeToken());
 }
 
 void Engine::DestroyNow(Object* o) {
@@ -196,12 +196,10 @@ void Engine::ProcessDestroy() {
     }
     // OnDestroy may destroy more; keep going until nothing is left.
     for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
-        std::vector<Object*> q;
-        q.swap(destroyQueue_);
         std::vector<std::shared_ptr<Object*>> tokens;
-        for (Object* o : q) tokens.push_back(o->LifeToken());
+        tokens.swap(destroyQueue_);
         for (auto& t : tokens)
-            if (*t) DestroyNow(*t);
+            if (t && *t) DestroyNow(*t);
     }
 }
 

@@ -105,7 +105,9 @@ private:
 
     struct DelayedDestroy { std::shared_ptr<Object*> alive; double due; };
     std::vector<DelayedDestroy> delayedDestroy_;
-    std::vector<Object*> destroyQueue_;
+    // Life tokens, taken when an object is queued: an object freed before the queue is worked
+    // (a scene unloading under an OnDestroy that queued its neighbours) reads as gone.
+    std::vector<std::shared_ptr<Object*>> destroyQueue_;
 
     std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
     double fixedAccumulator_ = 0;
