@@ -5,6 +5,7 @@
 #include "content/art/StoreArt.h"
 #include "content/art/UIArt.h"
 #include "content/data/weapons/StoreCatalog.h"
+#include "content/scenes/MenuUI.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
@@ -302,18 +303,8 @@ Text* Row(Transform* panel, float y, const std::string& caption) {
 
 void BuildModeStartScreen(const ModeStartSetup& s) {
     BuildScope scope;
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.62f);
-    cam->SetBackgroundColor(Color::FromHex(0x0c0e10));
-
-    RectTransform* canvas = CreateUIObject("Canvas", static_cast<Transform*>(nullptr));
-    canvas->gameObject()->AddComponent<Canvas>();
-    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 0.5f;
+    menuui::MakeUICamera(Color::FromHex(0x0c0e10));
+    RectTransform* canvas = menuui::MakeCanvas("Canvas");
     Transform* c = canvas->transform();
 
     // The screen is built first so that it draws under the store and the panels; the store
