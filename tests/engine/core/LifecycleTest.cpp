@@ -152,8 +152,10 @@ TEST(Lifecycle, DestroyHappensAtEndOfFrame) {
 class TakesAlong : public Component {
     ZS_COMPONENT(TakesAlong)
 public:
-    GameObject* other = nullptr;
-    void OnDestroy() override { Object::Destroy(other); }
+    ObjectRef<GameObject> other;
+    void OnDestroy() override {
+        if (other) Object::Destroy(other.get());
+    }
 };
 
 TEST(Lifecycle, ObjectsQueuedWhileASceneUnloadsAreNotDestroyedTwice) {
