@@ -90,6 +90,16 @@ const std::vector<Flag>& Flags() {
              o.height = static_cast<int>(h);
              return std::string();
          }},
+        {"--server", "URL",
+         "base address of the highscore server: https, or http for a\n"
+         "loopback host (http://127.0.0.1:PORT)",
+         [](Options& o, const std::string& v) {
+             // The whole check (host, port, loopback) is the platform layer's; main applies it.
+             if (v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0)
+                 return std::string("wants an https address (http only for a loopback host)");
+             o.server = v;
+             return std::string();
+         }},
         {"--help", nullptr, "this text", [](Options&, const std::string&) { return std::string(); }},
     };
     return flags;

@@ -20,6 +20,7 @@ struct Options {
     std::vector<std::string> screenshots;
     std::string screenshotDir;
     int screenshotEvery = 0;
+    std::string server;  // base address of the highscore server
 };
 
 struct ParsedFlags {

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/math/Random.h"
+#include "engine/platform/ServerSettings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -113,6 +114,11 @@ int main(int argc, char** argv) {
     const app::Options& o = flags.options;
     if (!o.dataDir.empty()) engine::Application::SetDataPath(o.dataDir);
     if (!o.language.empty()) engine::Application::SetLanguageCode(o.language);
+    engine::platform::ServerSettings::Load();
+    if (std::string why; !o.server.empty() && !engine::platform::ServerSettings::SetServer(o.server, &why)) {
+        std::fprintf(stderr, "zshooter: --server %s: %s\n", o.server.c_str(), why.c_str());
+        return 2;
+    }
     engine::Random::InitState(o.seed);
     engine::Screen::SetResolution(o.width, o.height);
     content::RegisterAll();

@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/Weapon/WeaponArrow.h"
-#include "game/Weapon/WeaponEffectsHits.h"
+#include "game/damage/WeaponEffectsHits.h"
 #include "game/player/PlayerFlashlight.h"
 #include "game/player/PlayerMove.h"
 #include "game/zombies/ZombieInHome.h"

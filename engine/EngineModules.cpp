@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Advertising.h"
@@ -21,6 +22,7 @@ void InstallEngineModules(Engine& e) {
     Animator::Install(e);
     InstallPhysics2D(e);
     ui::Install(e);  // pointer events run after Input::Install's hook
+    e.AddHook(Phase::Input, [] { Http::Poll(); });  // exchanges advance once a frame, never waiting
     // The local advertising service's timers run on real time; callbacks come from here.
     e.AddHook(Phase::FrameEnd, [] { platform::LocalAdvertisingService().Update(Time::unscaledDeltaTime); });
 }

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/check-layers.sh
 JOBS=$(nproc 2>/dev/null || echo 4)
 export ZSHOOTER_DATA_DIR="$(mktemp -d)"
 trap 'rm -rf "$ZSHOOTER_DATA_DIR"' EXIT
@@ -18,6 +19,14 @@ if [ "${ZS_SKIP_ASAN:-0}" != "1" ]; then
   cmake --build build/asan -j "$JOBS"
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$JOBS" --timeout 600
+fi
+
+# The libFuzzer targets, where clang can build them: a short run of each from its corpus. New
+# inputs go to a scratch folder; a crash leaves its input there to add to tests/fuzz/corpus/.
+if [ "${ZS_SKIP_FUZZ:-0}" != "1" ] && bash scripts/fuzz.sh --check; then
+  bash scripts/fuzz.sh "${ZS_FUZZ_SECONDS:-10}"
+else
+  echo "clang with libFuzzer not found: the fuzz targets are skipped (their corpora ran as tests)."
 fi
 
 # Benchmarks are built and run briefly so that they keep working.

@@ -11,9 +11,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Weapon/WeaponEffectsHits.h"
 #include "game/Weapon/WeaponTemplates.h"
 #include "game/core/AnimatorSprite.h"
+#include "game/damage/WeaponEffectsHits.h"
 
 namespace content {
 

@@ -20,6 +20,7 @@
 #include "game/MainMenu/WeaponOfStore.h"
 #include "game/UI/TouchButtonPointer.h"
 #include "game/Weapon/WeaponHandBase.h"
+#include "game/damage/GoreCounters.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/session/ManagerZombies.h"
@@ -44,6 +45,9 @@ bool g_pressed = false;
 
 // The weapon the demo buys on the start screen, and as which slot.
 const char* const kDemoWeapon = "shotgun";
+// Level time of the close look at the first lost limb (-1: none taken or due).
+float g_goreShot = -1;
+bool g_goreShotTaken = false;
 
 game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
     game::ZombieInHome* best = nullptr;
@@ -113,6 +117,7 @@ Button* FindButton(const std::string& name) {
 void EndDemo() {
     if (HeadlessDemo::print) {
         std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+        std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
         std::fflush(stdout);
     }
     HeadlessDemo::active = false;
@@ -252,6 +257,8 @@ void OnFrameEnd() {
             p->gameObject()->AddComponent<HeadlessDemoPlayer>();
             g_nextPrint = 1;
             g_nextShot = 2;
+            g_goreShot = -1;
+            g_goreShotTaken = false;
             HeadlessDemo::levelSeconds = 0;
             if (HeadlessDemo::print) std::printf("level %d: the scripted player starts\n", g_levelAtStart + 1);
         }
@@ -262,11 +269,21 @@ void OnFrameEnd() {
             HeadlessDemo::score = p->bulletHits();
             HeadlessDemo::money = p->moneyHits();
             HeadlessDemo::health = p->health();
+            HeadlessDemo::limbs = game::GoreCounters::limbsLost;
+            HeadlessDemo::drops = game::GoreCounters::bloodDrops;
+            HeadlessDemo::effects = game::GoreCounters::hitEffects;
             if (p->isDead) HeadlessDemo::outcome = HeadlessDemo::Outcome::Lost;
         }
         if (HeadlessDemo::levelSeconds >= g_nextPrint) {
             PrintProgress("   ");
             g_nextPrint += 1;
+        }
+        // Half a second after the first limb comes off, while it still flies and bleeds.
+        if (!g_goreShotTaken && g_goreShot < 0 && game::GoreCounters::limbsLost > 0)
+            g_goreShot = HeadlessDemo::levelSeconds + 0.5f;
+        if (!g_goreShotTaken && g_goreShot >= 0 && HeadlessDemo::levelSeconds >= g_goreShot) {
+            Shot("gore");
+            g_goreShotTaken = true;
         }
         if (HeadlessDemo::levelSeconds >= g_nextShot) {
             Shot("level");
@@ -288,7 +305,10 @@ void OnFrameEnd() {
             std::printf("run: level %d, kills %d, money in the wallet saved under \"%smoney\"\n",
                         game::SettingsStartGame::currentCorridor, game::SettingsStartGame::kills(),
                         LevelsSetup().mode.c_str());
-            if (!HeadlessDemo::menuFlow) std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+            if (!HeadlessDemo::menuFlow) {
+                std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+                std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
+            }
             std::fflush(stdout);
         }
         if (HeadlessDemo::menuFlow) {
@@ -355,6 +375,8 @@ void HeadlessDemo::Reset() {
     outcome = Outcome::Running;
     kills = 0;
     score = money = health = levelSeconds = 0;
+    limbs = drops = effects = 0;
+    game::GoreCounters::Reset();
     frameMs.clear();
     bought.clear();
     walletAfterBuying = 0;
@@ -367,6 +389,12 @@ void HeadlessDemo::Reset() {
     g_levelDone = false;
     g_menuFrames = 0;
     g_lastScene.clear();
+}
+
+std::string HeadlessDemo::GoreSummary() {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "gore: limbs %d, drops %d, effects %d", limbs, drops, effects);
+    return buf;
 }
 
 std::string HeadlessDemo::FrameTimeSummary() {

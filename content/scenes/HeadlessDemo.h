@@ -49,6 +49,8 @@ struct HeadlessDemo {
     static inline int kills = 0;
     static inline float score = 0, money = 0, health = 0;
     static inline float levelSeconds = 0;
+    // What the gore did during the level: parts lost, blood drops thrown, hit effects played.
+    static inline int limbs = 0, drops = 0, effects = 0;
     static inline std::vector<double> frameMs;  // wall time of each level frame
     // What the start screen's store sold: the weapon bought and the wallet after it.
     static inline std::string bought;
@@ -58,6 +60,8 @@ struct HeadlessDemo {
     static void Register();
     static void Reset();
     static std::string FrameTimeSummary();
+    // "gore: limbs N, drops N, effects N"
+    static std::string GoreSummary();
 };
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/scenes/LevelScenes.h"
 
+#include "content/scenes/LevelBuild.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -7,7 +9,10 @@
 #include "content/Layers.h"
 #include "content/art/LevelArt.h"
 #include "content/art/UIArt.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/barricade.h"
+#include "content/art/zombieKinds.h"
+#include "content/data/BodyDamageLists.h"
+#include "content/data/goreEffects.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LevelControls.h"
@@ -33,10 +38,12 @@
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GamePause.h"
 #include "game/MainMenu/StoreWeapons.h"
+#include "game/MainMenu/WeaponOfStore.h"
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/CameraGame.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerFlashlight.h"
 #include "game/player/PlayerSkinSwitcher.h"
 #include "game/session/ManagerZombies.h"
 #include "game/session/ResultClearingRoom.h"
@@ -51,7 +58,8 @@ namespace content {
 
 using namespace engine;
 
-namespace {
+// Pieces the other level builders share (declared in LevelBuild.h).
+namespace level {
 
 enum class DirectorKind { Rooms, Waves, Crowd };
 
@@ -111,20 +119,28 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
     Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
 
-    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel);
-    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel);
-    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel);
+    // Shots that miss raise dust and sparks from the floor and the walls.
+    const PhysicsMaterial2DPtr concrete = SurfaceMaterial("Concrete");
+    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel)->SetSharedMaterial(concrete);
+    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel)->SetSharedMaterial(concrete);
+    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel)->SetSharedMaterial(concrete);
     // Shots aimed into the floor close to the player are refused.
     return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, layer::kNoShot);
 }
 
-// The HUD canvas: counters, the level title and the pause window.
-struct Hud {
-    Text* zombies = nullptr;
-    game::ScreenTitleLevel* title = nullptr;
-    RectTransform* canvas = nullptr;
-};
+// A prop that shots hit, of the given surface; in a dark level it fades in with the light.
+void Prop(const char* name, const SpritePtr& sprite, float x, Vector2 size, const char* material, bool dark) {
+    SpriteRenderer* r = Sprite(name, nullptr, sprite, {x, 0, 0}, "BackProps", 4);
+    GameObject* g = r->gameObject();
+    g->layer = layer::kProps;
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset({0, size.y * 0.5f});
+    box->SetSharedMaterial(SurfaceMaterial(material));
+    if (dark) g->AddComponent<game::PlayerFlashlightShadow>()->distanceAlpha = 3;
+}
 
+// The HUD canvas: counters, the level title and the pause window.
 Hud BuildHud(const std::string& titleText) {
     Hud h;
     const bool ru = Russian();
@@ -182,10 +198,10 @@ void AddSpawners(GameObject* on, const LevelSetup& s) {
         m->positions = sp.positions;
         for (const LevelZombieKind& k : sp.kinds) {
             game::ZombieWithCharacter t;
-            t.name = k.name;
+            t.name = ZombieKindName(k.kind);
             t.priority = k.share;
-            t.zombie = ZombiePrefab(k.look);
-            if (k.hardVariant) t.hardVatiant = ZombiePrefab({k.look.look, true, k.look.club});
+            t.zombie = ZombieKindPrefab(k.kind);
+            if (k.hardVariant) t.hardVatiant = ZombieKindPrefab(ZombieKind::Armoured);
             m->zombies.push_back(std::move(t));
         }
     }
@@ -206,7 +222,12 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     cg->rightWall = s.rightWall;
     cg->width = 10;
 
+    // The gore templates of the level and every cartridge's hit effects pointed at them.
+    PrepareGoreEffects();
     Collider2D* noShot = BuildRoomShell(s);
+    // A crate behind the player and a locker at the far end: wood and metal for the shots.
+    Prop("Crate", LevelCrate(), s.leftWall + 0.9f, {0.9f, 0.9f}, "Wood", s.dark);
+    Prop("Locker", LevelLocker(), s.rightWall - 1.4f, {0.8f, 2.0f}, "Metal", s.dark);
     if (kind == DirectorKind::Waves)
         for (float w : s.walls) Sprite("WaveWall", nullptr, LevelWaveWall(), {w, 0, 0}, "BackProps", 2);
 
@@ -222,12 +243,24 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     ps.rightWall = s.rightWall - 0.5f;
     ps.mainWeapon = kDefaultMainWeapon;
     ps.backupWeapon = kDefaultBackupWeapon;
-    ps.flashlight = s.look == LevelLook::Forest;
+    ps.flashlight = s.dark;
+    // Behind a standing barricade the player keeps to his side of it.
+    if (s.barricadeX > s.leftWall) ps.rightWall = std::min(ps.rightWall, s.barricadeX - 0.8f);
     PlayerRigParts rig = BuildPlayer(ps);
-    BuildLevelControls(hud.canvas, rig.player, rig.mover);
+    const LevelControlsParts controls = BuildLevelControls(hud.canvas, rig.player, rig.mover);
     LinkLevelPlayer(rig.player);
     rig.player->wallColliderNoShot = noShot;
     rig.root->AddComponent<LevelControls>();
+    if (s.barricadeX > s.leftWall) {
+        // The walk buttons come on once the wall is down and the player stepped back from it.
+        game::ZombieBarricade* wall =
+            BuildBarricade(nullptr, {s.barricadeX, 0, 0}, rig.mover, s.playerX - 1.0f, hud.canvas->transform());
+        for (RectTransform* button : {controls.moveLeft, controls.moveRight})
+            if (button) {
+                button->gameObject()->SetActive(false);
+                wall->buttonsControlls.emplace_back(button->gameObject());
+            }
+    }
     // The level's counters and title draw over the controls' aim area, the pause window over all.
     hud.zombies->transform()->SetAsLastSibling();
     hud.title->transform()->SetAsLastSibling();
@@ -248,7 +281,7 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
             room->titleLevel = hud.title;
             room->numZombies = hud.zombies;
             room->saveZombiesNum = true;
-            room->firstZombie = {ZombiePrefab({0, false, false})};
+            room->firstZombie = {ZombieKindPrefab(ZombieKind::Walker)};
             break;
         }
         case DirectorKind::Waves: {
@@ -295,7 +328,9 @@ ModeStartSetup StartSetupOf(const LevelSetup& l, const char* en, const char* ru,
     return m;
 }
 
-}  // namespace
+}  // namespace level
+
+using namespace level;
 
 const ModeStartSetup& LevelsStartSetup() {
     static const ModeStartSetup m = StartSetupOf(LevelsSetup(), "Numbered levels", "Уровни", false);
@@ -308,6 +343,22 @@ const ModeStartSetup& WavesStartSetup() {
 const ModeStartSetup& CrowdStartSetup() {
     static const ModeStartSetup m = StartSetupOf(CrowdSetup(), "The crowd", "Толпа", false);
     return m;
+}
+
+void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std::string& backupWeapon) {
+    RegisterLevelScenes();
+    if (!SceneManager::LoadSceneImmediate(s.startScene)) return;
+    auto* store = FindObjectOfType<game::StoreWeapons>(true);
+    auto* screen = FindObjectOfType<game::SettingsStartGame>(true);
+    if (!store || !screen) return;
+    for (game::WeaponOfStore* t : store->weapons) {
+        if (t->id != mainWeapon && t->id != backupWeapon) continue;
+        t->SetBought(true, false);
+        if (t->id == mainWeapon) store->selectedMain = t;
+        if (t->id == backupWeapon) store->selectedBackup = t;
+    }
+    store->ApplySelection();
+    screen->LoadScene();
 }
 
 void RegisterLevelScenes() {

@@ -5,6 +5,7 @@
 #include "content/art/StoreArt.h"
 #include "content/art/UIArt.h"
 #include "content/data/weapons/StoreCatalog.h"
+#include "content/data/weapons/WeaponCatalog.h"
 #include "content/scenes/MenuUI.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -135,7 +136,10 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
     t->automat = row.automat;
     t->profitHit = row.profitHit;
     t->noiseVolume = row.noiseVolume;
-    t->efficiency = t->GetEfficiency();
+    // The magazine pattern and the rating come with the weapon from the catalog.
+    const WeaponRunFigures figures = RunFigures(row.id);
+    t->magazineSlots = figures.pattern;
+    t->efficiency = figures.scoreScale;
     t->icon = storeart::WeaponPicture(row.id);
     t->background = back;
     t->colorNotBought = Color::FromHex(0x2a3034);

@@ -9,9 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
-#include "game/Area/AreaListener.h"
 #include "game/Area/ComponentArea.h"
 #include "game/Area/TypedComponentArea.h"
+#include "game/core/Callback.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // A listener for one kind of area reaction: called with the area and the reaction that acted.
 // Bodies subscribe one across all their areas with AreaBodyList::AddComponentListener.
 #pragma once
-#include "game/Area/AreaListener.h"
+#include "game/core/Callback.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "game/player/Player.h"
+#include "game/Weapon/WeaponServices.h"
 
 namespace game {
 
@@ -151,7 +151,7 @@ bool WeaponCartridgeArrows::IsHitToTrigger(WeaponBaseArrow* arrow, Vector3 posit
         const float A = (target->transform()->position() - w).magnitude();
         const float B = (a - w).magnitude();
         float C = 0;
-        if (Player* p = Player::onStage.get()) C = p->transform()->InverseTransformPoint(w).magnitude();
+        if (engine::Transform* p = WeaponServices::Player()) C = p->InverseTransformPoint(w).magnitude();
         if (A < B - C) {
             // Flown past its target: back to the middle of its flight, a little turned.
             const Vector3 bolt = weapon->GetBoltPosition();

@@ -12,8 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/Weapon/WeaponCartridgeArrows.h"
+#include "game/Weapon/WeaponServices.h"
 #include "game/core/AnimatorSprite.h"
-#include "game/player/CameraGame.h"
 
 namespace game {
 
@@ -61,13 +61,13 @@ void WeaponRocket::Update() {
 void WeaponRocket::OnHitBullet(HitBullet) {
     if (!enabled() || IsMarkedForDestroy()) return;
     engine::Transform* t = transform();
-    // 1. The blast point; the rocket's picture goes.
+    // The blast point; the rocket's picture goes.
     t->Translate(t->TransformDirection({slideExplode.x, slideExplode.y, 0}));
     if (render) render->SetEnabled(false);
     WeaponHandBase* w = weapon.get();
     if (w && w->audioSource && soundHit) w->audioSource->PlayOneShot(soundHit);
 
-    // 2. The explosion object, made once and reused.
+    // The explosion object, made once and reused.
     if (!objectHitStage && objectExplode) {
         if (engine::GameObject* g = objectExplode.Instantiate(nullptr)) {
             objectHitStage = g;
@@ -75,7 +75,7 @@ void WeaponRocket::OnHitBullet(HitBullet) {
             for (AnimatorSprite* a : g->GetComponentsInChildren<AnimatorSprite>(true)) animationExplode.emplace_back(a);
         }
     }
-    // 3. It plays where the rocket is.
+    // It plays where the rocket is.
     if (engine::GameObject* g = objectHitStage.get()) {
         g->transform()->SetPosition(t->position());
         g->SetActive(true);
@@ -88,9 +88,9 @@ void WeaponRocket::OnHitBullet(HitBullet) {
             a->transform()->Rotate(static_cast<float>(engine::Random::Range(0, 360)));
         }
     }
-    // 4. The camera shakes.
-    if (CameraGame* cam = CameraGame::current.get()) cam->PingPongSnake(distanceSnake, periodSnake, timeSnake);
-    // 5. Later hits of the same traced shot do nothing.
+    // The camera shakes.
+    WeaponServices::ExplosionShake(distanceSnake, periodSnake, timeSnake);
+    // Later hits of the same traced shot do nothing.
     SetEnabled(false);
     engine::Object::Destroy(gameObject());
 }

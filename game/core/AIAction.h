@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/Area/AreaListener.h"
+#include "game/core/Callback.h"
 
 namespace game {
 

@@ -16,11 +16,6 @@ bool SameStep(float a, float b) {
 }
 }  // namespace
 
-AreaBodyList* Entity::areas() {
-    if (!areas_ && gameObject()) areas_ = gameObject()->GetComponent<AreaBodyList>();
-    return areas_.get();
-}
-
 bool Entity::IsHighPriorityBullet() {
     if (!isDead) return true;
     return SameStep(timeDeath, engine::Time::time);

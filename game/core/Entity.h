@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
-#include "game/Area/AreaBodyList.h"
 
 namespace game {
+
+class AreaBodyList;
 
 class Entity : public engine::Component {
     ZS_COMPONENT(Entity)
@@ -20,8 +22,13 @@ public:
     float timeDeath = 0;
 
     // The AreaBodyList on the entity's own object, looked up on first read and cached;
-    // looked up again only while the cached one is absent.
-    AreaBodyList* areas();
+    // looked up again only while the cached one is absent. A template, so this base needs
+    // no more of the hit areas than their name: callers that read it know the whole class.
+    template <class List = AreaBodyList>
+    List* areas() {
+        if (!areas_ && gameObject()) areas_ = gameObject()->GetComponent<List>();
+        return static_cast<List*>(areas_.get());
+    }
 
     // True while alive, and for a body that died in the current 0.01 s step of game time.
     virtual bool IsHighPriorityBullet();
@@ -32,7 +39,7 @@ public:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    engine::ObjectRef<AreaBodyList> areas_;
+    engine::ObjectRef<engine::Component> areas_;  // an AreaBodyList
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "game/Weapon/WeaponCartridge.h"
-#include "game/Weapon/WeaponEffectsHits.h"
+#include "game/damage/WeaponEffectsHits.h"
 
 namespace game {
 

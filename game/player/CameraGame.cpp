@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/Weapon/WeaponServices.h"
 
 namespace game {
 
@@ -33,6 +34,9 @@ void CameraGame::OnCloned(const engine::CloneMap& map) {
 
 void CameraGame::Awake() {
     current = this;
+    WeaponServices::explosionShake = [](float distance, int period, float time) {
+        if (CameraGame* cam = current.get()) cam->PingPongSnake(distance, period, time);
+    };
     main = GetComponent<engine::Camera>();
     startPosition = transform()->position();
     if (main) {
@@ -101,7 +105,7 @@ void CameraGame::LateUpdate() {
     engine::Transform* t = transform();
     const float dt = Time::deltaTime;
 
-    // 1. Follow.
+    // Follow.
     positionCamera = startPosition;
     if (player) {
         positionCamera.x = LimitX(player->position().x - slide, leftWallPosition, rightWallPosition, leftWall, rightWall);
@@ -110,7 +114,7 @@ void CameraGame::LateUpdate() {
     normalDist = moveWallDist > 0.0f ? (positionCamera.x - leftWallPosition) / moveWallDist : 0.5f;
 
     const float total = snakeTotalTime > 0.0f ? snakeTotalTime : 1.0f;
-    // 2. The explosion's back-and-forth.
+    // The explosion's back-and-forth.
     if (timerPingPong > 0.0f) {
         const float c = timerPingPong / total * static_cast<float>(periodPingPong);
         float m = std::fmod(c, 2.0f);
@@ -124,7 +128,7 @@ void CameraGame::LateUpdate() {
         return;
     }
 
-    // 3. The shot's tilt and offset.
+    // The shot's tilt and offset.
     if (snakeTimer > 0.0f) {
         snakeTimer -= dt;
         const float f = Mathf::Clamp01(snakeTimer / total);

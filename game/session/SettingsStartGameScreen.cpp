@@ -387,6 +387,9 @@ void SettingsStartGame::LoadScene() {
                             main ? main->magazine() : kNone, backup ? backup->magazine() : kNone,
                             main ? main->profit() : 0.0f, backup ? backup->profit() : 0.0f,
                             main ? main->silencer : WeaponSilencerUI{}, backup ? backup->silencer : WeaponSilencerUI{});
+    // The damage counter weighs each weapon's damage by the weapon's rating.
+    Player::mainScale = main ? main->efficiency : 0.0f;
+    Player::backupScale = backup ? backup->efficiency : 0.0f;
 
     PrefsFile::Save();
     engine::PlayerPrefs::Save();

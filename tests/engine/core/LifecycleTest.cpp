@@ -1,4 +1,4 @@
-// Pins the engine contract that the game relies on: lifecycle order, delayed calls, sequences,
+// Pins the engine rules the game relies on (see Engine.h): lifecycle order, delayed calls, sequences,
 // destruction and scene change at the end of the frame.
 #include <gtest/gtest.h>
 

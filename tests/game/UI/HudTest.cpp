@@ -11,13 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/MainMenu/MinefiledScreen.h"
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/UI/DisplayMoney.h"
-#include "game/UI/MinefiledScreen.h"
-#include "game/UI/RepairBarricade.h"
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/UI/TextScores.h"
 #include "game/core/PrefsFile.h"
+#include "game/session/RepairBarricade.h"
 #include "game/zombies/ZombieBarricade.h"
 
 using game::PrefsFile;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/time/Time.h"
+#include "game/Area/AreaBodyList.h"
 #include "game/core/AISimple.h"
 #include "game/core/Entity.h"
 #include "game/core/MinMaxFloat.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/MainMenu/StoreWeapons.h"
@@ -44,6 +45,7 @@ protected:
         fs::create_directories(dir_);
         engine::Application::SetDataPath(dir_);
         PrefsFile::Reload();
+        engine::PlayerPrefs::Reload();
         SettingsStartGame::ResetRun();
         game::StoreWeapons::id = "levels";
         game::StoreWeapons::freeMode = false;
@@ -106,6 +108,7 @@ TEST_F(RunStateTest, NoRunWritesNothing) {
 }
 
 TEST_F(RunStateTest, GameOverDeletesTheRunKeysAndKeepsTheBestAndTheCount) {
+    SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
     game::ZombieInHome::kills = 4;
     SettingsStartGame::NextCorridor(1.0004f, 100, 10, nullptr, nullptr);
     game::ZombieInHome::kills = 3;
@@ -139,13 +142,14 @@ TEST_F(RunStateTest, ARunOnOneVersionSendsNoVersions) {
     SettingsStartGame::startTime = -30;  // the level began 30 s ago
     SettingsStartGame::NextCorridor(1, 0, 10, nullptr, nullptr);
     SettingsStartGame::GameOver(1, 0, nullptr, nullptr);
-    EXPECT_EQ(game::SendHighscores::pendingData.find("versions"), std::string::npos);
-    EXPECT_NE(game::SendHighscores::pendingData.find("time: 1 min.,"), std::string::npos)
-        << "two levels of 30 s: " << game::SendHighscores::pendingData;
-    EXPECT_EQ(game::SendHighscores::timePlay, 60);
+    EXPECT_EQ(game::SendHighscores::GetLater("levelsForm", "data").find("versions"), std::string::npos);
+    EXPECT_NE(game::SendHighscores::GetLater("levelsForm", "data").find("time: 1 min.,"), std::string::npos)
+        << "two levels of 30 s: " << game::SendHighscores::GetLater("levelsForm", "data");
+    EXPECT_EQ(game::SendHighscores::GetLater("levelsForm", "totalPlayTime"), "60");
 }
 
 TEST_F(RunStateTest, AFirstLevelGameOverSendsThisScenesCounters) {
+    SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
     game::ZombieInHome::kills = 9;
     game::Player::clickNum = 33;
     SettingsStartGame::GameOver(0.0009f, 10, nullptr, nullptr);
@@ -155,7 +159,29 @@ TEST_F(RunStateTest, AFirstLevelGameOverSendsThisScenesCounters) {
     game::Player::clickNum = 0;
 }
 
+// Kill times go up (the unscaled one down) to a hundredth; one already on a hundredth stays,
+// and the field shows it in its short text form.
+TEST_F(RunStateTest, KillTimesRoundToAHundredthWithoutFloatError) {
+    struct Case { float stored; const char* sent; const char* sentDown; };
+    for (Case c : {Case{0.09f, "0.09", "0.09"}, Case{0.15f, "0.15", "0.15"}, Case{0.151f, "0.16", "0.15"},
+                   Case{0.29f, "0.29", "0.29"}, Case{1.0097f, "1.01", "1"}, Case{2.0f, "2", "2"},
+                   Case{0.001f, "0.01", "0"}}) {
+        SettingsStartGame::gameMode = "levels";
+        SettingsStartGame::idFormHigscores = "levelsForm";
+        SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
+        game::SendHighscores::StartGameMode("levelsForm");
+        PrefsFile::SetFloat("levelsLTiTK", c.stored);
+        PrefsFile::SetFloat("levelsLUTimTK", c.stored);
+        SettingsStartGame::totalTimeKill = c.stored;
+        SettingsStartGame::GameOver(0.0009f, 10, nullptr, nullptr);
+        EXPECT_EQ(game::SendHighscores::PostField("LTiTK"), c.sent) << c.stored;
+        EXPECT_EQ(game::SendHighscores::PostField("totalTimeKills"), c.sent) << c.stored;
+        EXPECT_EQ(game::SendHighscores::PostField("LUTimTK"), c.sentDown) << c.stored;
+    }
+}
+
 TEST_F(RunStateTest, LivesAreTakenOneByOneAndTheLastEndsTheRun) {
+    SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
     SettingsStartGame::playerHasLives = true;
     SettingsStartGame::numLives = 3;
     const int skin = game::PlayerSkinSwitcher::current;
@@ -190,9 +216,9 @@ TEST_F(RunStateTest, VersionListHoldsEachVersionOnceWithTheLatestLast) {
     EXPECT_EQ(PrefsFile::GetString("levelsversion"), "1.2;0.9;" + engine::Application::version() + ";");
     game::ZombieInHome::kills = 1;
     SettingsStartGame::GameOver(1, 0, nullptr, nullptr);
-    EXPECT_NE(game::SendHighscores::pendingData.find("versions: 1.2;0.9;" + engine::Application::version() + ","),
+    EXPECT_NE(game::SendHighscores::GetLater("levelsForm", "data").find("versions: 1.2;0.9;" + engine::Application::version() + ","),
               std::string::npos)
-        << game::SendHighscores::pendingData;
+        << game::SendHighscores::GetLater("levelsForm", "data");
 }
 
 TEST_F(RunStateTest, AddLiveAndExitWithoutAPlayer) {

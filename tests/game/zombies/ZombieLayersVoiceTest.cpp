@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
+#include "game/Area/AreaBody.h"
 #include "game/zombies/PlayAnimatorLayer.h"
 #include "game/zombies/ZombieAnimatorPain.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsMaterial2D.h"
-#include "game/Weapon/EffectHitMaterial.h"
 #include "game/Weapon/WeaponCartridge.h"
+#include "game/damage/EffectHitMaterial.h"
 
 namespace game {
 

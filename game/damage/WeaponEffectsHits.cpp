@@ -1,4 +1,4 @@
-#include "game/Weapon/WeaponEffectsHits.h"
+#include "game/damage/WeaponEffectsHits.h"
 
 #include <algorithm>
 #include <cmath>

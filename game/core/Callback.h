@@ -1,5 +1,5 @@
 // Callbacks with an identity, and chains of them, for the listeners of hit areas and their
-// reactions. A listener must be removable by the same value that added it, and a chain must
+// reactions and for timed actions. A listener must be removable by the same value that added it, and a chain must
 // know whether it holds exactly one given listener, so plain std::function will not do.
 #pragma once
 #include <atomic>

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
-#include "game/Weapon/WeaponEffectsHits.h"
 #include "game/damage/BloodBase.h"
+#include "game/damage/WeaponEffectsHits.h"
 
 using namespace game;
 

@@ -1,4 +1,4 @@
-#include "game/UI/MinefiledScreen.h"
+#include "game/MainMenu/MinefiledScreen.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/UI/RepairBarricade.h"
+#include "game/session/RepairBarricade.h"
 
 #include <algorithm>
 #include <cmath>
