@@ -23,7 +23,7 @@
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/MainMenu/WeaponImageUI.h"
 #include "game/MainMenu/WeaponOfStore.h"
-#include "game/UI/RepairBarricade.h"
+#include "game/session/RepairBarricade.h"
 #include "game/UI/TouchButtonPointer.h"
 #include "game/session/SettingsStartGame.h"
 

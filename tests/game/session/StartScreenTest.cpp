@@ -31,6 +31,12 @@ using game::StoreWeapons;
 
 namespace {
 
+// The codes recorded for the form so far go (they are kept in both stores).
+void ClearCodes(const std::string& form = "lvForm") {
+    PrefsFile::DeleteKey(form + "SprBonus");
+    engine::PlayerPrefs::DeleteKey(form + "BonusList");
+}
+
 TEST(StoredVersion, OldOnlyWhenNoStoredVersionReachesTheOldestKept) {
     struct Case { const char* stored; bool old; };
     const Case cases[] = {
@@ -60,7 +66,7 @@ protected:
         SettingsStartGame::ResetRun();
         StoreWeapons::ResetAll();
         game::ZombiesInRoom::scaleInterval = 1;
-        game::SendHighscores::bonus.clear();
+        ClearCodes();
         world_ = std::make_unique<engine::TestWorld>(1);
     }
     void TearDown() override {
@@ -231,7 +237,7 @@ TEST_F(StartScreen, TheStartRecordsPlausibilityCodes) {
         screen_->LoadScene();
         EXPECT_EQ(game::SendHighscores::bonusList(), c.codes) << c.name;
         game::SendHighscores::ExitGameMode();
-        game::SendHighscores::bonus.clear();
+        ClearCodes();
     }
 }
 
@@ -244,7 +250,7 @@ TEST_F(StartScreen, AStartMismatchOfTheCacheNamesIsRecordedAndBothGetANewOne) {
     EXPECT_EQ(game::SendHighscores::bonusList(), "278;");
     EXPECT_TRUE(PrefsFile::GetBool("cacheError", false));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("cacheName", -1), PrefsFile::GetInt("cacheName", -2));
-    game::SendHighscores::bonus.clear();
+    ClearCodes();
     screen_->LoadScene();
     EXPECT_EQ(game::SendHighscores::bonusList(), "") << "matching names record nothing";
 }
