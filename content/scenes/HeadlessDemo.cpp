@@ -148,9 +148,15 @@ bool MenuFlow(const std::string& scene) {
             case 20: Shot("menu"); break;
             case 25: if (Button* b = FindButton("Options")) b->Press(); break;
             case 45: Shot("options"); break;
-            case 50: if (Button* b = FindButton("Back")) b->Press(); break;
-            case 60: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
-            case 70:
+            case 47: if (Button* b = FindButton("Tab.Language")) b->Press(); break;
+            case 52: Shot("options-language"); break;
+            case 54: if (Button* b = FindButton("Tab.Game")) b->Press(); break;
+            case 56: if (Button* b = FindButton("ControlsButton")) b->Press(); break;
+            case 62: Shot("controls-editor"); break;
+            case 64: if (Button* b = FindButton("SaveLayout")) b->Press(); break;
+            case 66: if (Button* b = FindButton("Back")) b->Press(); break;
+            case 75: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
+            case 85:
                 if (Button* b = FindButton("Play")) b->Press();
                 if (HeadlessDemo::print) std::printf("menu: play %s\n", LevelsSetup().startScene.c_str());
                 break;

@@ -39,6 +39,7 @@
 #include "game/MainMenu/GamePause.h"
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/MainMenu/WeaponOfStore.h"
+#include "game/Scene/RenderDetail.h"
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/CameraGame.h"
@@ -46,6 +47,8 @@
 #include "game/player/PlayerFlashlight.h"
 #include "game/player/PlayerSkinSwitcher.h"
 #include "game/session/ManagerZombies.h"
+#include "game/Scene/SpriteRoom.h"
+#include "game/Scene/SpriteRoomOnce.h"
 #include "game/session/ResultClearingRoom.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/session/ZombiesAreaWave.h"
@@ -112,12 +115,14 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     const float mid = (s.leftWall + s.rightWall) * 0.5f;
     // Background panels of the view's width cover the level and the camera's reach past it.
     int i = 0;
-    for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20, ++i)
+    for (float x = s.leftWall - 10; s.backgroundPanels && x < s.rightWall + 20; x += 20, ++i)
         Sprite("Background", nullptr, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
     for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20)
         Sprite("Floor", nullptr, LevelFloor(s.look), {x + 10, 0, 0}, "Floor");
-    Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
-    Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
+    // The end walls' pictures are detail: the detail option off leaves the bare backdrop.
+    for (auto* wall : {Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps"),
+                       Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps")})
+        wall->gameObject()->AddComponent<game::RenderDetail>();
 
     // Shots that miss raise dust and sparks from the floor and the walls.
     const PhysicsMaterial2DPtr concrete = SurfaceMaterial("Concrete");

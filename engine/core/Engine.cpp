@@ -196,10 +196,10 @@ void Engine::ProcessDestroy() {
     }
     // OnDestroy may destroy more; keep going until nothing is left.
     for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
-        std::vector<std::shared_ptr<Object*>> tokens;
-        tokens.swap(destroyQueue_);
-        for (auto& t : tokens)
-            if (t && *t) DestroyNow(*t);
+        std::vector<std::shared_ptr<Object*>> q;
+        q.swap(destroyQueue_);
+        for (auto& t : q)
+            if (*t) DestroyNow(*t);
     }
 }
 

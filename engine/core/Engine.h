@@ -167,8 +167,7 @@ private:
 
     struct DelayedDestroy { std::shared_ptr<Object*> alive; double due; };
     std::vector<DelayedDestroy> delayedDestroy_;
-    // Life tokens, taken when an object is queued: an object freed before the queue is worked
-    // (a scene unloading under an OnDestroy that queued its neighbours) reads as gone.
+    // Weak: an object queued while its scene is torn down is gone before the queue runs.
     std::vector<std::shared_ptr<Object*>> destroyQueue_;
 
     std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
