@@ -333,6 +333,19 @@ ModeStartSetup StartSetupOf(const LevelSetup& l, const char* en, const char* ru,
     return m;
 }
 
+// The start screen of a mode that has no setup of its own here (the rooms): the common rules
+// under the mode's title.
+void BuildModeStart(const LevelSetup& s) {
+    struct Title { const char *mode, *en, *ru; };
+    static const Title titles[] = {{"rooms", "Rooms", "Комнаты"}, {"forest", "Forest", "Лес"},
+                                   {"people", "Saving people", "Спасение людей"}, {"park", "Random weapon", "Случайное оружие"}};
+    const char* en = s.startScene.c_str();
+    const char* ru = en;
+    for (const Title& t : titles)
+        if (s.mode == t.mode) en = t.en, ru = t.ru;
+    BuildModeStartScreen(StartSetupOf(s, en, ru, s.barricadeX > s.leftWall));
+}
+
 }  // namespace level
 
 using namespace level;
