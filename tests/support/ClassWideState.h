@@ -8,6 +8,7 @@
 #include "game/Scene/BackgroundRandom.h"
 #include "game/Scene/Door.h"
 #include "game/Scene/InteractionArea.h"
+#include "game/Scene/SceneState.h"
 #include "game/Scene/SpriteFurniture.h"
 #include "game/Scene/SpriteRoom.h"
 #include "game/Scene/SpriteRoomOnce.h"
@@ -76,13 +77,8 @@ inline void ResetPlayerState() {
 }
 
 inline void ResetSceneState() {
-    game::InteractionArea::ResetStatics();
+    game::ResetSceneState();
     game::Door::ResetListBlocked();
-    game::SpriteRoom::ResetStatics();
-    game::SpriteFurniture::ResetStatics();
-    game::SpriteRoomOnce::showSpriteID.clear();
-    game::BackgroundRandom::selectedSkin = -1;
-    game::BackgroundRandom::chosenIDs.clear();
 }
 
 inline void ResetClassWideState() {

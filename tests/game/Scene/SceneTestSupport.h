@@ -15,6 +15,7 @@
 #include "game/Scene/SpriteFurniture.h"
 #include "game/Scene/SpriteRoom.h"
 #include "game/Scene/SpriteRoomOnce.h"
+#include "game/Scene/SceneState.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/Player.h"
 #include "support/ClassWideState.h"
