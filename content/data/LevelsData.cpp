@@ -115,4 +115,40 @@ const LevelSetup& CrowdSetup() {
     return s;
 }
 
+const LevelSetup& ParkSetup() {
+    static const LevelSetup s = [] {
+        LevelSetup l;
+        l.mode = "park";
+        l.scene = "LevelPark";
+        l.startScene = "ParkStart";
+        l.look = LevelLook::Forest;
+        l.leftWall = -4;
+        l.rightWall = 40;
+        l.playerX = 0;
+        l.directorX = 0;
+        l.timeCrowd = 120;
+        l.interval = EaseIn();
+        LevelSpawner front;
+        front.total = 16;
+        front.limitOnStage = 6;
+        front.timeStart = 4;
+        front.scaleSpeedMove = 0.7f;
+        front.scaleSpeedMoveMax = 1.5f;
+        front.aggressionScale = 0.5f;
+        front.hardPriorityScale = 0.2f;
+        front.positions = {{12, 0}, {14, 0}};
+        front.kinds = {{3, ZombieKind::Walker, true}, {2, ZombieKind::Runner, false}, {1, ZombieKind::ClubCarrier, false},
+                       {1, ZombieKind::Crawler, false}};
+        LevelSpawner back;
+        back.total = 4;
+        back.limitOnStage = 2;
+        back.timeStart = 20;
+        back.positions = {{-11, 0}};
+        back.kinds = {{1, ZombieKind::Walker, false}};
+        l.spawners = {front, back};
+        return l;
+    }();
+    return s;
+}
+
 }  // namespace content

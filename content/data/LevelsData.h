@@ -53,6 +53,8 @@ struct LevelSetup {
 const LevelSetup& LevelsSetup();
 const LevelSetup& WavesSetup();
 const LevelSetup& CrowdSetup();
+// The random-weapon park: one level, a crowd from both sides of the path.
+const LevelSetup& ParkSetup();
 
 // The default weapon pair of a run until the store picks them.
 inline const char* kDefaultMainWeapon = "rifle";

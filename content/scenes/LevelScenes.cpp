@@ -53,7 +53,9 @@
 #include "game/session/ResultClearingRoom.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/session/ZombiesAreaWave.h"
+#include "game/session/GameModeWeapon.h"
 #include "game/session/ZombiesCrowd.h"
+#include "game/session/ZombiesRandomWeapon.h"
 #include "game/session/ZombiesInRoom.h"
 #include "game/zombies/ZombieBarricade.h"
 #include "game/zombies/ZombieInHome.h"
@@ -65,7 +67,7 @@ using namespace engine;
 // Pieces the other level builders share (declared in LevelBuild.h).
 namespace level {
 
-enum class DirectorKind { Rooms, Waves, Crowd };
+enum class DirectorKind { Rooms, Waves, Crowd, RandomWeapon };
 
 bool Russian() {
     auto l = Application::systemLanguage();
@@ -242,7 +244,8 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     std::string title;
     if (kind == DirectorKind::Rooms) title = ru ? "уровень" : "level";
     else if (kind == DirectorKind::Waves) title = ru ? "Волны у стен" : "Waves at the walls";
-    else title = ru ? "Толпа" : "The crowd";
+    else if (kind == DirectorKind::Crowd) title = ru ? "Толпа" : "The crowd";
+    else title = ru ? "Парк" : "The park";
     Hud hud = BuildHud(title);
 
     PlayerSetup ps;
@@ -315,6 +318,20 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
             crowd->numZombies = hud.zombies;
             break;
         }
+        case DirectorKind::RandomWeapon: {
+            // The director follows the player; the crowd's tuning is scaled by the start screen.
+            AddSpawners(d, s);
+            auto* park = d->AddComponent<game::ZombiesRandomWeapon>();
+            park->player = rig.root->transform();
+            park->timeCrowd = s.timeCrowd;
+            park->interval = s.interval;
+            park->wallRoom = 20;
+            // The result screen opens from the menu.
+            park->sceneResult = "Menu";
+            park->titleLevel = hud.title;
+            park->numZombies = hud.zombies;
+            break;
+        }
     }
 }
 
@@ -366,9 +383,27 @@ const ModeStartSetup& CrowdStartSetup() {
     return m;
 }
 
+const RandomWeaponStartSetup& ParkStartSetup() {
+    static const RandomWeaponStartSetup m = [] {
+        RandomWeaponStartSetup p;
+        p.scene = ParkSetup().startScene;
+        p.mode = ParkSetup().mode;
+        p.levelScene = ParkSetup().scene;
+        p.mainCandidates = {"rifle", "machinegun", "shotgun", "musket", "bow"};
+        p.backupCandidates = {"pistol", "axe", "bow"};
+        return p;
+    }();
+    return m;
+}
+
 void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std::string& backupWeapon) {
     RegisterLevelScenes();
     if (!SceneManager::LoadSceneImmediate(s.startScene)) return;
+    // The random-weapon mode rolls its own pair: its start button is all there is to press.
+    if (auto* park = FindObjectOfType<game::GameModeWeapon>(true)) {
+        park->StartGame();
+        return;
+    }
     auto* store = FindObjectOfType<game::StoreWeapons>(true);
     auto* screen = FindObjectOfType<game::SettingsStartGame>(true);
     if (!store || !screen) return;
@@ -392,6 +427,8 @@ void RegisterLevelScenes() {
     SceneManager::Register(CrowdSetup().scene, [] { BuildLevel(CrowdSetup(), DirectorKind::Crowd); });
     for (const ModeStartSetup* m : {&LevelsStartSetup(), &WavesStartSetup(), &CrowdStartSetup()})
         SceneManager::Register(m->scene, [m] { BuildModeStartScreen(*m); });
+    SceneManager::Register(ParkSetup().scene, [] { BuildLevel(ParkSetup(), DirectorKind::RandomWeapon); });
+    SceneManager::Register(ParkStartSetup().scene, [] { BuildRandomWeaponStartScreen(ParkStartSetup()); });
     HeadlessDemo::Register();
 }
 

@@ -14,10 +14,13 @@ void RegisterLevelScenes();
 const ModeStartSetup& LevelsStartSetup();
 const ModeStartSetup& WavesStartSetup();
 const ModeStartSetup& CrowdStartSetup();
+// The random-weapon start screen ("ParkStart").
+const RandomWeaponStartSetup& ParkStartSetup();
 
 // A run start as a player makes it, in one call: opens the mode's start screen (which loads the
 // mode's run), takes the weapon pair as main and backup (owned for the occasion) and presses
-// the start button; the level opens at the end of the next frame.
+// the start button; the level opens at the end of the next frame. The random-weapon mode takes
+// its rolled pair instead.
 void StartModeRun(const LevelSetup& setup, const std::string& mainWeapon = kDefaultMainWeapon,
                   const std::string& backupWeapon = kDefaultBackupWeapon);
 

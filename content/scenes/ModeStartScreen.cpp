@@ -25,6 +25,7 @@
 #include "game/MainMenu/WeaponOfStore.h"
 #include "game/session/RepairBarricade.h"
 #include "game/UI/TouchButtonPointer.h"
+#include "game/session/GameModeWeapon.h"
 #include "game/session/SettingsStartGame.h"
 
 namespace content {
@@ -303,6 +304,28 @@ Text* Row(Transform* panel, float y, const std::string& caption) {
     return Write("Value." + caption, panel, {120, y}, {180, 40}, 28, "", TextAnchor::MiddleRight, kInk, true);
 }
 
+// The crowd slider of a start screen, 0 to 10 in whole steps.
+Slider* IntervalSlider(Transform* sp) {
+    RectTransform* sliderRt = Box("Slider", sp, {0, -45}, {600, 40});
+    Paint(sliderRt, Color::FromHex(0x0f1214), uiart::SliderTrack());
+    RectTransform* fillArea = CreateUIObject("FillArea", sliderRt->transform());
+    fillArea->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -16});
+    RectTransform* fill = CreateUIObject("Fill", fillArea->transform());
+    fill->Set({0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Paint(fill, Color::FromHex(0x8a0707), uiart::SliderFill());
+    RectTransform* handleArea = CreateUIObject("HandleArea", sliderRt->transform());
+    handleArea->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-44, 0});
+    RectTransform* handle = CreateUIObject("Handle", handleArea->transform());
+    handle->Set({0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {44, 12});
+    Paint(handle, kInk, uiart::SliderHandle());
+    auto* slider = sliderRt->gameObject()->AddComponent<Slider>();
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    return slider;
+}
+
 }  // namespace
 
 void BuildModeStartScreen(const ModeStartSetup& s) {
@@ -385,24 +408,7 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
         img->raycastTarget = false;
         (i == 0 ? screen->zombieIcon : screen->zombieIconRight) = img;
     }
-    RectTransform* sliderRt = Box("Slider", sp, {0, -45}, {600, 40});
-    Paint(sliderRt, Color::FromHex(0x0f1214), uiart::SliderTrack());
-    RectTransform* fillArea = CreateUIObject("FillArea", sliderRt->transform());
-    fillArea->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-24, -16});
-    RectTransform* fill = CreateUIObject("Fill", fillArea->transform());
-    fill->Set({0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    Paint(fill, Color::FromHex(0x8a0707), uiart::SliderFill());
-    RectTransform* handleArea = CreateUIObject("HandleArea", sliderRt->transform());
-    handleArea->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-44, 0});
-    RectTransform* handle = CreateUIObject("Handle", handleArea->transform());
-    handle->Set({0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {44, 12});
-    Paint(handle, kInk, uiart::SliderHandle());
-    auto* slider = sliderRt->gameObject()->AddComponent<Slider>();
-    slider->SetFillRect(fill);
-    slider->SetHandleRect(handle);
-    slider->SetMaxValue(10);
-    slider->SetWholeNumbers(true);
-    screen->zombieIntervalSlider = slider;
+    screen->zombieIntervalSlider = IntervalSlider(sp);
 
     // The way on and the way out.
     screen->buttonMainMenu = MakeButton("MenuButton", sc, {-530, -310}, {200, 76}, Tr("Menu", "Меню"));
@@ -417,6 +423,68 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
     }
     if (barricade) barricade->buttonShow = MakeButton("OpenBarricade", sc, {x, -310}, {220, 76}, Tr("Barricade", "Баррикада"));
     screen->buttonStartGame = MakeButton("Start", sc, {470, -305}, {300, 96}, Tr("Start", "Начать"), 38, kStart);
+}
+
+}  // namespace content
+
+namespace content {
+
+void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
+    BuildScope scope;
+    menuui::MakeUICamera(Color::FromHex(0x0c0e10));
+    RectTransform* canvas = menuui::MakeCanvas("Canvas");
+    Transform* c = canvas->transform();
+
+    // The store is only the source of the weapons' figures and icons here: it stays hidden.
+    RectTransform* screenRt = Fill("StartScreen", c);
+    ModeStartSetup storeSetup;
+    storeSetup.mode = s.mode;
+    storeSetup.startMoney = 0;
+    StoreParts store = BuildStore(storeSetup, c);
+    store.store->gameObject()->SetActive(false);
+    screenRt->transform()->SetAsFirstSibling();
+    Paint(screenRt, Color::FromHex(0x101316), nullptr);
+
+    auto iconsOf = [&](const std::vector<std::string>& ids) {
+        std::vector<SpritePtr> icons;
+        for (const std::string& id : ids)
+            for (game::WeaponOfStore* t : store.tiles)
+                if (t->id == id) icons.push_back(t->icon);
+        return icons;
+    };
+    auto* mode = screenRt->gameObject()->AddComponent<game::GameModeWeapon>();
+    mode->gameModeName = s.mode;
+    mode->formHigscores = s.mode;
+    mode->sceneGame = s.levelScene;
+    mode->sceneMainMenu = s.menuScene;
+    mode->storeWeapon = store.store;
+    mode->selectedWeapon = iconsOf(s.mainCandidates);
+    mode->listBackup = iconsOf(s.backupCandidates);
+    Transform* sc = screenRt->transform();
+
+    Write("Title", sc, {-380, 318}, {500, 60}, 42, Tr("Random weapon", "Случайное оружие"), TextAnchor::MiddleLeft, kInk, true);
+    Write("BestCaption", sc, {250, 318}, {300, 50}, 26, Tr("Best score", "Рекорд"), TextAnchor::MiddleRight, kDim);
+    mode->bestScores = Write("BestScores", sc, {470, 318}, {200, 50}, 34, "0", TextAnchor::MiddleRight, kGold, true);
+
+    RectTransform* arms = Box("Weapons", sc, {0, 80}, {900, 340});
+    Paint(arms, kPanel);
+    Transform* a = arms->transform();
+    Write("MainCaption", a, {-220, 135}, {380, 36}, 24, Tr("Main weapon", "Основное оружие"), TextAnchor::MiddleCenter, kDim);
+    Write("BackupCaption", a, {220, 135}, {380, 36}, 24, Tr("Backup weapon", "Запасное оружие"), TextAnchor::MiddleCenter, kDim);
+    mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 2.0f);
+    mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 2.0f);
+
+    RectTransform* spawn = Box("Interval", sc, {0, -175}, {680, 150});
+    Paint(spawn, kPanel);
+    Transform* sp = spawn->transform();
+    Write("Caption", sp, {-170, 50}, {300, 36}, 24, Tr("Time between zombies", "Интервал зомби"), TextAnchor::MiddleLeft, kDim);
+    mode->zombieIntervalValue = Write("Value", sp, {270, 50}, {100, 36}, 26, "100%", TextAnchor::MiddleRight, kInk, true);
+    mode->zombieIntervalSlider = IntervalSlider(sp);
+
+    mode->buttonMainMenu = MakeButton("MenuButton", sc, {-530, -310}, {200, 76}, Tr("Menu", "Меню"));
+    if (game::SendHighscores::HasResult())
+        mode->formSendResult = MakeButton("SendResult", sc, {-310, -310}, {220, 76}, Tr("Send result", "Отправить"));
+    mode->buttonPlay = MakeButton("Start", sc, {470, -305}, {300, 96}, Tr("Start", "Начать"), 38, kStart);
 }
 
 }  // namespace content

@@ -29,4 +29,16 @@ struct ModeStartSetup {
 
 void BuildModeStartScreen(const ModeStartSetup& setup);
 
+// The random-weapon start screen: no shopping, a rolled pair from two candidate lists of the
+// store's weapons, the crowd density slider and the best score.
+struct RandomWeaponStartSetup {
+    std::string scene = "ParkStart";
+    std::string mode = "park";
+    std::string levelScene = "LevelPark";
+    std::string menuScene = "Menu";
+    std::vector<std::string> mainCandidates, backupCandidates;  // store weapon ids
+};
+
+void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& setup);
+
 }  // namespace content

@@ -1,0 +1,113 @@
+#include "game/session/ZombiesRandomWeapon.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/ui/Text.h"
+#include "game/MainMenu/GamePause.h"
+#include "game/UI/ScreenTitleLevel.h"
+#include "game/player/Player.h"
+#include "game/session/GameModeWeapon.h"
+#include "game/session/ManagerZombies.h"
+#include "game/zombies/ZombieInHome.h"
+
+namespace game {
+
+using engine::Mathf;
+
+void ZombiesRandomWeapon::Awake() {
+    engine::ObjectRef<ZombiesRandomWeapon> self(this);
+    GamePause::onExitToMenu.Add([self] { if (self) self->ExitGameMode(); }, this);
+    Player::listenersDeath = [self] { if (self) self->OnDeathPlayer(); };
+    if (!player)
+        if (Player* p = engine::FindObjectOfType<Player>(true)) player = p->transform();
+    if (player) {
+        transform()->SetParent(player);
+        transform()->SetLocalPosition({localPosition.x, localPosition.y, 0});
+        startPosition = player->position();
+    }
+    timeCrowd *= GameModeWeapon::scaleInterval;
+    managers = GetComponents<ManagerZombies>();
+    startMinSpeed.clear();
+    for (ManagerZombies* m : managers) {
+        startMinSpeed.push_back(m->scaleSpeedMove);
+        m->UpdateIntervals(std::max(m->timeStart * GameModeWeapon::scaleInterval, 2.5f), timeCrowd, interval);
+    }
+}
+
+void ZombiesRandomWeapon::Start() {
+    // The music starts anywhere in its clip; nothing keeps it after that.
+    if (audioBackground && audioBackground->clip()) {
+        audioBackground->SetTime(engine::Random::Range(0.0f, audioBackground->clip()->length()));
+        audioBackground->Play();
+    }
+    audioBackground = nullptr;
+    InvokeRepeating("CheckAlive", 10.0f, 4.0f);
+    if (titleLevel) titleLevel->ShowStart();
+}
+
+void ZombiesRandomWeapon::Update() {
+    wallPeriodScale = Mathf::Clamp01(1 - (transform()->position().x - startPosition.x) / wallRoom);
+    for (size_t i = 0; i < managers.size() && i < startMinSpeed.size(); ++i)
+        if (ManagerZombies* m = managers[i]) {
+            m->periodWallScale = wallPeriodScale;
+            m->scaleSpeedMove = m->scaleSpeedMoveMax + wallPeriodScale * (startMinSpeed[i] - m->scaleSpeedMoveMax);
+        }
+}
+
+void ZombiesRandomWeapon::CheckAlive() {
+    if (managers.empty() || !managers[0]) return;
+    const int n = managers[0]->aliveSceneTotal();
+    if (numZombies) numZombies->SetText(std::to_string(n));
+    if (n != 0) return;
+    CancelInvoke("CheckAlive");
+    engine::ObjectRef<ZombiesRandomWeapon> self(this);
+    if (titleLevel) titleLevel->ShowCompelete([self] { if (self) self->LoadScene(); });
+    else Invoke("LoadScene", 0);
+    managers.clear();
+}
+
+void ZombiesRandomWeapon::OnDeathPlayer() {
+    CancelInvoke("CheckAlive");
+    Invoke("LoadScene", 5.0f);
+    for (ManagerZombies*& m : managers) {
+        if (m) engine::Object::Destroy(m);
+        m = nullptr;
+    }
+    managers.clear();
+}
+
+void ZombiesRandomWeapon::LoadScene() {
+    ExitGameMode();
+    engine::SceneManager::LoadScene(sceneResult);
+}
+
+void ZombiesRandomWeapon::ExitGameMode() {
+    // A game without a kill records nothing.
+    if (ZombieInHome::kills == 0) return;
+    Player* p = Player::onStage.get();
+    GameModeWeapon::GameOver(ZombieInHome::kills, p ? p->mainWeapon.get() : nullptr, p ? p->backupWeapon.get() : nullptr);
+}
+
+void ZombiesRandomWeapon::OnDestroy() { GamePause::onExitToMenu.RemoveOwner(this); }
+
+void ZombiesRandomWeapon::OnCloned(const engine::CloneMap& map) {
+    titleLevel = map.Remap(titleLevel);
+    numZombies = map.Remap(numZombies);
+    audioBackground = map.Remap(audioBackground);
+    player = map.Remap(player);
+    for (auto*& m : managers) m = map.Remap(m);
+}
+
+bool ZombiesRandomWeapon::CallMethod(std::string_view name, const engine::MethodArg& arg) {
+    if (name == "CheckAlive") { CheckAlive(); return true; }
+    if (name == "LoadScene") { LoadScene(); return true; }
+    if (name == "OnDeathPlayer") { OnDeathPlayer(); return true; }
+    if (name == "ExitGameMode") { ExitGameMode(); return true; }
+    return Component::CallMethod(name, arg);
+}
+
+}  // namespace game
