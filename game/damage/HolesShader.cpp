@@ -55,6 +55,14 @@ engine::PixelFunction Begin(const engine::ShaderContext& ctx) {
         if (sl.reach > 0) slots.push_back(sl);
     }
     const Color tint = ctx.tint * m.color();
+    // Away from every slot a pixel is the sprite times the tint: the rasteriser draws those.
+    if (engine::ShaderPlainOutside* plain = ctx.plainOutside) {
+        plain->active = true;
+        plain->tint = tint;
+        for (const Slot& sl : slots)
+            plain->regions.push_back(
+                engine::Rect((sl.cx - sl.reach) / Wm, (sl.cy - sl.reach) / Hm, 2 * sl.reach / Wm, 2 * sl.reach / Hm));
+    }
     return [&ctx, slots = std::move(slots), hole, blood, Wm, Hm, tint](const engine::PixelInput& in) -> Color {
         Color c = ctx.Sample(in.uv) * tint;
         if (c.a <= 0 || slots.empty()) return c;
