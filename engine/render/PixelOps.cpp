@@ -337,6 +337,16 @@ ZS_AVX2 inline __m256 Level8(__m256 x) {
     return _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(1.0f)), _mm256_set1_ps(255.0f));
 }
 
+// Wrap of Shader.cpp for v in [-1, size]: repeat takes the texel across, the other modes the
+// edge texel.
+ZS_AVX2 inline __m256i WrapNear(__m256i v, __m256i size, bool repeat) {
+    const __m256i below = _mm256_cmpgt_epi32(_mm256_setzero_si256(), v);
+    const __m256i above = _mm256_cmpgt_epi32(v, _mm256_sub_epi32(size, _mm256_set1_epi32(1)));
+    const __m256i last = _mm256_sub_epi32(size, _mm256_set1_epi32(1));
+    const __m256i lo = repeat ? last : _mm256_setzero_si256(), hi = repeat ? _mm256_setzero_si256() : last;
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(v, lo, below), hi, above);
+}
+
 ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint) {
     const Texture2D::Device& d = tex->device();
     const uint32_t* px = d.premul.data();
@@ -345,25 +355,29 @@ ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n
     const __m256 k255 = _mm256_set1_ps(255.0f);
     const __m256 tr = _mm256_set1_ps(tint.r), tg = _mm256_set1_ps(tint.g), tb = _mm256_set1_ps(tint.b),
                  ta = _mm256_set1_ps(tint.a);
-    const __m256i iw = _mm256_set1_epi32(d.width), xmax = _mm256_set1_epi32(d.width - 2),
-                  ymax = _mm256_set1_epi32(d.height - 2);
+    const __m256i iw = _mm256_set1_epi32(d.width), ih = _mm256_set1_epi32(d.height);
+    const bool repeat = tex->wrapMode() == TextureWrapMode::Repeat;
     const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (int i = 0; i < n; i += 8) {
         const __m256 fx = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(u + i), fw), half);
         const __m256 fy = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(v + i), fh), half);
         const __m256i x0 = FloorInt8(fx), y0 = FloorInt8(fy);
-        // Lanes whose four texels lie inside (as SampleTexture's own fast case), within the span.
-        __m256i ok = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), iota),
-                                      _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-1)),
-                                                       _mm256_cmpgt_epi32(_mm256_add_epi32(xmax, _mm256_set1_epi32(1)), x0)));
-        ok = _mm256_and_si256(ok, _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-1)),
-                                                   _mm256_cmpgt_epi32(_mm256_add_epi32(ymax, _mm256_set1_epi32(1)), y0)));
-        const __m256i idx = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(y0, iw), x0), ok);
+        // Lanes of the span whose four texels are at most one texel outside the texture, there
+        // wrapped or clamped as the texture's wrap mode says (as SampleTexture's Wrap does for
+        // these); the others go one by one.
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), iota);
+        const __m256i okx = _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(iw, x0));
+        const __m256i oky = _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(ih, y0));
+        const __m256i ok = _mm256_and_si256(live, _mm256_and_si256(okx, oky));
+        const __m256i x1 = _mm256_add_epi32(x0, _mm256_set1_epi32(1)), y1 = _mm256_add_epi32(y0, _mm256_set1_epi32(1));
+        const __m256i xa = _mm256_and_si256(WrapNear(x0, iw, repeat), ok), xb = _mm256_and_si256(WrapNear(x1, iw, repeat), ok);
+        const __m256i ya = _mm256_and_si256(WrapNear(y0, ih, repeat), ok), yb = _mm256_and_si256(WrapNear(y1, ih, repeat), ok);
         const int* base = reinterpret_cast<const int*>(px);
-        const __m256i p00 = _mm256_i32gather_epi32(base, idx, 4);
-        const __m256i p10 = _mm256_i32gather_epi32(base + 1, idx, 4);
-        const __m256i p01 = _mm256_i32gather_epi32(base + d.width, idx, 4);
-        const __m256i p11 = _mm256_i32gather_epi32(base + d.width + 1, idx, 4);
+        const __m256i ra = _mm256_mullo_epi32(ya, iw), rb = _mm256_mullo_epi32(yb, iw);
+        const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xa), 4);
+        const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xb), 4);
+        const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xa), 4);
+        const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xb), 4);
         const __m256 tx = _mm256_sub_ps(fx, _mm256_cvtepi32_ps(x0)), ty = _mm256_sub_ps(fy, _mm256_cvtepi32_ps(y0));
         const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
         const __m256 w0 = _mm256_mul_ps(ux, uy), w1 = _mm256_mul_ps(tx, uy), w2 = _mm256_mul_ps(ux, ty),
