@@ -262,29 +262,29 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             // side standing in for the clamps: every read column then lies in [-1, span].
             const int64_t Urel = U - (int64_t{ix0} << 16);
             const int jlo = static_cast<int>(std::min(U, Uend) >> 16) - ix0, jhi = static_cast<int>(std::max(U, Uend) >> 16) + 1 - ix0;
+            bool mixedInVectors = false;
             if (avx2 && jlo >= -1 && jhi <= span && fits(Urel) && fits(Urel + dU * (n + 7))) {
                 const int m0 = std::max(jlo, 0), m1 = std::min(jhi, span - 1);
                 avx2::LerpRows(mixed + m0, ra + ix0 + m0, rb + ix0 + m0, m1 - m0 + 1, wy);
                 mixed[-1] = mixed[0];
                 mixed[span] = mixed[span - 1];
                 avx2::LerpAcross(buf, n, mixed, static_cast<int32_t>(Urel), static_cast<int32_t>(dU));
-                if (opaque && tint.white) std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
-                else if (opaque) {
-                    TintRow(buf, n, tint);
-                    std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
-                } else BlendSpan(out, buf, n, tint, buf);
-                continue;
+                mixedInVectors = true;
+            }
+            if (!mixedInVectors) {
+#endif
+                const int k0 = std::clamp(static_cast<int>(std::min(U, Uend) >> 16), ix0, ix1 - 1) - ix0;
+                const int k1 = std::clamp(static_cast<int>((std::max(U, Uend) >> 16) + 1), ix0, ix1 - 1) - ix0;
+                for (int k = k0; k <= k1; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);
+                for (int i = 0; i < n; ++i, U += dU) {
+                    const int x0 = static_cast<int>(U >> 16);
+                    const uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
+                    const int xa = std::clamp(x0, ix0, ix1 - 1) - ix0, xb = std::clamp(x0 + 1, ix0, ix1 - 1) - ix0;
+                    buf[i] = Lerp32(mixed[xa], mixed[xb], wx);
+                }
+#if ZS_RENDER_AVX2
             }
 #endif
-            const int k0 = std::clamp(static_cast<int>(std::min(U, Uend) >> 16), ix0, ix1 - 1) - ix0;
-            const int k1 = std::clamp(static_cast<int>((std::max(U, Uend) >> 16) + 1), ix0, ix1 - 1) - ix0;
-            for (int k = k0; k <= k1; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);
-            for (int i = 0; i < n; ++i, U += dU) {
-                const int x0 = static_cast<int>(U >> 16);
-                const uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
-                const int xa = std::clamp(x0, ix0, ix1 - 1) - ix0, xb = std::clamp(x0 + 1, ix0, ix1 - 1) - ix0;
-                buf[i] = Lerp32(mixed[xa], mixed[xb], wx);
-            }
             if (opaque && tint.white) std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
             else if (opaque) {
                 TintRow(buf, n, tint);
