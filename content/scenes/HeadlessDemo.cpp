@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/Highscores/Highscores.h"
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/Weapon/WeaponHandBase.h"
@@ -150,6 +151,9 @@ bool SendResultFlow() {
     bool busy = false;
     for (auto* f : FindObjectsOfType<game::SendHighscores>(true))
         if (f->connect && !f->connect->isDone()) busy = true;
+    // An accepted result opens the table, which loads in turn.
+    for (auto* h : FindObjectsOfType<game::Highscores>())
+        if (h->connect && !h->connect->isDone()) busy = true;
     if (busy && ++waited < 60 * 20) return false;
     const std::string form = game::SendHighscores::gameMode.empty() ? LevelsSetup().mode : game::SendHighscores::gameMode;
     const bool pending = game::SendHighscores::HasLater(form, "scores");
