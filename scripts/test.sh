@@ -21,6 +21,14 @@ if [ "${ZS_SKIP_ASAN:-0}" != "1" ]; then
     ctest --test-dir build/asan --output-on-failure -j "$JOBS" --timeout 600
 fi
 
+# The libFuzzer targets, where clang can build them: a short run of each from its corpus. New
+# inputs go to a scratch folder; a crash leaves its input there to add to tests/fuzz/corpus/.
+if [ "${ZS_SKIP_FUZZ:-0}" != "1" ] && bash scripts/fuzz.sh --check; then
+  bash scripts/fuzz.sh "${ZS_FUZZ_SECONDS:-10}"
+else
+  echo "clang with libFuzzer not found: the fuzz targets are skipped (their corpora ran as tests)."
+fi
+
 # Benchmarks are built and run briefly so that they keep working.
 for b in build/ci/bench_*; do
   [ -x "$b" ] || continue

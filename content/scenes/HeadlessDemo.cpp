@@ -19,7 +19,7 @@
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/Weapon/WeaponHandBase.h"
-#include "game/zombies/ZombieInHome.h"
+#include "game/damage/GoreCounters.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/session/ManagerZombies.h"
@@ -37,6 +37,9 @@ Clock::time_point g_frameStart;
 bool g_inLevel = false;
 int g_levelAtStart = 0;
 float g_nextPrint = 0, g_nextShot = 0;
+// Level time of the close look at the first lost limb (-1: none taken or due).
+float g_goreShot = -1;
+bool g_goreShotTaken = false;
 
 game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
     game::ZombieInHome* best = nullptr;
@@ -106,6 +109,7 @@ Button* FindButton(const std::string& name) {
 void EndDemo() {
     if (HeadlessDemo::print) {
         std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+        std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
         std::fflush(stdout);
     }
     HeadlessDemo::active = false;
@@ -196,9 +200,15 @@ bool MenuFlow(const std::string& scene) {
             case 20: Shot("menu"); break;
             case 25: if (Button* b = FindButton("Options")) b->Press(); break;
             case 45: Shot("options"); break;
-            case 50: if (Button* b = FindButton("Back")) b->Press(); break;
-            case 60: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
-            case 70:
+            case 47: if (Button* b = FindButton("Tab.Language")) b->Press(); break;
+            case 52: Shot("options-language"); break;
+            case 54: if (Button* b = FindButton("Tab.Game")) b->Press(); break;
+            case 56: if (Button* b = FindButton("ControlsButton")) b->Press(); break;
+            case 62: Shot("controls-editor"); break;
+            case 64: if (Button* b = FindButton("SaveLayout")) b->Press(); break;
+            case 66: if (Button* b = FindButton("Back")) b->Press(); break;
+            case 75: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
+            case 85:
                 if (Button* b = FindButton("Play")) b->Press();
                 if (HeadlessDemo::print) std::printf("menu: play %s\n", LevelsSetup().startScene.c_str());
                 break;
@@ -229,6 +239,8 @@ void OnFrameEnd() {
             p->gameObject()->AddComponent<HeadlessDemoPlayer>();
             g_nextPrint = 1;
             g_nextShot = 2;
+            g_goreShot = -1;
+            g_goreShotTaken = false;
             HeadlessDemo::levelSeconds = 0;
             if (HeadlessDemo::print) std::printf("level %d: the scripted player starts\n", g_levelAtStart + 1);
         }
@@ -239,11 +251,21 @@ void OnFrameEnd() {
             HeadlessDemo::score = p->bulletHits();
             HeadlessDemo::money = p->moneyHits();
             HeadlessDemo::health = p->health();
+            HeadlessDemo::limbs = game::GoreCounters::limbsLost;
+            HeadlessDemo::drops = game::GoreCounters::bloodDrops;
+            HeadlessDemo::effects = game::GoreCounters::hitEffects;
             if (p->isDead) HeadlessDemo::outcome = HeadlessDemo::Outcome::Lost;
         }
         if (HeadlessDemo::levelSeconds >= g_nextPrint) {
             PrintProgress("   ");
             g_nextPrint += 1;
+        }
+        // Half a second after the first limb comes off, while it still flies and bleeds.
+        if (!g_goreShotTaken && g_goreShot < 0 && game::GoreCounters::limbsLost > 0)
+            g_goreShot = HeadlessDemo::levelSeconds + 0.5f;
+        if (!g_goreShotTaken && g_goreShot >= 0 && HeadlessDemo::levelSeconds >= g_goreShot) {
+            Shot("gore");
+            g_goreShotTaken = true;
         }
         if (HeadlessDemo::levelSeconds >= g_nextShot) {
             Shot("level");
@@ -265,7 +287,10 @@ void OnFrameEnd() {
             std::printf("run: level %d, kills %d, money in the wallet saved under \"%smoney\"\n",
                         game::SettingsStartGame::currentCorridor, game::SettingsStartGame::kills(),
                         LevelsSetup().mode.c_str());
-            if (!HeadlessDemo::menuFlow) std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+            if (!HeadlessDemo::menuFlow) {
+                std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+                std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
+            }
             std::fflush(stdout);
         }
         if (HeadlessDemo::menuFlow) {
@@ -350,12 +375,20 @@ void HeadlessDemo::Reset() {
     outcome = Outcome::Running;
     kills = 0;
     score = money = health = levelSeconds = 0;
+    limbs = drops = effects = 0;
+    game::GoreCounters::Reset();
     frameMs.clear();
     g_inLevel = false;
     menuVisits = 0;
     g_levelDone = false;
     g_menuFrames = 0;
     g_lastScene.clear();
+}
+
+std::string HeadlessDemo::GoreSummary() {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "gore: limbs %d, drops %d, effects %d", limbs, drops, effects);
+    return buf;
 }
 
 std::string HeadlessDemo::FrameTimeSummary() {

@@ -47,12 +47,16 @@ struct HeadlessDemo {
     static inline int kills = 0;
     static inline float score = 0, money = 0, health = 0;
     static inline float levelSeconds = 0;
+    // What the gore did during the level: parts lost, blood drops thrown, hit effects played.
+    static inline int limbs = 0, drops = 0, effects = 0;
     static inline std::vector<double> frameMs;  // wall time of each level frame
 
     // Scene "HeadlessDemo": starts the run; the demo hooks follow the level.
     static void Register();
     static void Reset();
     static std::string FrameTimeSummary();
+    // "gore: limbs N, drops N, effects N"
+    static std::string GoreSummary();
 };
 
 }  // namespace content

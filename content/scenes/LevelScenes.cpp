@@ -9,7 +9,10 @@
 #include "content/Layers.h"
 #include "content/art/LevelArt.h"
 #include "content/art/UIArt.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/barricade.h"
+#include "content/art/zombieKinds.h"
+#include "content/data/BodyDamageLists.h"
+#include "content/data/goreEffects.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LevelControls.h"
@@ -34,12 +37,16 @@
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GamePause.h"
 #include "game/MainMenu/StoreWeapons.h"
+#include "game/Scene/RenderDetail.h"
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/CameraGame.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerFlashlight.h"
 #include "game/player/PlayerSkinSwitcher.h"
 #include "game/session/ManagerZombies.h"
+#include "game/Scene/SpriteRoom.h"
+#include "game/Scene/SpriteRoomOnce.h"
 #include "game/session/ResultClearingRoom.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/session/ZombiesAreaWave.h"
@@ -106,18 +113,34 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     const float mid = (s.leftWall + s.rightWall) * 0.5f;
     // Background panels of the view's width cover the level and the camera's reach past it.
     int i = 0;
-    for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20, ++i)
+    for (float x = s.leftWall - 10; s.backgroundPanels && x < s.rightWall + 20; x += 20, ++i)
         Sprite("Background", nullptr, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
     for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20)
         Sprite("Floor", nullptr, LevelFloor(s.look), {x + 10, 0, 0}, "Floor");
-    Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
-    Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
+    // The end walls' pictures are detail: the detail option off leaves the bare backdrop.
+    for (auto* wall : {Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps"),
+                       Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps")})
+        wall->gameObject()->AddComponent<game::RenderDetail>();
 
-    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel);
-    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel);
-    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel);
+    // Shots that miss raise dust and sparks from the floor and the walls.
+    const PhysicsMaterial2DPtr concrete = SurfaceMaterial("Concrete");
+    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel)->SetSharedMaterial(concrete);
+    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel)->SetSharedMaterial(concrete);
+    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel)->SetSharedMaterial(concrete);
     // Shots aimed into the floor close to the player are refused.
     return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, layer::kNoShot);
+}
+
+// A prop that shots hit, of the given surface; in a dark level it fades in with the light.
+void Prop(const char* name, const SpritePtr& sprite, float x, Vector2 size, const char* material, bool dark) {
+    SpriteRenderer* r = Sprite(name, nullptr, sprite, {x, 0, 0}, "BackProps", 4);
+    GameObject* g = r->gameObject();
+    g->layer = layer::kProps;
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset({0, size.y * 0.5f});
+    box->SetSharedMaterial(SurfaceMaterial(material));
+    if (dark) g->AddComponent<game::PlayerFlashlightShadow>()->distanceAlpha = 3;
 }
 
 // The HUD canvas: counters, the level title and the pause window.
@@ -178,10 +201,10 @@ void AddSpawners(GameObject* on, const LevelSetup& s) {
         m->positions = sp.positions;
         for (const LevelZombieKind& k : sp.kinds) {
             game::ZombieWithCharacter t;
-            t.name = k.name;
+            t.name = ZombieKindName(k.kind);
             t.priority = k.share;
-            t.zombie = ZombiePrefab(k.look);
-            if (k.hardVariant) t.hardVatiant = ZombiePrefab({k.look.look, true, k.look.club});
+            t.zombie = ZombieKindPrefab(k.kind);
+            if (k.hardVariant) t.hardVatiant = ZombieKindPrefab(ZombieKind::Armoured);
             m->zombies.push_back(std::move(t));
         }
     }
@@ -202,7 +225,12 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     cg->rightWall = s.rightWall;
     cg->width = 10;
 
+    // The gore templates of the level and every cartridge's hit effects pointed at them.
+    PrepareGoreEffects();
     Collider2D* noShot = BuildRoomShell(s);
+    // A crate behind the player and a locker at the far end: wood and metal for the shots.
+    Prop("Crate", LevelCrate(), s.leftWall + 0.9f, {0.9f, 0.9f}, "Wood", s.dark);
+    Prop("Locker", LevelLocker(), s.rightWall - 1.4f, {0.8f, 2.0f}, "Metal", s.dark);
     if (kind == DirectorKind::Waves)
         for (float w : s.walls) Sprite("WaveWall", nullptr, LevelWaveWall(), {w, 0, 0}, "BackProps", 2);
 
@@ -218,12 +246,24 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     ps.rightWall = s.rightWall - 0.5f;
     ps.mainWeapon = kDefaultMainWeapon;
     ps.backupWeapon = kDefaultBackupWeapon;
-    ps.flashlight = s.look == LevelLook::Forest;
+    ps.flashlight = s.dark;
+    // Behind a standing barricade the player keeps to his side of it.
+    if (s.barricadeX > s.leftWall) ps.rightWall = std::min(ps.rightWall, s.barricadeX - 0.8f);
     PlayerRigParts rig = BuildPlayer(ps);
-    BuildLevelControls(hud.canvas, rig.player, rig.mover);
+    const LevelControlsParts controls = BuildLevelControls(hud.canvas, rig.player, rig.mover);
     LinkLevelPlayer(rig.player);
     rig.player->wallColliderNoShot = noShot;
     rig.root->AddComponent<LevelControls>();
+    if (s.barricadeX > s.leftWall) {
+        // The walk buttons come on once the wall is down and the player stepped back from it.
+        game::ZombieBarricade* wall =
+            BuildBarricade(nullptr, {s.barricadeX, 0, 0}, rig.mover, s.playerX - 1.0f, hud.canvas->transform());
+        for (RectTransform* button : {controls.moveLeft, controls.moveRight})
+            if (button) {
+                button->gameObject()->SetActive(false);
+                wall->buttonsControlls.emplace_back(button->gameObject());
+            }
+    }
     // The level's counters and title draw over the controls' aim area, the pause window over all.
     hud.zombies->transform()->SetAsLastSibling();
     hud.title->transform()->SetAsLastSibling();
@@ -244,7 +284,7 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
             room->titleLevel = hud.title;
             room->numZombies = hud.zombies;
             room->saveZombiesNum = true;
-            room->firstZombie = {ZombiePrefab({0, false, false})};
+            room->firstZombie = {ZombieKindPrefab(ZombieKind::Walker)};
             break;
         }
         case DirectorKind::Waves: {
@@ -322,6 +362,8 @@ void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std:
         game::ZombiesInRoom::SetCurrentNum(PrefsFile::GetString(m + "numZombies", ""));
         game::PlayerSkinSwitcher::current = PrefsFile::GetInt(m + "playerSkin", -1);
         game::ResultClearingRoom::clearedRooms = PrefsFile::GetInt(m + "clearedRooms", 0);
+        game::SpriteRoom::Load(m);
+        game::SpriteRoomOnce::Load(m);
         SettingsStartGame::session = 0;
         game::StoreWeapons::LoadMoney();
     }
@@ -337,8 +379,13 @@ void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std:
     SettingsStartGame::startTime = Time::unscaledTime + 1.75f + 2.5f;
     SettingsStartGame::SetCountStart(SettingsStartGame::countStart() + 1);
     game::SendHighscores::StartGameMode(SettingsStartGame::idFormHigscores);
-    game::Player::SetStartWeapons(mainWeapon, backupWeapon, 1.0f, 1.0f);
-    game::Player::currentHealth = SettingsStartGame::playerHealth;
+    // The weapons' figures, handed over as the mode start screen's store selection is.
+    const WeaponRunFigures mainFigures = RunFigures(mainWeapon), backupFigures = RunFigures(backupWeapon);
+    game::Player::SetStartWeapons(mainWeapon, backupWeapon, SettingsStartGame::playerHealth, mainFigures.pattern,
+                                  backupFigures.pattern, mainFigures.profit, backupFigures.profit,
+                                  game::WeaponSilencerUI{}, game::WeaponSilencerUI{});
+    game::Player::mainScale = mainFigures.scoreScale;
+    game::Player::backupScale = backupFigures.scoreScale;
     game::PrefsFile::Save();
     SceneManager::LoadScene(s.scene);
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/art/UIArt.h"
+#include "content/data/Languages.h"
+#include "game/MainMenu/GameSettingsLoad.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -82,6 +84,7 @@ void BuildLoadingScene() {
     loader->objectComplete = done->gameObject();
     loader->textCurrentObject = t;
     loader->openScene = !g_nextScene.empty() ? g_nextScene : "Menu";
+    loader->objects.push_back(LanguageSettings());
     loader->objects.push_back(uiart::Loading());
     for (auto* o : Extra()) loader->objects.push_back(o);
 }

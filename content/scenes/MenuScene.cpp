@@ -111,6 +111,8 @@ void BuildMenuScene() {
     cam->SetOrthographicSize(5.62f);
     cam->SetBackgroundColor(Color::FromHex(0x0a0b0c));
 
+    // The menu wakes first: it puts the loading guard back before the options read it.
+    auto* menu = GameObject::Create("Menu")->AddComponent<game::GameMenu>();
     RectTransform* canvas = MakeCanvas("Canvas");
     // The picture: level views that cover the canvas, jump about and jitter slightly.
     RectTransform* back = Rect("Background", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720});
@@ -184,8 +186,6 @@ void BuildMenuScene() {
     fade->sound = music;
     fade->onceScene = "Menu";
 
-    auto* menuGo = GameObject::Create("Menu");
-    auto* menu = menuGo->AddComponent<game::GameMenu>();
     menu->music = music;
     menu->screenMainMenu = mainScreen;
     menu->textVersionGame = version;

@@ -131,7 +131,9 @@ InputField* MakeInput(const char* name, Parent parent, Vector2 pos, Vector2 size
     t->alignment = TextAnchor::UpperLeft;
     t->color = kInk;
     t->raycastTarget = false;
+    t->horizontalOverflow = HorizontalWrapMode::Overflow;
     auto* f = rt->gameObject()->AddComponent<InputField>();
+    f->multiLine = true;
     f->SetTargetGraphic(img);
     f->SetTextComponent(t);
     return f;
