@@ -9,7 +9,7 @@
 #include "game/MainMenu/SettingsGame.h"
 #include "game/UI/ScreenMenu.h"
 #include "game/UI/TouchButtonPointer.h"
-#include "game/Weapon/WeaponEffectsHits.h"
+#include "game/damage/WeaponEffectsHits.h"
 
 namespace content {
 

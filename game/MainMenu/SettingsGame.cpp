@@ -16,7 +16,7 @@
 #include "game/Scene/RenderDetail.h"
 #include "game/Weapon/WeaponArrow.h"
 #include "game/Weapon/WeaponCartridge.h"
-#include "game/Weapon/WeaponEffectsHits.h"
+#include "game/damage/WeaponEffectsHits.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/core/PrefsFile.h"
 #include "game/core/SimpleLocalisation.h"
