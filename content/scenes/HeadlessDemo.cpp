@@ -12,12 +12,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/Highscores/Highscores.h"
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GameResult.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MainMenu/StoreWeapons.h"
+#include "game/MainMenu/WeaponOfStore.h"
+#include "game/UI/TouchButtonPointer.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/damage/GoreCounters.h"
 #include "game/player/Player.h"
@@ -37,6 +42,13 @@ Clock::time_point g_frameStart;
 bool g_inLevel = false;
 int g_levelAtStart = 0;
 float g_nextPrint = 0, g_nextShot = 0;
+std::string g_printedScene;
+int g_startFrames = 0;  // frames spent on the start screen
+int g_tapStep = 0;
+bool g_pressed = false;
+
+// The weapon the demo buys on the start screen, and as which slot.
+const char* const kDemoWeapon = "shotgun";
 // Level time of the close look at the first lost limb (-1: none taken or due).
 float g_goreShot = -1;
 bool g_goreShotTaken = false;
@@ -225,11 +237,87 @@ void LeaveStartScreen() {
     if (SceneManager::pendingScene() != "Menu") SceneManager::LoadScene("Menu");
 }
 
+// The centre of a control on the screen.
+Vector2 CentreOf(const Component* c) {
+    auto* rt = c ? c->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return {-1, -1};
+    const Rect r = rt->WorldRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// The start screen, as a player taps through it: open the store, the shotgun tab, the shotgun,
+// buy it as the backup weapon, close the store, start. A tap is a press and, a frame later, a
+// release at the control's centre.
+void DriveStartScreen() {
+    ++g_startFrames;
+    if (g_startFrames < 30 || g_startFrames % 12 != 0) return;
+    auto* store = FindObjectOfType<game::StoreWeapons>(true);
+    auto* screen = FindObjectOfType<game::SettingsStartGame>(true);
+    if (!store || !screen) return;
+    if (g_pressed) {
+        ScriptedInput::Release(1);
+        g_pressed = false;
+        ++g_tapStep;
+        return;
+    }
+    const Component* target = nullptr;
+    game::WeaponOfStore* tile = nullptr;
+    for (game::WeaponOfStore* w : store->weapons)
+        if (w->id == kDemoWeapon) tile = w;
+    switch (g_tapStep) {
+        case 0:
+            Shot("start");
+            target = store->buttonShow;
+            break;
+        case 1:
+            for (const auto& c : store->weaponCategory)
+                for (auto* w : c.list)
+                    if (w == tile) target = c.tab;
+            break;
+        case 2:
+            Shot("store");
+            target = tile;
+            break;
+        case 3:
+            Shot("select");
+            target = store->buttonBackupWpn;
+            break;
+        case 4:
+            HeadlessDemo::bought = tile && tile->isBought ? kDemoWeapon : "";
+            HeadlessDemo::walletAfterBuying = game::StoreWeapons::money();
+            if (HeadlessDemo::print)
+                std::printf("start screen %s: bought the %s as the backup weapon, wallet $%d\n",
+                            SceneManager::activeSceneName().c_str(), HeadlessDemo::bought.empty() ? "(nothing)" : kDemoWeapon,
+                            HeadlessDemo::walletAfterBuying);
+            target = store->buttonClose;
+            break;
+        case 5:
+            Shot("ready");
+            target = screen->buttonStartGame;
+            break;
+        default: return;
+    }
+    if (!target) return;
+    ScriptedInput::Press(1, CentreOf(target));
+    g_pressed = true;
+}
+
 void OnFrameEnd() {
     if (!HeadlessDemo::active) return;
     const std::string& scene = SceneManager::activeSceneName();
+    if (scene != g_printedScene) {
+        g_printedScene = scene;
+        if (HeadlessDemo::print) {
+            std::printf("demo: scene %s\n", scene.c_str());
+            std::fflush(stdout);
+        }
+    }
     if (MenuFlow(scene)) return;
     const std::string& level = LevelsSetup().scene;
+    if (scene == LevelsSetup().startScene && !g_inLevel && HeadlessDemo::outcome == HeadlessDemo::Outcome::Running) {
+        DriveStartScreen();
+        return;
+    }
     if (g_inLevel) HeadlessDemo::frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - g_frameStart).count());
     if (scene == level) {
         game::Player* p = game::Player::onStage.get();
@@ -378,7 +466,13 @@ void HeadlessDemo::Reset() {
     limbs = drops = effects = 0;
     game::GoreCounters::Reset();
     frameMs.clear();
+    bought.clear();
+    walletAfterBuying = 0;
     g_inLevel = false;
+    g_printedScene.clear();
+    g_startFrames = 0;
+    g_tapStep = 0;
+    g_pressed = false;
     menuVisits = 0;
     g_levelDone = false;
     g_menuFrames = 0;
@@ -412,7 +506,7 @@ void HeadlessDemo::Register() {
     SceneManager::Register("HeadlessDemo", [] {
         HeadlessDemo::Reset();
         HeadlessDemo::active = true;
-        StartModeRun(LevelsSetup());
+        SceneManager::LoadScene(LevelsSetup().startScene);
     });
     Engine::Get().AddHook(Phase::Input, [] { g_frameStart = Clock::now(); });
     Engine::Get().AddHook(Phase::FrameEnd, [] { OnFrameEnd(); });

@@ -104,12 +104,7 @@ game::ScreenMenu* BuildHelpScreen(RectTransform* canvas, game::ScreenMenu* mainS
 
 void BuildMenuScene() {
     BuildScope scope;
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.62f);
-    cam->SetBackgroundColor(Color::FromHex(0x0a0b0c));
+    menuui::MakeUICamera(Color::FromHex(0x0a0b0c));
 
     // The menu wakes first: it puts the loading guard back before the options read it.
     auto* menu = GameObject::Create("Menu")->AddComponent<game::GameMenu>();

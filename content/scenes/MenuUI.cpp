@@ -3,6 +3,7 @@
 #include "content/art/UIArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/SimpleLocalisation.h"
@@ -146,6 +147,15 @@ RectTransform* MakeCanvas(const char* name, int sortingOrder) {
     scaler->referenceResolution = {1280, 720};
     scaler->matchWidthOrHeight = 0.5f;
     return c;
+}
+
+void MakeUICamera(Color background) {
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(5.62f);
+    cam->SetBackgroundColor(background);
 }
 
 }  // namespace content::menuui

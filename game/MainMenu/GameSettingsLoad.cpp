@@ -25,7 +25,7 @@ const LanguageTextFile* GameSettingsLoad::FindByName(const std::string& name) co
     return nullptr;
 }
 
-void GameSettingsLoad::OnStartLoading(LoadingScreen&) {
+void GameSettingsLoad::OnStartLoading(ILoadingScreen&) {
     const LanguageTextFile* d = GetDefaultLanguage();
     SwitchLanguage(PrefsFile::GetString(kKey, d ? d->id : ""));
 }

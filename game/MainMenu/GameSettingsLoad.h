@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/io/Application.h"
-#include "game/MainMenu/IScreenLoadingGame.h"
+#include "game/core/IScreenLoadingGame.h"
 
 namespace game {
 
@@ -29,9 +29,9 @@ public:
 
     std::vector<LanguageTextFile> languageList;
 
-    void OnStartLoading(LoadingScreen& loader) override;
+    void OnStartLoading(ILoadingScreen& loader) override;
     int GetSizeData() override { return 1; }
-    void OnLoad(LoadingScreen&) override {}
+    void OnLoad(ILoadingScreen&) override {}
 
     const LanguageTextFile* GetDefaultLanguage() const { return GetDefaultLanguage(engine::Application::systemLanguage()); }
     const LanguageTextFile* GetDefaultLanguage(engine::SystemLanguage device) const;

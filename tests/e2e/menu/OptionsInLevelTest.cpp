@@ -51,7 +51,10 @@ TEST_F(OptionsInLevel, EachOptionTakesEffectInTheLevel) {
 
     Find<Button>("Mode.levels")->Press();
     Find<Button>("Play")->Press();
-    ASSERT_TRUE(RunUntil(world, content::LevelsSetup().scene, 600));
+    ASSERT_TRUE(RunUntil(world, content::LevelsSetup().startScene, 5));
+    world.Step(2);
+    Find<Button>("Start")->Press();
+    ASSERT_TRUE(RunUntil(world, content::LevelsSetup().scene, 5));
     world.StepSeconds(2.0f);
     ASSERT_NE(game::Player::onStage.get(), nullptr);
 

@@ -99,7 +99,11 @@ TEST_F(RoomsMode, ThroughADoorIntoARoomAndBackToTheCorridorsEnd) {
     TestWorld world(4);
     const content::RoomsMode& m = content::RoomsSetup();
     ASSERT_TRUE(world.LoadScene(m.corridor.startScene));
-    ASSERT_TRUE(RunUntil(world, m.corridor.scene, 600));
+    world.Step(2);
+    auto* start = FindObjectOfType<game::SettingsStartGame>(true);
+    ASSERT_NE(start, nullptr);
+    start->buttonStartGame->Press();
+    ASSERT_TRUE(RunUntil(world, m.corridor.scene, 5));
     EXPECT_EQ(game::SettingsStartGame::gameMode, "rooms");
 
     const content::RoomDoor& door = m.doors[0];

@@ -148,6 +148,31 @@ TEST(Lifecycle, DestroyHappensAtEndOfFrame) {
     EXPECT_EQ(GameObject::Find("child"), nullptr);
 }
 
+// Destroys another object when it goes, as a zombie takes its ragdoll parts along.
+class TakesAlong : public Component {
+    ZS_COMPONENT(TakesAlong)
+public:
+    ObjectRef<GameObject> other;
+    void OnDestroy() override {
+        if (other) Object::Destroy(other.get());
+    }
+};
+
+TEST(Lifecycle, ObjectsQueuedWhileASceneUnloadsAreNotDestroyedTwice) {
+    TestWorld w;
+    if (!SceneManager::Has("LifecycleEmpty")) SceneManager::Register("LifecycleEmpty", [] {});
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    a->AddComponent<TakesAlong>()->other = b;
+    b->AddComponent<TakesAlong>()->other = a;
+    w.Step();
+    // Both go with the scene; each queues the other, which the unload then frees.
+    ASSERT_TRUE(SceneManager::LoadSceneImmediate("LifecycleEmpty"));
+    w.Step(2);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    EXPECT_EQ(GameObject::Find("b"), nullptr);
+}
+
 TEST(Lifecycle, DestroyWithDelayUsesScaledTime) {
     TestWorld w;
     auto* g = GameObject::Create("x");
