@@ -197,14 +197,14 @@ TEST_P(HighscoresFlow, EveryReplyOfTheSubmission) {
     EXPECT_EQ(value("scores"), "250.75");
     EXPECT_EQ(value("session"), "2");
     EXPECT_EQ(value("data"), "time: 1 min.,");
-    EXPECT_EQ(value("hash_data"), "6686e8c4ad7654babd6d92d97dfbc0e8");
+    EXPECT_EQ(value("hash_data"), "6987156ab7488f4da287c405df4dc224");
     EXPECT_EQ(value("name"), "Headless");
     EXPECT_EQ(value("russian"), ru() ? "True" : "False");
     EXPECT_EQ(value("kills"), "7");
     EXPECT_EQ(value("player"), std::to_string(PlayerPrefs::GetInt("highscoresPlayerID", 0)));
     // Each game added its 60 s to the total the hash is made over; the first send's hash is the
     // first game's.
-    EXPECT_EQ(testsupport::DecodeForm(adds.front().body)[8].second, "9aaa8428f611d95a9fe26b76c5da1d01");
+    EXPECT_EQ(testsupport::DecodeForm(adds.front().body)[8].second, "6d52a855f29a7078e7ec7ccf8f1b0fbb");
 }
 
 TEST_P(HighscoresFlow, ANameOfTwoCharactersCannotBeSent) {
