@@ -399,6 +399,11 @@ void OnFrameEnd() {
                     std::printf("run: the demo ends the run here: score %s, kills %s, time %s\n", value("scores").c_str(),
                                 value("kills").c_str(), value("timeLives").c_str());
                 }
+                // A game over goes straight to the menu (the start screen's menu button would
+                // drop the result that waits).
+                g_levelDone = true;
+                SceneManager::LoadScene("Menu");
+                return;
             }
             // The start screen the level left for leads back to the menu, where the demo ends.
             g_levelDone = true;
