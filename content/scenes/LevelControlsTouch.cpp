@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/UI/ButtonsControll.h"
 #include "game/UI/DisplayFPS.h"
 #include "game/UI/TouchButton.h"
 #include "game/UI/TouchButtonPointer.h"
@@ -143,6 +144,12 @@ LevelControlsParts BuildLevelControls(RectTransform* canvas, game::Player* playe
     fps->fontStyle = engine::FontStyle::Normal;
     fps->color = Color::FromHex(0xe8dcc0, 0.5f);
     fps->gameObject()->AddComponent<game::DisplayFPS>();
+
+    parts.layout = canvas->gameObject()->AddComponent<game::ButtonsControll>();
+    parts.layout->version = kControlsLayoutVersion;
+    for (RectTransform* b : {parts.moveLeft, parts.moveRight, parts.kick, parts.reload, parts.mainWeapon,
+                             parts.backupWeapon, parts.use})
+        parts.layout->buttons.emplace_back(b);
 
     if (player) {
         player->buttonAimShot = aimButton;
