@@ -9,6 +9,8 @@
 #include "content/art/BodyArt.h"
 #include "content/art/BodyRig.h"
 #include "content/art/goreBody.h"
+#include "content/data/BodyDamageLists.h"
+#include "content/data/goreEffects.h"
 #include "content/audio/Sounds.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "engine/anim/Animator.h"
@@ -20,6 +22,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
+#include "game/Area/OrganRegeneration.h"
 #include "game/zombies/PlayAnimatorLayer.h"
 #include "game/zombies/ZombieAreaReactions.h"
 #include "game/zombies/ZombieAnimatorPain.h"
@@ -192,44 +195,21 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     // zombie ducks after head hits, an aggressive one rushes after hits on its trunk.
     using Chance = game::AreaEntityRandomEnable;
     const Chance always{false, Chance::FloatValueCondition::Less, 1, true};
-    game::AnimationAreaDamage painLegs;
-    painLegs.state = kPainLegs;
-    painLegs.stateLayerName = kPainLayer;
-    painLegs.area = "painLegs";
-    painLegs.timeToReplay = 0.1f;
-    painLegs.timeCenter = 0.4f;
-    painLegs.timeComplete = 0.8f;
-    painLegs.crossFadeTime = 0.1f;
-    painLegs.bodyState = game::BodyMoveState::IsStand;
-    painLegs.freezeTime = 0.3f;
-    painLegs.randomEnable = always;
-    game::AnimationAreaDamage staggerArea;
-    staggerArea.state = kKickStand;
-    staggerArea.stateLayerName = kBaseLayer;
-    staggerArea.area = "pain";
-    staggerArea.bodyState = game::BodyMoveState::IsStand;
-    staggerArea.freezeTime = 2.0f;
-    staggerArea.randomEnable = always;
-    reactions->playAnimationArea = {painLegs, staggerArea};
-    game::AreaCoverPlayAnimation cover;
-    cover.areaEventName = "painHead";
-    cover.health = 3;
-    cover.reuseHealth = 4;
-    cover.bodyState = game::BodyMoveState::IsStand;
-    cover.state = kKickSit;
-    cover.transitionDuration = 0.1f;
-    cover.randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true};
-    cover.aggressionParameter = {"againPain", true, 1.2f};
-    game::AreaCoverPlayAnimation rush;
-    rush.areaEventName = "painBody";
-    rush.health = 4;
-    rush.reuseHealth = 6;
-    rush.bodyState = game::BodyMoveState::IsStand;
-    rush.state = kRunFast;
-    rush.transitionDuration = 0.2f;
-    rush.randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true};
-    rush.aggressionParameter = {"running", true, 3.0f};
-    reactions->playAgressionAnimation = {cover, rush};
+    using Stand = game::BodyMoveState;
+    reactions->playAnimationArea = {
+        {.state = kPainLegs, .stateLayerName = kPainLayer, .area = "painLegs", .timeToReplay = 0.1f, .timeCenter = 0.4f,
+         .timeComplete = 0.8f, .crossFadeTime = 0.1f, .bodyState = Stand::IsStand, .freezeTime = 0.3f, .randomEnable = always},
+        {.state = kKickStand, .stateLayerName = kBaseLayer, .area = "pain", .bodyState = Stand::IsStand, .freezeTime = 2.0f,
+         .randomEnable = always},
+    };
+    reactions->playAgressionAnimation = {
+        {.areaEventName = "painHead", .health = 3, .reuseHealth = 4, .bodyState = Stand::IsStand, .state = kKickSit,
+         .transitionDuration = 0.1f, .randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true},
+         .aggressionParameter = {"againPain", true, 1.2f}},
+        {.areaEventName = "painBody", .health = 4, .reuseHealth = 6, .bodyState = Stand::IsStand, .state = kRunFast,
+         .transitionDuration = 0.2f, .randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true},
+         .aggressionParameter = {"running", true, 3.0f}},
+    };
 
     engine::GameObject* physics = engine::GameObject::Create("ragdoll", root->transform());
     std::vector<engine::Rigidbody2D*> bodies(rig.parts.size(), nullptr);
@@ -337,6 +317,33 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
             return static_cast<engine::Rigidbody2D*>(nullptr);
         },
         {});
+    // The belly wound grows a lump of flesh back a few seconds after it opened; hit again once
+    // grown, the lump bleeds and goes.
+    {
+        const game::ListDamagesSpritesPtr& list = BodyDamageList(BodyPart::Torso);
+        const game::ParametersDamageSprites belly = list->GetDamage("torsoBelly");
+        const engine::Sprite& sprite = *list->spriteSource;
+        const Vector2 at{(static_cast<float>(belly.position.x) - sprite.pivot().x) / kPpu,
+                         (static_cast<float>(sprite.texture()->height() - belly.position.y) - sprite.pivot().y) / kPpu};
+        const GoreTemplates& fx = PrepareGoreTemplates();
+        auto* organ = torso->object->AddComponent<game::OrganRegeneration>();
+        organ->organTemplate = fx.organ;
+        organ->parent = torso->skin;
+        organ->moveSortingOrder = 1;
+        organ->localPosition = {at.x + 0.02f, at.y, 0};
+        organ->localScale = {0.2f, 0.2f, 1};
+        organ->targetPosition = {at.x - 0.03f, at.y - 0.02f, 0};
+        organ->blood = fx.woundDrop;
+        game::AreaBody a("regrow.torso");
+        a.transform = torso->object->transform();
+        a.position = at;
+        a.radius = 0.1f;
+        a.health = 3;
+        a.reuse = true;
+        a.events = {"regrow"};
+        a.listComps = {organ};
+        rig.areas->Add(a);
+    }
     // Reusable pain areas without reactions: the pain and cover reactions listen to them.
     // Each sits on the middle of its part's picture (the head's on its hit circle).
     auto painArea = [&](const BodyRig::Part* p, const char* event, float health) {

@@ -46,6 +46,7 @@ struct LevelSetup {
     int startLives = 1;
     bool dark = false;            // the player carries the flashlight
     float barricadeX = -1e9f;     // the barricade the level defends (none left of the level)
+    bool backgroundPanels = true;  // false: the scene draws its own backgrounds
 };
 
 // The numbered levels, the waves at walls and the growing crowd.

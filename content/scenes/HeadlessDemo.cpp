@@ -13,8 +13,17 @@
 #include "engine/render/Graphics.h"
 #include "engine/time/FrameTimes.h"
 #include "engine/time/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/Highscores/Highscores.h"
+#include "game/Highscores/SendHighscores.h"
+#include "game/MainMenu/GameResult.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MainMenu/StoreWeapons.h"
+#include "game/MainMenu/WeaponOfStore.h"
+#include "game/UI/TouchButtonPointer.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/damage/GoreCounters.h"
 #include "game/player/Player.h"
@@ -34,6 +43,16 @@ Clock::time_point g_frameStart;
 bool g_inLevel = false;
 int g_levelAtStart = 0;
 float g_nextPrint = 0, g_nextShot = 0;
+std::string g_printedScene;
+int g_startFrames = 0;  // frames spent on the start screen
+int g_tapStep = 0;
+bool g_pressed = false;
+
+// The weapon the demo buys on the start screen, and as which slot.
+const char* const kDemoWeapon = "shotgun";
+// Level time of the close look at the first lost limb (-1: none taken or due).
+float g_goreShot = -1;
+bool g_goreShotTaken = false;
 
 game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
     game::ZombieInHome* best = nullptr;
@@ -110,6 +129,69 @@ void EndDemo() {
     if (HeadlessDemo::quitAtEnd) Application::Quit();
 }
 
+// Back in the menu after the run: the result screen, its send button, the name "Headless" typed
+// into the form and sent; the demo ends on the reply (or when no reply comes in time) and says
+// whether the result went out or stays pending. True when done.
+bool SendResultFlow() {
+    static bool sent = false;
+    static int waited = 0;
+    if (g_menuFrames == 1) {
+        sent = false;
+        waited = 0;
+    }
+    if (g_menuFrames == 20) Shot("result");
+    if (g_menuFrames == 25) {
+        if (Button* b = FindButton("ResultSend")) {
+            b->Press();
+        } else {
+            // No result to show: the menu is the end.
+            Shot("menu-end");
+            return true;
+        }
+    }
+    if (g_menuFrames == 35) {
+        for (auto* f : FindObjectsOfType<game::SendHighscores>())
+            if (f->game == game::SendHighscores::gameMode && f->playerName) {
+                f->playerName->SetText("Headless");
+                break;
+            }
+    }
+    if (g_menuFrames == 38) {
+        Shot("send-form");
+        if (Button* b = FindButton("SendResultButton")) b->Press();
+        if (HeadlessDemo::print) std::printf("highscores: sending the result as \"Headless\"\n");
+        sent = true;
+        return false;
+    }
+    if (!sent) return false;
+    // The form's exchange has its own time-outs; this only bounds a demo that never hears back.
+    bool busy = false;
+    for (auto* f : FindObjectsOfType<game::SendHighscores>(true))
+        if (f->connect && !f->connect->isDone()) busy = true;
+    // An accepted result opens the table, which loads in turn.
+    for (auto* h : FindObjectsOfType<game::Highscores>())
+        if (h->connect && !h->connect->isDone()) busy = true;
+    if (busy && ++waited < 60 * 20) return false;
+    const std::string form = game::SendHighscores::gameMode.empty() ? LevelsSetup().mode : game::SendHighscores::gameMode;
+    const bool pending = game::SendHighscores::HasLater(form, "scores");
+    std::string shown;
+    for (auto* t : FindObjectsOfType<Text>())
+        if (t->gameObject()->name() == "Text" && t->transform()->parent() &&
+            t->transform()->parent()->gameObject()->name() == "Error")
+            shown = t->text();
+    for (char& c : shown)
+        if (c == '\n') c = ' ';
+    if (HeadlessDemo::print) {
+        if (!pending)
+            std::printf("highscores: sent as Headless, accepted; the table shows the player's row\n");
+        else
+            std::printf("highscores: not sent (%s); the result stays pending\n", shown.empty() ? "no reply" : shown.c_str());
+        std::fflush(stdout);
+    }
+    Shot(pending ? "send-error" : "highscores");
+    return true;
+}
+
 // True while the menu part handles the frame.
 bool MenuFlow(const std::string& scene) {
     if (!HeadlessDemo::menuFlow) return false;
@@ -124,19 +206,22 @@ bool MenuFlow(const std::string& scene) {
     ++g_menuFrames;
     if (scene == "Menu") {
         if (g_levelDone) {
-            if (g_menuFrames == 20) {
-                Shot("menu-end");
-                EndDemo();
-            }
+            if (SendResultFlow()) EndDemo();
             return true;
         }
         switch (g_menuFrames) {
             case 20: Shot("menu"); break;
             case 25: if (Button* b = FindButton("Options")) b->Press(); break;
             case 45: Shot("options"); break;
-            case 50: if (Button* b = FindButton("Back")) b->Press(); break;
-            case 60: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
-            case 70:
+            case 47: if (Button* b = FindButton("Tab.Language")) b->Press(); break;
+            case 52: Shot("options-language"); break;
+            case 54: if (Button* b = FindButton("Tab.Game")) b->Press(); break;
+            case 56: if (Button* b = FindButton("ControlsButton")) b->Press(); break;
+            case 62: Shot("controls-editor"); break;
+            case 64: if (Button* b = FindButton("SaveLayout")) b->Press(); break;
+            case 66: if (Button* b = FindButton("Back")) b->Press(); break;
+            case 75: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
+            case 85:
                 if (Button* b = FindButton("Play")) b->Press();
                 if (HeadlessDemo::print) std::printf("menu: play %s\n", LevelsSetup().startScene.c_str());
                 break;
@@ -153,11 +238,87 @@ void LeaveStartScreen() {
     if (SceneManager::pendingScene() != "Menu") SceneManager::LoadScene("Menu");
 }
 
+// The centre of a control on the screen.
+Vector2 CentreOf(const Component* c) {
+    auto* rt = c ? c->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return {-1, -1};
+    const Rect r = rt->WorldRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// The start screen, as a player taps through it: open the store, the shotgun tab, the shotgun,
+// buy it as the backup weapon, close the store, start. A tap is a press and, a frame later, a
+// release at the control's centre.
+void DriveStartScreen() {
+    ++g_startFrames;
+    if (g_startFrames < 30 || g_startFrames % 12 != 0) return;
+    auto* store = FindObjectOfType<game::StoreWeapons>(true);
+    auto* screen = FindObjectOfType<game::SettingsStartGame>(true);
+    if (!store || !screen) return;
+    if (g_pressed) {
+        ScriptedInput::Release(1);
+        g_pressed = false;
+        ++g_tapStep;
+        return;
+    }
+    const Component* target = nullptr;
+    game::WeaponOfStore* tile = nullptr;
+    for (game::WeaponOfStore* w : store->weapons)
+        if (w->id == kDemoWeapon) tile = w;
+    switch (g_tapStep) {
+        case 0:
+            Shot("start");
+            target = store->buttonShow;
+            break;
+        case 1:
+            for (const auto& c : store->weaponCategory)
+                for (auto* w : c.list)
+                    if (w == tile) target = c.tab;
+            break;
+        case 2:
+            Shot("store");
+            target = tile;
+            break;
+        case 3:
+            Shot("select");
+            target = store->buttonBackupWpn;
+            break;
+        case 4:
+            HeadlessDemo::bought = tile && tile->isBought ? kDemoWeapon : "";
+            HeadlessDemo::walletAfterBuying = game::StoreWeapons::money();
+            if (HeadlessDemo::print)
+                std::printf("start screen %s: bought the %s as the backup weapon, wallet $%d\n",
+                            SceneManager::activeSceneName().c_str(), HeadlessDemo::bought.empty() ? "(nothing)" : kDemoWeapon,
+                            HeadlessDemo::walletAfterBuying);
+            target = store->buttonClose;
+            break;
+        case 5:
+            Shot("ready");
+            target = screen->buttonStartGame;
+            break;
+        default: return;
+    }
+    if (!target) return;
+    ScriptedInput::Press(1, CentreOf(target));
+    g_pressed = true;
+}
+
 void OnFrameEnd() {
     if (!HeadlessDemo::active) return;
     const std::string& scene = SceneManager::activeSceneName();
+    if (scene != g_printedScene) {
+        g_printedScene = scene;
+        if (HeadlessDemo::print) {
+            std::printf("demo: scene %s\n", scene.c_str());
+            std::fflush(stdout);
+        }
+    }
     if (MenuFlow(scene)) return;
     const std::string& level = LevelsSetup().scene;
+    if (scene == LevelsSetup().startScene && !g_inLevel && HeadlessDemo::outcome == HeadlessDemo::Outcome::Running) {
+        DriveStartScreen();
+        return;
+    }
     if (g_inLevel) HeadlessDemo::frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - g_frameStart).count());
     if (scene == level) {
         game::Player* p = game::Player::onStage.get();
@@ -167,6 +328,8 @@ void OnFrameEnd() {
             p->gameObject()->AddComponent<HeadlessDemoPlayer>();
             g_nextPrint = 1;
             g_nextShot = 2;
+            g_goreShot = -1;
+            g_goreShotTaken = false;
             HeadlessDemo::levelSeconds = 0;
             if (HeadlessDemo::print) std::printf("level %d: the scripted player starts\n", g_levelAtStart + 1);
         }
@@ -185,6 +348,13 @@ void OnFrameEnd() {
         if (HeadlessDemo::levelSeconds >= g_nextPrint) {
             PrintProgress("   ");
             g_nextPrint += 1;
+        }
+        // Half a second after the first limb comes off, while it still flies and bleeds.
+        if (!g_goreShotTaken && g_goreShot < 0 && game::GoreCounters::limbsLost > 0)
+            g_goreShot = HeadlessDemo::levelSeconds + 0.5f;
+        if (!g_goreShotTaken && g_goreShot >= 0 && HeadlessDemo::levelSeconds >= g_goreShot) {
+            Shot("gore");
+            g_goreShotTaken = true;
         }
         if (HeadlessDemo::levelSeconds >= g_nextShot) {
             Shot("level");
@@ -213,6 +383,29 @@ void OnFrameEnd() {
             std::fflush(stdout);
         }
         if (HeadlessDemo::menuFlow) {
+            // A passed level leaves the run going; the demo ends it as its last life would, so
+            // the menu has a result to show and send. The level's kills and time were counted
+            // when it was passed.
+            if (game::SettingsStartGame::gameMode != game::SettingsStartGame::NONE &&
+                game::GameResult::parameters[0].IsEmpty()) {
+                game::SettingsStartGame::numLives = std::min(game::SettingsStartGame::numLives, 1);
+                game::SettingsStartGame::startTime = Time::unscaledTime;
+                game::ZombieInHome::kills = 0;
+                game::SettingsStartGame::GameOver(game::SettingsStartGame::scores(), 0, nullptr, nullptr);
+                if (HeadlessDemo::print) {
+                    auto value = [](const char* n) {
+                        const game::ParameterOfResult* e = game::GameResult::Find(n);
+                        return e ? e->value : std::string("-");
+                    };
+                    std::printf("run: the demo ends the run here: score %s, kills %s, time %s\n", value("scores").c_str(),
+                                value("kills").c_str(), value("timeLives").c_str());
+                }
+                // A game over goes straight to the menu (the start screen's menu button would
+                // drop the result that waits).
+                g_levelDone = true;
+                SceneManager::LoadScene("Menu");
+                return;
+            }
             // The start screen the level left for leads back to the menu, where the demo ends.
             g_levelDone = true;
             LeaveStartScreen();
@@ -279,7 +472,13 @@ void HeadlessDemo::Reset() {
     limbs = drops = effects = 0;
     game::GoreCounters::Reset();
     frameMs.clear();
+    bought.clear();
+    walletAfterBuying = 0;
     g_inLevel = false;
+    g_printedScene.clear();
+    g_startFrames = 0;
+    g_tapStep = 0;
+    g_pressed = false;
     menuVisits = 0;
     g_levelDone = false;
     g_menuFrames = 0;
@@ -302,7 +501,7 @@ void HeadlessDemo::Register() {
     SceneManager::Register("HeadlessDemo", [] {
         HeadlessDemo::Reset();
         HeadlessDemo::active = true;
-        StartModeRun(LevelsSetup());
+        SceneManager::LoadScene(LevelsSetup().startScene);
     });
     Engine::Get().AddHook(Phase::Input, [] { g_frameStart = Clock::now(); });
     Engine::Get().AddHook(Phase::FrameEnd, [] { OnFrameEnd(); });

@@ -4,6 +4,7 @@
 #include "content/art/UIArt.h"
 #include "content/audio/Sounds.h"
 #include "content/data/AdsSettings.h"
+#include "content/scenes/MenuHighscores.h"
 #include "content/scenes/MenuOptions.h"
 #include "content/scenes/MenuUI.h"
 #include "engine/core/Engine.h"
@@ -103,13 +104,10 @@ game::ScreenMenu* BuildHelpScreen(RectTransform* canvas, game::ScreenMenu* mainS
 
 void BuildMenuScene() {
     BuildScope scope;
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.62f);
-    cam->SetBackgroundColor(Color::FromHex(0x0a0b0c));
+    menuui::MakeUICamera(Color::FromHex(0x0a0b0c));
 
+    // The menu wakes first: it puts the loading guard back before the options read it.
+    auto* menu = GameObject::Create("Menu")->AddComponent<game::GameMenu>();
     RectTransform* canvas = MakeCanvas("Canvas");
     // The picture: level views that cover the canvas, jump about and jitter slightly.
     RectTransform* back = Rect("Background", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720});
@@ -183,12 +181,11 @@ void BuildMenuScene() {
     fade->sound = music;
     fade->onceScene = "Menu";
 
-    auto* menuGo = GameObject::Create("Menu");
-    auto* menu = menuGo->AddComponent<game::GameMenu>();
     menu->music = music;
     menu->screenMainMenu = mainScreen;
     menu->textVersionGame = version;
     menu->quitGameButton = quit;
+    BuildMenuHighscores(canvas, mainScreen, menu);
     // The alternating layout: every second start and every return shows the other tip.
     Text* tipA = Label("TipA", main, {0.5f, 1}, {0.5f, 1}, {0, -78}, {1000, 26}, 20, TextAnchor::UpperCenter,
                        Tr(2106, "Escape pauses a level.", "Escape ставит уровень на паузу."), kDim);

@@ -167,7 +167,8 @@ private:
 
     struct DelayedDestroy { std::shared_ptr<Object*> alive; double due; };
     std::vector<DelayedDestroy> delayedDestroy_;
-    std::vector<Object*> destroyQueue_;
+    // Weak: an object queued while its scene is torn down is gone before the queue runs.
+    std::vector<std::shared_ptr<Object*>> destroyQueue_;
 
     std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
     double fixedAccumulator_ = 0;

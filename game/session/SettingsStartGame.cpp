@@ -11,6 +11,7 @@
 #include "game/MainMenu/BannerAds.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/MainMenu/StoreWeapons.h"
+#include "game/MainMenu/WeaponOfStore.h"
 #include "game/Scene/BackgroundRandom.h"
 #include "game/Scene/SpriteRoom.h"
 #include "game/Scene/SpriteRoomOnce.h"

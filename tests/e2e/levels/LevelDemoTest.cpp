@@ -1,5 +1,6 @@
-// The headless demo as a test: the scripted player plays the first numbered level to its end;
-// kills, score and money agree with the zombies' budgets, and the save file holds the run.
+// The headless demo as a test: on the numbered-levels start screen it buys the shotgun as the
+// backup weapon, then the scripted player plays the first level to its end; kills, score and
+// money agree with the zombies' budgets, and the save file holds the run and the purchase.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -74,7 +75,12 @@ TEST(LevelDemo, TheScriptedPlayerPlaysTheFirstLevelToItsEnd) {
     EXPECT_EQ(PrefsFile::GetInt(m + "idGameLevel", -1), 1);
     EXPECT_EQ(PrefsFile::GetInt(m + "kills", -1), zombies);
     EXPECT_EQ(PrefsFile::GetInt(m + "lastKills", -1), zombies);
-    EXPECT_EQ(PrefsFile::GetInt(m + "money", -1), static_cast<int>(std::ceil(HeadlessDemo::money)));
+    // $1000 to start with, $900 for the shotgun, then the level's money.
+    EXPECT_EQ(HeadlessDemo::bought, "shotgun");
+    EXPECT_EQ(HeadlessDemo::walletAfterBuying, 100);
+    EXPECT_EQ(PrefsFile::GetInt(m + "money", -1), 100 + static_cast<int>(std::ceil(HeadlessDemo::money)));
+    EXPECT_EQ(PrefsFile::GetInt(m + "shotgun", 0), 1) << "the bought mark";
+    EXPECT_EQ(PrefsFile::GetString(m + "LastSelectBackupWeapon", ""), "shotgun");
     // Level 1 passed: its number plus the run's kills / 10000.
     EXPECT_NEAR(PrefsFile::GetFloat(m + "scores", 0), 1 + zombies / 10000.0f, 1e-4f);
     EXPECT_EQ(PrefsFile::GetString(m + "numZombies", "x"), "") << "a cleared level leaves no zombies to carry";

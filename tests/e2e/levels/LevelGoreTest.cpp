@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-#include "content/Content.h"
 #include "content/anim/PlayerAnimator.h"
 #include "content/data/LevelsData.h"
 #include "content/scenes/HeadlessDemo.h"
@@ -19,7 +17,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
-#include "engine/io/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Area/SourceOfBlood.h"
@@ -30,32 +27,19 @@
 #include "game/session/SettingsStartGame.h"
 #include "game/zombies/ZombieBarricade.h"
 #include "game/zombies/ZombieInHome.h"
+#include "support/FreshRun.h"
 
 namespace {
 
 using game::PrefsFile;
 
 struct LevelGore : ::testing::Test {
-    std::string old;
-    void SetUp() override {
-        old = engine::Application::persistentDataPath();
-        const std::string dir = old + "/e2e-gore";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Application::SetDataPath(dir);
-        PrefsFile::Reload();
-        game::SettingsStartGame::ResetRun();
+    testsupport::FreshRun run{"e2e-gore"};
+    LevelGore() {
         game::GoreCounters::Reset();
-        content::RegisterAll();
         content::HeadlessDemo::active = false;
     }
-    void TearDown() override {
-        engine::Engine::Get().Reset();
-        game::SettingsStartGame::ResetRun();
-        game::ZombieBarricade::currentHealth = -1;
-        PrefsFile::Reload();
-        engine::Application::SetDataPath(old);
-    }
+    ~LevelGore() override { game::ZombieBarricade::currentHealth = -1; }
     bool InLevel() const { return engine::SceneManager::activeSceneName() == content::LevelsSetup().scene; }
 };
 

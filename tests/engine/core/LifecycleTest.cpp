@@ -25,12 +25,14 @@ public:
     int updates = 0;
     GameObject* spawnOnUpdate = nullptr;
     bool spawned = false;
+    bool invokeOnFirstUpdate = false;  // schedules Tick with no delay from its first Update
     void Awake() override { g_log.push_back(id + ".Awake"); }
     void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
     void Start() override { g_log.push_back(id + ".Start@" + std::to_string(Time::frameCount)); }
     void Update() override {
         ++updates;
         if (updates == 1) g_log.push_back(id + ".Update@" + std::to_string(Time::frameCount));
+        if (updates == 1 && invokeOnFirstUpdate) Invoke("Tick", 0.0f);
         if (spawnOnUpdate && !spawned) {
             spawned = true;
             auto* g = GameObject::Create("child");
@@ -148,6 +150,31 @@ TEST(Lifecycle, DestroyHappensAtEndOfFrame) {
     EXPECT_EQ(GameObject::Find("child"), nullptr);
 }
 
+// Destroys another object when it goes, as a zombie takes its ragdoll parts along.
+class TakesAlong : public Component {
+    ZS_COMPONENT(TakesAlong)
+public:
+    ObjectRef<GameObject> other;
+    void OnDestroy() override {
+        if (other) Object::Destroy(other.get());
+    }
+};
+
+TEST(Lifecycle, ObjectsQueuedWhileASceneUnloadsAreNotDestroyedTwice) {
+    TestWorld w;
+    if (!SceneManager::Has("LifecycleEmpty")) SceneManager::Register("LifecycleEmpty", [] {});
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    a->AddComponent<TakesAlong>()->other = b;
+    b->AddComponent<TakesAlong>()->other = a;
+    w.Step();
+    // Both go with the scene; each queues the other, which the unload then frees.
+    ASSERT_TRUE(SceneManager::LoadSceneImmediate("LifecycleEmpty"));
+    w.Step(2);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    EXPECT_EQ(GameObject::Find("b"), nullptr);
+}
+
 TEST(Lifecycle, DestroyWithDelayUsesScaledTime) {
     TestWorld w;
     auto* g = GameObject::Create("x");
@@ -197,6 +224,18 @@ TEST(Invoke, ZeroDelayRunsNextFrameAndRepeatingKeepsPeriod) {
     p->CancelInvoke("Tick");
     w.Step(10);
     EXPECT_EQ(p->calls, 3);
+}
+
+TEST(Invoke, ZeroDelayFromAnUpdateWaitsForTheNextFrame) {
+    TestWorld w(1, 0.1f);
+    g_log.clear();
+    auto* p = GameObject::Create("x")->AddComponent<Probe>();
+    p->invokeOnFirstUpdate = true;
+    w.Step();  // frame 1: Update schedules, the delayed-call phase of the same frame follows
+    EXPECT_EQ(p->calls, 0);
+    w.Step();
+    EXPECT_EQ(p->calls, 1);
+    EXPECT_TRUE(Contains("p.Tick@2"));
 }
 
 TEST(Invoke, ContinuesWhileDisabledAndGoesWithTheComponent) {
@@ -350,6 +389,34 @@ TEST(Scenes, LoadTakesEffectAtEndOfFrame) {
     EXPECT_EQ(SceneManager::activeSceneName(), "TestB");
     w.Step();
     EXPECT_TRUE(Contains("B.Start@3"));
+}
+
+// A component that destroys another object of its scene as the scene is torn down: that object
+// goes with the scene, and the queued destruction finds it gone instead of freeing it twice.
+TEST(Scenes, ADestroyAskedDuringTheTeardownFindsItsObjectGone) {
+    TestWorld w;
+    struct Sweeper : Component {
+        ZS_COMPONENT(Sweeper)
+    public:
+        ObjectRef<GameObject> other;
+        void OnDestroy() override {
+            if (other) Object::Destroy(other.get());
+        }
+    };
+    SceneManager::Register("TestSweepA", [] {
+        auto* sweeper = GameObject::Create("sweeper")->AddComponent<Sweeper>();
+        // Created after the sweeper, so the teardown reaches it after the sweeper's OnDestroy.
+        auto* later = GameObject::Create("later");
+        GameObject::Create("child", later->transform());
+        sweeper->other = later;
+    });
+    SceneManager::Register("TestSweepB", [] { GameObject::Create("inB"); });
+    ASSERT_TRUE(w.LoadScene("TestSweepA"));
+    w.Step();
+    ASSERT_TRUE(SceneManager::LoadScene("TestSweepB"));
+    w.Step(3);
+    EXPECT_EQ(GameObject::Find("later"), nullptr);
+    EXPECT_NE(GameObject::Find("inB"), nullptr);
 }
 
 TEST(Clone, CopiesTreeAndRemapsInnerReferences) {

@@ -15,8 +15,10 @@
 #include "game/Scene/SpriteFurniture.h"
 #include "game/Scene/SpriteRoom.h"
 #include "game/Scene/SpriteRoomOnce.h"
+#include "game/Scene/SceneState.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/Player.h"
+#include "support/ClassWideState.h"
 
 namespace scenetest {
 
@@ -39,13 +41,7 @@ inline game::Player* PlayerWithUseButton(float x = 0) {
 }
 
 inline void ResetSceneStatics() {
-    game::InteractionArea::ResetStatics();
-    game::Door::ResetListBlocked();
-    game::SpriteRoom::ResetStatics();
-    game::SpriteFurniture::ResetStatics();
-    game::SpriteRoomOnce::showSpriteID.clear();
-    game::BackgroundRandom::selectedSkin = -1;
-    game::BackgroundRandom::chosenIDs.clear();
+    testsupport::ResetSceneState();
 }
 
 }  // namespace scenetest
