@@ -2,16 +2,9 @@
 // corridor's dressing). The game killed in the middle of either write, with a 36 MB save file,
 // loses nothing: each file is the last whole one, and the next start clears the leftover
 // temporary file.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,6 +21,8 @@
 #include "game/session/ZombiesInRoom.h"
 #include "game/zombies/ZombieInHome.h"
 #include "game/session/SessionTestSupport.h"
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -35,13 +30,6 @@ using game::PrefsFile;
 using game::SettingsStartGame;
 
 namespace {
-
-std::string ReadRaw(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // 900 entries of 20 000 letters: a save file of 36 MB, as each letter scrambles into two bytes.
 std::string Filler(int i) { return std::string(20000, static_cast<char>('a' + i % 26)) + std::to_string(i); }
@@ -61,7 +49,7 @@ TEST(LevelEndKill, AKillDuringEitherSaveOfALevelsEndLosesNothing) {
     ASSERT_TRUE(PrefsFile::Save());
     PlayerPrefs::SetString("dressing", std::string(1 << 20, 'd'));
     ASSERT_TRUE(PlayerPrefs::Save());
-    const std::string goodSave = ReadRaw(PrefsFile::FilePath()), goodPrefs = ReadRaw(PlayerPrefs::FilePath());
+    const std::string goodSave = testsupport::ReadBytes(PrefsFile::FilePath()), goodPrefs = testsupport::ReadBytes(PlayerPrefs::FilePath());
     ASSERT_GT(goodSave.size(), 36000000u);
 
     struct Case {
@@ -75,8 +63,8 @@ TEST(LevelEndKill, AKillDuringEitherSaveOfALevelsEndLosesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::ofstream(PrefsFile::FilePath(), std::ios::binary | std::ios::trunc) << goodSave;
-        std::ofstream(PlayerPrefs::FilePath(), std::ios::binary | std::ios::trunc) << goodPrefs;
+        testsupport::WriteBytes(PrefsFile::FilePath(), goodSave);
+        testsupport::WriteBytes(PlayerPrefs::FilePath(), goodPrefs);
         PrefsFile::Reload();
         PlayerPrefs::Reload();
         SettingsStartGame::ResetRun();
@@ -98,41 +86,15 @@ TEST(LevelEndKill, AKillDuringEitherSaveOfALevelsEndLosesNothing) {
         PrefsFile::Load();
         PlayerPrefs::HasKey("dressing");
 
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(go[1]);
-            char x;
-            if (::read(go[0], &x, 1) != 1) ::_exit(3);
-            director->LoadScene();  // the level is passed: both saves
-            ::_exit(0);
-        }
-        ::close(go[0]);
-        // The temporary file of the write under test is a pipe drained slowly, so the game is
-        // caught with part of the new file written; the other store writes as usual.
-        const std::string tmp = c.file() + ".tmp" + std::to_string(pid);
-        ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0);
-        const int fd = ::open(tmp.c_str(), O_RDONLY | O_NONBLOCK);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(go[1], "x", 1), 1);
-        ::close(go[1]);
-        pollfd p{fd, POLLIN, 0};
-        const bool writing = ::poll(&p, 1, 30000) == 1 && (p.revents & POLLIN);
-        static char buf[1 << 16];
-        const ssize_t got = writing ? ::read(fd, buf, sizeof buf) : 0;
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(fd);
-
-        ASSERT_TRUE(writing) << "the level's end never wrote " << tmp << "; the game's status " << status;
-        EXPECT_GT(got, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saves finished before the kill";
-        EXPECT_EQ(ReadRaw(PlayerPrefs::FilePath()), goodPrefs);
+        // The write under test is caught halfway; the other store writes as usual.
+        const auto k = testsupport::KillMidWrite([director] { director->LoadScene(); },  // the level is passed
+                                                 [&c](pid_t pid) { return c.file() + ".tmp" + std::to_string(pid); });
+        const std::string tmp = k.tmp;
+        ASSERT_TRUE(k.wrote) << "the level's end never wrote " << tmp;
+        ASSERT_TRUE(k.killed) << "the saves finished before the kill";
+        EXPECT_EQ(testsupport::ReadBytes(PlayerPrefs::FilePath()), goodPrefs);
         if (c.levelAfter == 4) {
-            EXPECT_EQ(ReadRaw(PrefsFile::FilePath()), goodSave);
+            EXPECT_EQ(testsupport::ReadBytes(PrefsFile::FilePath()), goodSave);
         }
 
         // The next start: both stores whole, the leftover gone.
