@@ -3,18 +3,15 @@
 // wound fountain, meat chunks and meat launchers) over 30 blood stains on the floor; an effect
 // that has ended is started again between frames, off the clock, as the pools do at the next
 // hit. Drawing is not part of the frame. Aim: under 1 ms a frame.
-// "allocs/frame" counts every heap allocation made inside the measured frames (global operator
-// new is replaced below), the engine's own passes included; "playing" is the number of effects
-// playing at the start of a frame (200 when every kind keeps its 20 going).
+// "allocs/frame" counts every heap allocation made inside the measured frames (AllocationCounter.h
+// replaces the global operator new), the engine's own passes included; "playing" is the number
+// of effects playing at the start of a frame (200 when every kind keeps its 20 going).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "content/data/goreEffects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,39 +20,6 @@
 #include "engine/time/Time.h"
 #include "game/Weapon/HitBullet.h"
 #include "game/Weapon/IWeaponCartridgeEntity.h"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<int64_t> g_allocations{0};
-
-void* Allocate(std::size_t n) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-
-}  // namespace
-
-// The replaced pair below is malloc and free on both sides; the compiler cannot see that once it
-// has inlined them into this file's own new and delete expressions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -218,20 +182,20 @@ void BM_GoreFrame(benchmark::State& state) {
         Restart(s);
         world.Step();
     }
-    g_allocations = 0;
+    bench::g_allocations = 0;
     int64_t playing = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Restart(s);
         playing += Playing(s);
         state.ResumeTiming();
-        g_counting = true;
+        bench::g_counting = true;
         world.Step();
-        g_counting = false;
+        bench::g_counting = false;
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs"] = static_cast<double>(g_allocations.load());
-    state.counters["allocs/frame"] = static_cast<double>(g_allocations.load()) / frames;
+    state.counters["allocs"] = static_cast<double>(bench::g_allocations.load());
+    state.counters["allocs/frame"] = static_cast<double>(bench::g_allocations.load()) / frames;
     state.counters["playing"] = static_cast<double>(playing) / frames;
     state.counters["drops"] = static_cast<double>(game::Blood::dropsScene.size());
 }

@@ -1,16 +1,28 @@
 // A level frame of real play: the numbered level's scene (background, floor, HUD, player with
-// its weapons, director and spawners) with 50 zombies walking in and crowding the player, drawn
-// at 1280x720 every frame. Reports the mean frame time and the spread of the frame times
-// (median, 90th and 99th percentile, worst) as counters in milliseconds.
+// its weapons, director and spawners) with zombies walking in and crowding the player.
+//  - LevelFrame50Zombies: drawn at 1280x720 every frame; the spread of the frame times
+//    (median, 90th and 99th percentile, worst) in milliseconds, and the heap allocations of a
+//    steady frame (AllocationCounter.h counts every one made inside the measured frames); the
+//    label is the last frame's checksum.
+//  - LevelSimulation/N: the same level without drawing at 0, 50 and 200 zombies; the summary
+//    at the end prints the cost per zombie at 50 and at 200 and their ratio (1 when the
+//    simulation grows linearly with the crowd).
+//  - LevelFirstFrame: building the level scene and its first frame, each from a fresh world,
+//    the first time with no art made yet.
+//  - Screenshot: a screenshot of the level frame; "stall_ms" is the time the frame loop waits
+//    for it, "written_ms" the time until the file is on disk.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "content/Content.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "content/data/LevelsData.h"
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
@@ -23,15 +35,23 @@ using namespace engine;
 
 namespace {
 
-void BM_LevelFrame50Zombies(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+void Prepare() {
     const std::string dir = (std::filesystem::temp_directory_path() / "zshooter-bench-levels").string();
     std::filesystem::create_directories(dir);
     Application::SetDataPath(dir);
     Screen::SetResolution(1280, 720);
     content::RegisterAll();
-    TestWorld world(3, 1.0f / 60.0f, true);
     game::SettingsStartGame::ResetRun();
     game::Player::SetStartWeapons(content::kDefaultMainWeapon, content::kDefaultBackupWeapon, 1.0f, 1.0f);
+}
+
+// The level with `zombies` walking in from the right, run for a second so that every one is
+// on its way and the frame is steady.
+void StartLevel(TestWorld& world, int zombies) {
     world.LoadScene(content::LevelsSetup().scene);
     world.Step();
     // The player outlasts the crowd, so the frame stays a level frame throughout.
@@ -39,18 +59,56 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
         p->startHealth = 1e9f;
         p->SetHealth(1e9f);
     }
-    for (int i = 0; i < 50; ++i) {
-        content::ZombieLook look{i % 3, i % 5 == 0, i % 7 == 0};
-        content::ZombiePrefab(look).Instantiate({4.0f + 0.4f * static_cast<float>(i), 0, 0}, Quaternion::identity());
+    for (int i = 0; i < zombies; ++i) {
+        const auto kind = static_cast<content::ZombieKind>(i % static_cast<int>(content::ZombieKind::Count));
+        content::ZombieKindPrefab(kind).Instantiate({4.0f + 0.4f * static_cast<float>(i), 0, 0}, Quaternion::identity());
     }
     world.Step(60);
+}
+
+// Runs first, so that its first round meets the level as a fresh start of the game does: no
+// art made yet. "cold_ms" is that round (building the scene and its first frame), "warm_ms" the
+// mean of the later rounds, "first_frame_ms" the first frame alone in them.
+void BM_LevelFirstFrame(benchmark::State& state) {
+    Prepare();
+    double coldMs = 0, warmMs = 0, firstMs = 0;
+    int round = 0;
+    for (auto _ : state) {
+        TestWorld world(3, 1.0f / 60.0f, true);
+        const auto t0 = Clock::now();
+        world.LoadScene(content::LevelsSetup().scene);
+        const auto t1 = Clock::now();
+        world.Step();
+        if (round++ == 0) {
+            coldMs = MsSince(t0);
+        } else {
+            warmMs += MsSince(t0);
+            firstMs += MsSince(t1);
+        }
+    }
+    const double n = std::max(1, round - 1);
+    state.counters["cold_ms"] = coldMs;
+    state.counters["warm_ms"] = warmMs / n;
+    state.counters["first_frame_ms"] = firstMs / n;
+}
+BENCHMARK(BM_LevelFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void BM_LevelFrame50Zombies(benchmark::State& state) {
+    Prepare();
+    TestWorld world(3, 1.0f / 60.0f, true);
+    StartLevel(world, 50);
 
     std::vector<double> ms;
     ms.reserve(1024);
+    int64_t allocations = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        world.Step();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        const auto t0 = Clock::now();
+        {
+            bench::CountAllocations count;
+            world.Step();
+            allocations += count.count();
+        }
+        ms.push_back(MsSince(t0));
     }
     std::sort(ms.begin(), ms.end());
     auto pct = [&](double p) { return ms[std::min(ms.size() - 1, static_cast<size_t>(p * (ms.size() - 1) + 0.5))]; };
@@ -58,10 +116,72 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
     state.counters["p90_ms"] = pct(0.9);
     state.counters["p99_ms"] = pct(0.99);
     state.counters["max_ms"] = ms.back();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
     state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
+    // FNV-1a of the last frame, so that a change to the renderer shows whether it kept the picture.
+    uint32_t h = 2166136261u;
+    for (uint32_t p : Graphics::framebuffer().pixels())
+        for (int k = 0; k < 4; ++k) h = (h ^ ((p >> (8 * k)) & 255u)) * 16777619u;
+    char label[32];
+    std::snprintf(label, sizeof label, "frame %08x", h);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_LevelFrame50Zombies)->Unit(benchmark::kMillisecond)->Iterations(600);
 
+std::map<int, double> g_simulationMs;  // crowd size -> median frame
+
+void BM_LevelSimulation(benchmark::State& state) {
+    Prepare();
+    TestWorld world(3, 1.0f / 60.0f, false);
+    const int zombies = static_cast<int>(state.range(0));
+    StartLevel(world, zombies);
+    std::vector<double> ms;
+    ms.reserve(1024);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        world.Step();
+        ms.push_back(MsSince(t0));
+    }
+    std::sort(ms.begin(), ms.end());
+    g_simulationMs[zombies] = ms[ms.size() / 2];
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
+}
+BENCHMARK(BM_LevelSimulation)->Arg(0)->Arg(50)->Arg(200)->ArgName("zombies")->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+void BM_Screenshot(benchmark::State& state) {
+    Prepare();
+    TestWorld world(3, 1.0f / 60.0f, true);
+    StartLevel(world, 50);
+    const std::string path = (std::filesystem::temp_directory_path() / "zshooter-bench-levels" / "shot.png").string();
+    double stallMs = 0, writtenMs = 0;
+    for (auto _ : state) {
+        std::filesystem::remove(path);
+        const auto t0 = Clock::now();
+        Graphics::SaveScreenshot(path);
+        stallMs += MsSince(t0);
+        while (!std::filesystem::exists(path)) world.Step();
+        writtenMs += MsSince(t0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["stall_ms"] = stallMs / n;
+    state.counters["written_ms"] = writtenMs / n;
+    state.counters["png_kb"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_simulationMs.count(0) && g_simulationMs.count(50) && g_simulationMs.count(200)) {
+        const double at50 = (g_simulationMs[50] - g_simulationMs[0]) / 50 * 1000;
+        const double at200 = (g_simulationMs[200] - g_simulationMs[0]) / 200 * 1000;
+        std::printf("simulation per zombie: %.1f us at 50, %.1f us at 200, ratio %.2f\n", at50, at200, at200 / at50);
+    }
+    return 0;
+}

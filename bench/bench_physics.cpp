@@ -1,6 +1,7 @@
 // Cost of one physics step with a crowd of awake ragdolls: 50 bodies of 11 parts held by 10
 // hinges each, falling onto a level floor and piling up. Reported per step and as a share of a
-// 16.7 ms frame.
+// 16.7 ms frame. The step alone runs beside the same crowd built directly on Box2D, stepped
+// after ours in the same run with the same iterations; "ratio" is our step time over Box2D's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,8 @@
 #include "engine/core/TestWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
 
 using namespace engine;
 
@@ -89,6 +92,83 @@ struct Crowd {
     }
 };
 
+// The same crowd on a Box2D world of its own: the same shapes (density 1, friction 0.4), the
+// same hinges and limits, the same floor, gravity and iterations.
+class Box2DCrowd {
+public:
+    explicit Box2DCrowd(int count) : world_(b2Vec2(0.0f, -9.81f)) {
+        world_.SetAllowSleeping(true);
+        b2BodyDef fd;
+        fd.position.Set(0, -0.5f);
+        b2PolygonShape floor;
+        floor.SetAsBox(200, 0.5f);
+        world_.CreateBody(&fd)->CreateFixture(&floor, 0.0f)->SetFriction(0.4f);
+        for (int i = 0; i < count; ++i) Ragdoll({-40.0f + 1.6f * static_cast<float>(i), 0.5f + 0.2f * static_cast<float>(i % 5)});
+    }
+    void Reset() {
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            b2Body* b = parts_[i].first;
+            b->SetTransform(parts_[i].second, 0);
+            b->SetLinearVelocity({(i / 11) % 2 ? 3.0f : -3.0f, 0});
+            b->SetAngularVelocity(0);
+            b->SetAwake(true);
+        }
+    }
+    void Step(float dt) { world_.Step(dt, 8, 3); }
+
+private:
+    b2Body* Part(b2Vec2 at, Vector2 size, bool circle) {
+        b2BodyDef d;
+        d.type = b2_dynamicBody;
+        d.position = at;
+        b2Body* b = world_.CreateBody(&d);
+        b2FixtureDef f;
+        b2PolygonShape box;
+        b2CircleShape disc;
+        if (circle) {
+            disc.m_radius = size.x * 0.5f;
+            f.shape = &disc;
+        } else {
+            box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+            f.shape = &box;
+        }
+        f.density = 1.0f;
+        f.friction = 0.4f;
+        b->CreateFixture(&f);
+        parts_.push_back({b, at});
+        return b;
+    }
+    void Hinge(b2Body* child, b2Body* parent, b2Vec2 pivot, float lo, float hi) {
+        b2RevoluteJointDef d;
+        d.Initialize(parent, child, pivot);
+        d.enableLimit = true;
+        d.lowerAngle = lo * b2_pi / 180.0f;
+        d.upperAngle = hi * b2_pi / 180.0f;
+        world_.CreateJoint(&d);
+    }
+    void Ragdoll(b2Vec2 base) {
+        auto at = [&](float x, float y) { return b2Vec2(base.x + x, base.y + y); };
+        b2Body* pelvis = Part(at(0, 1.75f), {0.5f, 0.4f}, false);
+        b2Body* chest = Part(at(0, 2.35f), {0.6f, 0.8f}, false);
+        b2Body* head = Part(at(0, 3.05f), {0.5f, 0.5f}, true);
+        Hinge(chest, pelvis, at(0, 1.95f), -30, 30);
+        Hinge(head, chest, at(0, 2.8f), -40, 40);
+        for (float side : {-1.0f, 1.0f}) {
+            b2Body* upper = Part(at(0.4f * side, 2.4f), {0.2f, 0.6f}, false);
+            b2Body* fore = Part(at(0.4f * side, 1.85f), {0.18f, 0.55f}, false);
+            Hinge(upper, chest, at(0.4f * side, 2.7f), -150, 150);
+            Hinge(fore, upper, at(0.4f * side, 2.1f), -140, 0);
+            b2Body* thigh = Part(at(0.15f * side, 1.2f), {0.24f, 0.7f}, false);
+            b2Body* shin = Part(at(0.15f * side, 0.4f), {0.2f, 0.8f}, false);
+            Hinge(thigh, pelvis, at(0.15f * side, 1.55f), -100, 30);
+            Hinge(shin, thigh, at(0.15f * side, 0.8f), 0, 140);
+        }
+    }
+
+    b2World world_;
+    std::vector<std::pair<b2Body*, b2Vec2>> parts_;
+};
+
 void Report(benchmark::State& state, double ns, int awakeSum, int samples) {
     double ms = ns / static_cast<double>(state.iterations()) / 1e6;
     state.counters["ms_per_step"] = ms;
@@ -96,26 +176,35 @@ void Report(benchmark::State& state, double ns, int awakeSum, int samples) {
     state.counters["awake_bodies"] = samples ? static_cast<double>(awakeSum) / samples : 0;
 }
 
-// The physics step alone: Box2D's step and the transforms following their bodies.
+// The physics step alone: Box2D's step and the transforms following their bodies; then the
+// same step of the crowd built directly on Box2D.
 void BM_PhysicsStepRagdolls(benchmark::State& state) {
     TestWorld world(1);
     Crowd crowd(static_cast<int>(state.range(0)));
     crowd.Reset();
-    double ns = 0;
+    Box2DCrowd peer(static_cast<int>(state.range(0)));
+    peer.Reset();
+    double ns = 0, peerNs = 0;
     int steps = 0, awakeSum = 0, samples = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         PhysicsWorld::Get().Step(0.02f);
         ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+        t0 = std::chrono::steady_clock::now();
+        peer.Step(0.02f);
+        peerNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
         if (++steps % 40 == 0) {  // 0.8 s: fallen and tangled, still moving; start again
             state.PauseTiming();
             awakeSum += crowd.Awake();
             ++samples;
             crowd.Reset();
+            peer.Reset();
             state.ResumeTiming();
         }
     }
     Report(state, ns, awakeSum, samples);
+    state.counters["box2d_ms"] = peerNs / static_cast<double>(state.iterations()) / 1e6;
+    state.counters["ratio"] = peerNs > 0 ? ns / peerNs : 0.0;
 }
 BENCHMARK(BM_PhysicsStepRagdolls)->Arg(50)->Unit(benchmark::kMillisecond);
 

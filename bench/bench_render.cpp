@@ -1,20 +1,35 @@
 // Renderer speed: one 1280x720 frame of 300 alpha-blended sprites of 64 to 256 pixels, a third
-// of them turned, some tinted; and the game's own kind of frame, 50 zombie bodies of 14 parts
-// (skin, meat and bone sprites of 100 pixels per unit, nearly all turned), plain or with bullet
+// of them turned, some tinted; the level's two opaque background panels magnified 2x; and the
+// game's own kind of frame, 50 zombie bodies of 14 parts (skin, meat and bone sprites of 100
+// pixels per unit, nearly all turned), plain, zoomed in as the kill camera does, or with bullet
 // holes on every skin, which puts the skins through the holes shader's per-pixel path.
-// Reports the frame time and its share of a 60 Hz frame (16.7 ms).
+// Reports the frame time and its share of a 60 Hz frame (16.7 ms), and the frame's checksum as
+// the label, so a change to the rasteriser shows whether it left the picture as it was.
+// Where pixman can do the same work (every case but the holes), the same items are also
+// composited by pixman in the same run, frame for frame after ours, and "ratio" is our frame
+// time over pixman's.
 #include <benchmark/benchmark.h>
 
+#include <pixman.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "content/art/BodyArt.h"
 #include "content/art/BodyRig.h"
+#include "content/art/LevelArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/SortKey.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/damage/SpriteHoles.h"
 
@@ -103,33 +118,215 @@ void SetUpBodies(TestWorld& world, bool holes, bool zoom = false) {
         }
 }
 
-void Measure(benchmark::State& state) {
-    double totalMs = 0;
+// The same frame through pixman: the items our pass draws for the camera, in its order, each
+// composited over the frame with its texture transformed and filtered as ours would be (nearest
+// where a texel covers a pixel or more, bilinear where the art is magnified). The items are
+// collected once; only the compositing is timed, against our whole pass.
+class PixmanPeer {
+public:
+    explicit PixmanPeer(const Camera& cam) {
+        const Framebuffer& fb = Graphics::framebuffer();
+        w_ = fb.width();
+        h_ = fb.height();
+        pixels_.assign(static_cast<size_t>(w_) * h_, 0u);
+        dst_ = pixman_image_create_bits(PIXMAN_a8b8g8r8, w_, h_, pixels_.data(), w_ * 4);
+        const Color32 bg = Color32::FromColor(cam.backgroundColor());
+        clear_ = bg.r | (bg.g << 8) | (bg.b << 16) | (static_cast<uint32_t>(bg.a) << 24);
+        DrawList list;
+        SortingGroupIndex groups;
+        list.applyRendererSorting = true;
+        for (Renderer* r : Renderer::all()) {
+            if (!r->isActiveAndEnabled()) continue;
+            RendererKey(r, list.baseKey, groups);
+            list.currentLayerID = r->sortingLayerID();
+            list.currentOrder = r->sortingOrder();
+            r->Submit(list, cam);
+        }
+        std::vector<uint32_t> order(list.entries.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return KeyLess(list, list.entries[a], list.entries[b]); });
+        const raster::DMat w2d = raster::DMat::From(Graphics::WorldToScreenMatrix(cam, w_, h_));
+        for (uint32_t i : order) Add(list.entries[i].item, w2d);
+    }
+    ~PixmanPeer() {
+        for (Job& j : jobs_) {
+            pixman_image_unref(j.src);
+            if (j.mask) pixman_image_unref(j.mask);
+        }
+        pixman_image_unref(dst_);
+    }
+    PixmanPeer(const PixmanPeer&) = delete;
+    PixmanPeer& operator=(const PixmanPeer&) = delete;
+
+    void Draw() {
+        pixman_fill(pixels_.data(), w_, 32, 0, 0, w_, h_, clear_);
+        for (const Job& j : jobs_)
+            pixman_image_composite32(PIXMAN_OP_OVER, j.src, j.mask, dst_, j.sx, j.sy, 0, 0, j.x, j.y, j.w, j.h);
+    }
+    // Share of the pixels (in percent) where a channel of pixman's frame is more than 8 off ours.
+    double DiffersPct() const {
+        const std::vector<uint32_t>& ours = Graphics::framebuffer().pixels();
+        size_t off = 0;
+        for (size_t i = 0; i < ours.size() && i < pixels_.size(); ++i)
+            for (int k = 0; k < 24; k += 8)
+                if (std::abs(static_cast<int>((ours[i] >> k) & 255u) - static_cast<int>((pixels_[i] >> k) & 255u)) > 8) {
+                    ++off;
+                    break;
+                }
+        return 100.0 * static_cast<double>(off) / static_cast<double>(std::max<size_t>(1, ours.size()));
+    }
+
+private:
+    struct Job {
+        pixman_image_t* src;
+        pixman_image_t* mask;
+        int sx, sy;  // where the destination rectangle starts in the source's space
+        int x, y, w, h;
+    };
+
+    void Add(const DrawItem& it, const raster::DMat& w2d) {
+        if (!it.texture) return;
+        const Texture2D::Device& dev = it.texture->device();
+        if (dev.width <= 0 || dev.height <= 0) return;
+        const raster::DMat M = w2d * raster::DMat::From(it.toWorld);
+        const double xs[4] = {M.tx, M.a + M.tx, M.c + M.tx, M.a + M.c + M.tx};
+        const double ys[4] = {M.ty, M.b + M.ty, M.d + M.ty, M.b + M.d + M.ty};
+        // The pixels whose centres lie in the quad's box, as ours draws them.
+        auto first = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };
+        const int x0 = std::max(0, first(*std::min_element(xs, xs + 4)));
+        const int x1 = std::min(w_, first(*std::max_element(xs, xs + 4)));
+        const int y0 = std::max(0, first(*std::min_element(ys, ys + 4)));
+        const int y1 = std::min(h_, first(*std::max_element(ys, ys + 4)));
+        raster::DMat inv;
+        if (x0 >= x1 || y0 >= y1 || !M.Invert(inv)) return;
+        Rect r = it.source;
+        if (!(r.width > 0 && r.height > 0)) r = Rect(0, 0, static_cast<float>(dev.width), static_cast<float>(dev.height));
+        const int ix0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, dev.width - 1);
+        const int iy0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, dev.height - 1);
+        const int ix1 = std::clamp(static_cast<int>(std::ceil(r.x + r.width)), ix0 + 1, dev.width);
+        const int iy1 = std::clamp(static_cast<int>(std::ceil(r.y + r.height)), iy0 + 1, dev.height);
+        // Device pixel -> texel of the source rectangle, which is its own image. Texture rows go
+        // bottom first, so the image walks them from the top with a negative stride, which keeps
+        // an upright sprite a plain translation (pixman's fastest paths).
+        const int rows = iy1 - iy0;
+        raster::DMat T = raster::DMat{r.width, 0, 0, r.height, r.x - ix0, r.y - iy0} * inv;
+        T = {T.a, -T.b, T.c, -T.d, T.tx, rows - T.ty};
+        auto* bits = const_cast<uint32_t*>(dev.premul.data()) + static_cast<size_t>(iy1 - 1) * dev.width + ix0;
+        pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8b8g8r8, ix1 - ix0, rows, bits, -dev.width * 4);
+        auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
+        int sx = x0, sy = y0;
+        if (std::fabs(T.a - 1) < 1e-6 && std::fabs(T.d - 1) < 1e-6 && T.b == 0 && T.c == 0 && whole(T.tx) &&
+            whole(T.ty)) {
+            sx += static_cast<int>(std::round(T.tx));
+            sy += static_cast<int>(std::round(T.ty));
+        } else {
+            pixman_transform_t t;
+            pixman_transform_init_identity(&t);
+            t.matrix[0][0] = pixman_double_to_fixed(T.a);
+            t.matrix[0][1] = pixman_double_to_fixed(T.c);
+            t.matrix[0][2] = pixman_double_to_fixed(T.tx);
+            t.matrix[1][0] = pixman_double_to_fixed(T.b);
+            t.matrix[1][1] = pixman_double_to_fixed(T.d);
+            t.matrix[1][2] = pixman_double_to_fixed(T.ty);
+            pixman_image_set_transform(src, &t);
+            sx = x0;
+            sy = y0;
+        }
+        const bool bilinear = it.texture->filterMode() != FilterMode::Point && std::sqrt(T.a * T.a + T.b * T.b) < 0.999;
+        pixman_image_set_filter(src, bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+        // A tint as a solid mask of its alpha (pixman's component-alpha masks blend each channel
+        // by its own factor, which is no tint, and fall off its fast paths).
+        pixman_image_t* mask = nullptr;
+        const float a = std::clamp(it.color.a, 0.0f, 1.0f);
+        if (a < 1) {
+            const pixman_color_t pc{0, 0, 0, static_cast<uint16_t>(std::lround(a * 65535.0f))};
+            mask = pixman_image_create_solid_fill(&pc);
+        }
+        jobs_.push_back({src, mask, sx, sy, x0, y0, x1 - x0, y1 - y0});
+    }
+
+    int w_ = 0, h_ = 0;
+    uint32_t clear_ = 0;
+    std::vector<uint32_t> pixels_;
+    pixman_image_t* dst_ = nullptr;
+    std::vector<Job> jobs_;
+};
+
+// FNV-1a of the frame's pixels.
+uint32_t FrameChecksum() {
+    uint32_t h = 2166136261u;
+    for (uint32_t p : Graphics::framebuffer().pixels())
+        for (int k = 0; k < 4; ++k) h = (h ^ ((p >> (8 * k)) & 255u)) * 16777619u;
+    return h;
+}
+
+void Measure(benchmark::State& state, PixmanPeer* peer = nullptr) {
+    double oursMs = 0, peerMs = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         Graphics::RenderFrame();
         benchmark::DoNotOptimize(Graphics::framebuffer().pixels().data());
-        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        oursMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (peer) {
+            t0 = std::chrono::steady_clock::now();
+            peer->Draw();
+            peerMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        }
     }
-    const double frameMs = state.iterations() ? totalMs / static_cast<double>(state.iterations()) : 0.0;
-    state.counters["frame_ms"] = frameMs;
-    state.counters["pct_of_16.7ms"] = frameMs / 16.7 * 100.0;
+    const double n = state.iterations() ? static_cast<double>(state.iterations()) : 1.0;
+    state.counters["frame_ms"] = oursMs / n;
+    state.counters["pct_of_16.7ms"] = oursMs / n / 16.7 * 100.0;
+    if (peer) {
+        state.counters["pixman_ms"] = peerMs / n;
+        state.counters["ratio"] = peerMs > 0 ? oursMs / peerMs : 0.0;
+        state.counters["pixman_differs_pct"] = peer->DiffersPct();
+    }
+    char label[32];
+    std::snprintf(label, sizeof label, "frame %08x", FrameChecksum());
+    state.SetLabel(label);
 }
 
 void BM_Frame300Sprites(benchmark::State& state) {
     TestWorld world;
     SetUpScene(state.range(0) != 0);
-    Measure(state);
+    PixmanPeer peer(*Camera::main());
+    Measure(state, &peer);
 }
 BENCHMARK(BM_Frame300Sprites)->Arg(0)->Arg(1)->ArgName("rotated")->Unit(benchmark::kMillisecond);
 
 void BM_Frame50Bodies(benchmark::State& state) {
     TestWorld world;
-    SetUpBodies(world, state.range(0) != 0, state.range(1) != 0);
-    Measure(state);
+    const bool holes = state.range(0) != 0;
+    SetUpBodies(world, holes, state.range(1) != 0);
+    if (holes) {
+        Measure(state);  // the holes shader's per-pixel work has no pixman counterpart
+        return;
+    }
+    PixmanPeer peer(*Camera::main());
+    Measure(state, &peer);
 }
 BENCHMARK(BM_Frame50Bodies)->Args({0, 0})->Args({1, 0})->Args({0, 1})->ArgNames({"holes", "zoom"})
     ->Unit(benchmark::kMillisecond);
+
+// The level's two opaque background panels (640 x 360 texels shown over 1280 x 720 pixels),
+// side by side under the view, magnified 2x and drawn bilinear.
+void BM_FrameBackgrounds(benchmark::State& state) {
+    TestWorld world;
+    Screen::SetResolution(1280, 720);
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->SetPosition({3, 5.625f, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(5.625f);
+    for (int i = 0; i < 2; ++i) {
+        auto* g = GameObject::Create("Background");
+        g->transform()->SetPosition({20.0f * static_cast<float>(i), 0, 0});
+        g->AddComponent<SpriteRenderer>()->SetSprite(content::LevelBackground(content::LevelLook::Room, static_cast<uint32_t>(i)));
+    }
+    PixmanPeer peer(*Camera::main());
+    Measure(state, &peer);
+}
+BENCHMARK(BM_FrameBackgrounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/Layers.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "content/scenes/StandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
@@ -55,7 +55,8 @@ struct Crowd {
     }
     ZombieInHome* Make(float x, int i) {
         engine::BuildScope scope;
-        ZombieInHome* z = content::BuildZombie(nullptr, {x, 0, 0}, {i % 3, i % 5 == 0, i % 7 == 0});
+        const auto kind = static_cast<content::ZombieKind>(i % static_cast<int>(content::ZombieKind::Count));
+        ZombieInHome* z = content::BuildZombieKind(nullptr, {x, 0, 0}, kind);
         z->colorShadowTime = 0;
         z->ragdollAttackRandom = 0;
         return z;

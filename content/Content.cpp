@@ -6,6 +6,7 @@
 #include "content/scenes/DebugPlayer.h"
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/LevelScenes.h"
+#include "content/scenes/RoomScenes.h"
 #include "content/scenes/DebugWeapons.h"
 #include "content/scenes/DebugZombie.h"
 #include "content/scenes/DebugZombieKinds.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
     RegisterLoadingScene();
     RegisterMenuScene();
     RegisterLevelScenes();
+    RegisterRoomScenes();
     RegisterDebugGoreScene();
     RegisterDebugPlayerScene();
     RegisterDebugZombieScene();

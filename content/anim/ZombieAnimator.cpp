@@ -15,6 +15,8 @@ namespace content {
 
 namespace {
 
+constexpr float kStrikeFrom = 2.4f;
+
 using namespace zombie_anim;
 using engine::AnimationClip;
 using engine::AnimationClipPtr;
@@ -345,8 +347,10 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
         add(kKickStand, kick, "kicked");
         add(kKickBack, kick, "kicked");
 
-        base.AddTransition(kWalk, kStrike).Less("distanceToPlayer", 2.1f).Duration(0.15f);
-        base.AddTransition(kWalkFast, kStrike).Less("distanceToPlayer", 2.1f).Duration(0.15f);
+        // Blows start within kStrikeFrom: a zombie held at three quarters of its reach (3) in
+        // front of a barricade, 2.25 from it, still strikes it.
+        base.AddTransition(kWalk, kStrike).Less("distanceToPlayer", kStrikeFrom).Duration(0.15f);
+        base.AddTransition(kWalkFast, kStrike).Less("distanceToPlayer", kStrikeFrom).Duration(0.15f);
         base.AddTransition(kWalk, kRun).If("running").Duration(0.2f);
         base.AddTransition(kWalk, kCrawl).If("destroyLegAny").Duration(0.3f);
         base.AddTransition(kRun, kRunStrike).Less("distanceToPlayer", 3.2f).Duration(0.1f);
@@ -355,7 +359,7 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
         base.AddTransition(kStrike, kWalk).Greater("distanceToPlayer", 2.6f).ExitTime(0.95f).Duration(0.2f);
         base.AddTransition(kStand, kWalk).If("move").Duration(0.3f);
         for (const char* g : {kGetUpBack, kGetUpFront}) {
-            base.AddTransition(g, kStrike).Less("distanceToPlayer", 2.1f).ExitTime(0.95f).Duration(0.15f);
+            base.AddTransition(g, kStrike).Less("distanceToPlayer", kStrikeFrom).ExitTime(0.95f).Duration(0.15f);
             base.AddTransition(g, kWalk).ExitTime(0.95f).Duration(0.15f);
         }
         for (const char* k : {kKick, kKickSit, kKickStand, kKickBack}) base.AddTransition(k, kWalk).ExitTime(0.92f).Duration(0.1f);

@@ -124,6 +124,20 @@ BodyRig BuildZombieBody(engine::Transform* parent, engine::Vector3 position, int
             reaction->idDamage = d.IdDamage;
             reaction->list = {part.skin};
             reaction->sources = {list};
+            // A wound that goes through opens the flesh of the part and of the part beside it
+            // (the one it hangs from; the head for the trunk); only the hit part's list knows
+            // the damage, so only its sprite changes.
+            if (d.hole) {
+                const BodyRig::Part* next = nullptr;
+                for (const BodyRig::Part& q : rig.parts)
+                    if (part.kind == BodyPart::Torso ? q.kind == BodyPart::Head
+                                                     : q.object->transform() == part.object->transform()->parent())
+                        next = &q;
+                if (next) {
+                    reaction->list.push_back(next->skin);
+                    reaction->sources.push_back(BodyDamageList(next->kind));
+                }
+            }
             area.listComps = {reaction};
             rig.areas->Add(area);
         }

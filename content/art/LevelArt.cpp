@@ -238,6 +238,39 @@ SpritePtr MakeWaveWall() {
     return Finish(t, px, {0.5f, 0}, "level-wavewall");
 }
 
+// A wooden crate of boards with a cross brace.
+SpritePtr MakeCrate() {
+    const int W = 32, H = 30;
+    auto t = Texture2D::Create(W, H);
+    std::vector<Color32> px(static_cast<size_t>(W) * H, Color32{0, 0, 0, 0});
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool rim = x < 3 || x >= W - 3 || y < 3 || y >= H - 3;
+            const bool brace = std::abs((x - 3) * (H - 6) - (y - 3) * (W - 6)) < 3 * W;
+            Color32 c = Mix({74, 54, 34, 255}, {92, 68, 44, 255}, PixelHash01(x / 3, y / 6, 57));
+            if ((y % 6) == 0) c = {44, 32, 20, 255};
+            if (rim || brace) c = Mix({56, 40, 26, 255}, {66, 48, 30, 255}, PixelHash01(x, y, 58));
+            px[static_cast<size_t>(y) * W + x] = c;
+        }
+    return Finish(t, px, {0.5f, 0}, "level-crate");
+}
+
+// A dented metal locker with vents and a handle.
+SpritePtr MakeLocker() {
+    const int W = 28, H = 64;
+    auto t = Texture2D::Create(W, H);
+    std::vector<Color32> px(static_cast<size_t>(W) * H, Color32{0, 0, 0, 0});
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Color32 c = Mix({62, 70, 72, 255}, {84, 92, 94, 255}, static_cast<float>(x) / W * 0.6f + PixelHash01(x / 5, y / 9, 77) * 0.2f);
+            if (x < 1 || x >= W - 1 || y < 1 || y >= H - 1 || x == W / 2) c = {30, 34, 36, 255};
+            if (y > H - 14 && y < H - 4 && (y % 3) == 0 && x > 3 && x < W - 3 && x != W / 2) c = {24, 26, 28, 255};
+            if (y > 30 && y < 36 && (x == W / 2 - 3 || x == W / 2 + 3)) c = {150, 150, 140, 255};
+            px[static_cast<size_t>(y) * W + x] = c;
+        }
+    return Finish(t, px, {0.5f, 0}, "level-locker");
+}
+
 }  // namespace
 
 SpritePtr LevelBackground(LevelLook look, uint32_t variant) {
@@ -265,6 +298,18 @@ SpritePtr LevelEndWall(LevelLook look) {
 SpritePtr LevelWaveWall() {
     auto& c = Cache()["wavewall"];
     if (!c) c = MakeWaveWall();
+    return c;
+}
+
+SpritePtr LevelCrate() {
+    auto& c = Cache()["crate"];
+    if (!c) c = MakeCrate();
+    return c;
+}
+
+SpritePtr LevelLocker() {
+    auto& c = Cache()["locker"];
+    if (!c) c = MakeLocker();
     return c;
 }
 

@@ -18,5 +18,9 @@ engine::SpritePtr LevelFloor(LevelLook look);
 engine::SpritePtr LevelEndWall(LevelLook look);
 // A low barrier the zombies come over at the waves' walls: 1 x 1.6 units, bottom centre.
 engine::SpritePtr LevelWaveWall();
+// Props a shot can hit: a wooden crate (1 x 0.94 units) and a metal locker (0.88 x 2 units),
+// both with their pivot at the bottom centre.
+engine::SpritePtr LevelCrate();
+engine::SpritePtr LevelLocker();
 
 }  // namespace content

@@ -123,9 +123,9 @@ namespace {
 // One step per art piece, then one per text size and style (Latin and Cyrillic letters).
 class UIArtLoading : public game::IScreenLoadingGame {
 public:
-    void OnStartLoading(game::LoadingScreen&) override { next_ = 0; }
+    void OnStartLoading(game::ILoadingScreen&) override { next_ = 0; }
     int GetSizeData() override { return static_cast<int>(Steps().size()); }
-    void OnLoad(game::LoadingScreen&) override {
+    void OnLoad(game::ILoadingScreen&) override {
         auto& s = Steps();
         if (next_ < s.size()) s[next_++]();
     }

@@ -2,7 +2,7 @@
 // greyscale-on-white so images tint them with their colour. Made on first use, deterministic.
 #pragma once
 #include "engine/render/Sprite.h"
-#include "game/MainMenu/IScreenLoadingGame.h"
+#include "game/core/IScreenLoadingGame.h"
 
 namespace content::uiart {
 

@@ -1,5 +1,6 @@
 #include "content/art/ZombieTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,9 @@
 #include "content/anim/ZombieAnimator.h"
 #include "content/art/BodyArt.h"
 #include "content/art/BodyRig.h"
+#include "content/art/goreBody.h"
+#include "content/data/BodyDamageLists.h"
+#include "content/data/goreEffects.h"
 #include "content/audio/Sounds.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "engine/anim/Animator.h"
@@ -18,6 +22,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
+#include "game/Area/OrganRegeneration.h"
 #include "game/zombies/PlayAnimatorLayer.h"
 #include "game/zombies/ZombieAreaReactions.h"
 #include "game/zombies/ZombieAnimatorPain.h"
@@ -160,8 +165,12 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     const auto armor = SurfaceMaterial("Armor");
 
     // The bone layer lies under the meat layer, so a wound that opens the meat finds it.
-    for (BodyRig::Part& p : rig.parts)
+    // Both stay hidden until a wound opens them (a hole, a damaged copy, a cut).
+    for (BodyRig::Part& p : rig.parts) {
         if (p.bone && p.meat) p.bone->transform()->SetParent(p.meat->transform(), true);
+        if (p.meat) p.meat->gameObject()->SetActive(false);
+        if (p.bone) p.bone->gameObject()->SetActive(false);
+    }
 
     auto* group = root->AddComponent<engine::SortingGroup>();
     group->SetSortingLayerName("Bodies");
@@ -181,6 +190,26 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     reactions->playRagdollArea = {{"thigh", game::BodyMoveState::IsStand, 6, 10, 0},
                                   {"shin", game::BodyMoveState::IsStand, 6, 10, 0}};
     reactions->areaAnimatorParameters = {{"painLegsScale", false, 1, "shin"}};
+    // Pain: a wounded leg plays its pain on the pain layer, a hurt head or trunk staggers the
+    // zombie. Hits on those areas also count for the cover and aggression reactions: a calm
+    // zombie ducks after head hits, an aggressive one rushes after hits on its trunk.
+    using Chance = game::AreaEntityRandomEnable;
+    const Chance always{false, Chance::FloatValueCondition::Less, 1, true};
+    using Stand = game::BodyMoveState;
+    reactions->playAnimationArea = {
+        {.state = kPainLegs, .stateLayerName = kPainLayer, .area = "painLegs", .timeToReplay = 0.1f, .timeCenter = 0.4f,
+         .timeComplete = 0.8f, .crossFadeTime = 0.1f, .bodyState = Stand::IsStand, .freezeTime = 0.3f, .randomEnable = always},
+        {.state = kKickStand, .stateLayerName = kBaseLayer, .area = "pain", .bodyState = Stand::IsStand, .freezeTime = 2.0f,
+         .randomEnable = always},
+    };
+    reactions->playAgressionAnimation = {
+        {.areaEventName = "painHead", .health = 3, .reuseHealth = 4, .bodyState = Stand::IsStand, .state = kKickSit,
+         .transitionDuration = 0.1f, .randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true},
+         .aggressionParameter = {"againPain", true, 1.2f}},
+        {.areaEventName = "painBody", .health = 4, .reuseHealth = 6, .bodyState = Stand::IsStand, .state = kRunFast,
+         .transitionDuration = 0.2f, .randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true},
+         .aggressionParameter = {"running", true, 3.0f}},
+    };
 
     engine::GameObject* physics = engine::GameObject::Create("ragdoll", root->transform());
     std::vector<engine::Rigidbody2D*> bodies(rig.parts.size(), nullptr);
@@ -278,6 +307,69 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     spring->SetFrequency(2.0f);
     spring->SetDampingRatio(0.4f);
     spring->SetEnabled(false);
+
+    // The wound areas act on these physics parts; the zombie's wound listeners answer them.
+    AddWoundAreas(
+        rig,
+        [&](const BodyRig::Part& p) {
+            for (size_t i = 0; i < rig.parts.size(); ++i)
+                if (rig.parts[i].object == p.object) return bodies[i];
+            return static_cast<engine::Rigidbody2D*>(nullptr);
+        },
+        {});
+    // The belly wound grows a lump of flesh back a few seconds after it opened; hit again once
+    // grown, the lump bleeds and goes.
+    {
+        const game::ListDamagesSpritesPtr& list = BodyDamageList(BodyPart::Torso);
+        const game::ParametersDamageSprites belly = list->GetDamage("torsoBelly");
+        const engine::Sprite& sprite = *list->spriteSource;
+        const Vector2 at{(static_cast<float>(belly.position.x) - sprite.pivot().x) / kPpu,
+                         (static_cast<float>(sprite.texture()->height() - belly.position.y) - sprite.pivot().y) / kPpu};
+        const GoreTemplates& fx = PrepareGoreTemplates();
+        auto* organ = torso->object->AddComponent<game::OrganRegeneration>();
+        organ->organTemplate = fx.organ;
+        organ->parent = torso->skin;
+        organ->moveSortingOrder = 1;
+        organ->localPosition = {at.x + 0.02f, at.y, 0};
+        organ->localScale = {0.2f, 0.2f, 1};
+        organ->targetPosition = {at.x - 0.03f, at.y - 0.02f, 0};
+        organ->blood = fx.woundDrop;
+        game::AreaBody a("regrow.torso");
+        a.transform = torso->object->transform();
+        a.position = at;
+        a.radius = 0.1f;
+        a.health = 3;
+        a.reuse = true;
+        a.events = {"regrow"};
+        a.listComps = {organ};
+        rig.areas->Add(a);
+    }
+    // Reusable pain areas without reactions: the pain and cover reactions listen to them.
+    // Each sits on the middle of its part's picture (the head's on its hit circle).
+    auto painArea = [&](const BodyRig::Part* p, const char* event, float health) {
+        if (!p) return;
+        Vector2 centre, size;
+        SpriteBox(*p->skin->sprite(), centre, size);
+        game::AreaBody a(std::string(event) + "." + p->object->name());
+        a.transform = p->object->transform();
+        a.position = p->kind == BodyPart::Head ? Vector2{0, 0.41f} : centre;
+        a.radius = p->kind == BodyPart::Head ? 0.25f : 0.5f * std::min(size.x, size.y);
+        a.health = health;
+        a.reuse = true;
+        a.events = {event};
+        if (std::string(event) != "painLegs") a.events.push_back("pain");
+        rig.areas->Add(a);
+    };
+    painArea(headPart, "painHead", 3.0f);
+    painArea(torso, "painBody", 4.0f);
+    for (bool back : {false, true}) {
+        painArea(rig.Find(BodyPart::Thigh, back), "painLegs", 2.0f);
+        painArea(rig.Find(BodyPart::Shin, back), "painLegs", 2.0f);
+    }
+    // A shot face moves its mouth no more.
+    for (game::AreaBody& a : rig.areas->list)
+        if (a.transform.get() == headPart->object->transform() && !a.listComps.empty() && a.name.rfind("head", 0) == 0)
+            a.events.push_back(z->faceAreaDisableName);
 
     if (look.club) {
         const BodyRig::Part* hand = rig.Find(BodyPart::Hand);

@@ -77,11 +77,110 @@ bool IsLimbEnd(BodyPart k) { return k == BodyPart::Hand || k == BodyPart::Foot; 
 
 }  // namespace
 
+WoundAreas AddWoundAreas(const BodyRig& rig, const PartBodyOf& bodyOfPart, const PartTriggerOf& triggerOf) {
+    WoundAreas out;
+    if (!rig.root || !rig.areas) return out;
+    const GoreArt& art = GetGoreArt();
+    const GoreTemplates& fx = PrepareGoreTemplates();
+    engine::BuildScope scope;
+    auto parentPart = [&](const BodyRig::Part& p) -> const BodyRig::Part* {
+        const engine::Transform* t = p.object->transform()->parent();
+        for (const BodyRig::Part& q : rig.parts)
+            if (q.object->transform() == t) return &q;
+        return nullptr;
+    };
+
+    for (const BodyRig::Part& p : rig.parts) {
+        engine::Rigidbody2D* body = bodyOfPart(p);
+        if (!body) continue;
+        const PartArt& pa = GetBodyArt().part(p.kind);
+        const engine::Sprite& s = *p.skin->sprite();
+        const Vector2 joint{(pa.joint.x - s.pivot().x) / s.pixelsPerUnit(), (pa.joint.y - s.pivot().y) / s.pixelsPerUnit()};
+        const BodyRig::Part* up = parentPart(p);
+        engine::Rigidbody2D* parentBody = up ? bodyOfPart(*up) : nullptr;
+        // The tear at the part's own pivot.
+        if (parentBody) {
+            auto* tear = p.object->AddComponent<game::DestroyJoint>();
+            tear->body = body;
+            tear->connectedBody = parentBody;
+            // A part of mass 3 a few tenths of a unit long: about 1 unit per second of push and
+            // under one turn per second of spin, not a part flung off the screen.
+            tear->impulse = 3;
+            tear->torque = 0.15f;
+            tear->impulseType = engine::ForceMode2D::Impulse;
+            tear->entityKill = p.kind == BodyPart::Head;
+            auto* bleed = p.object->AddComponent<game::SourceOfBlood>();
+            bleed->drops = fx.woundDrop;
+            bleed->angle = 90;
+            bleed->deviationAngle = 40;
+            bleed->totalElements = 12;
+            bleed->speedMin = 1.0f;
+            bleed->speedMax = 2.5f;
+            bleed->timePulse = 0.25f;
+            bleed->bloodFountain = fx.woundFountain;
+            // A hand or a foot is mostly hit far from its joint (the fingers or toes face the
+            // shot), so its tear takes hits anywhere on the part; other tears sit on the joint.
+            Vector2 at{0, 0};
+            float radius = 0.16f;
+            if (IsLimbEnd(p.kind)) {
+                const std::vector<Vector2> outline = Outline(s);
+                at = (outline[0] + outline[2]) * 0.5f;
+                radius = 0;
+                for (const Vector2& q : outline) radius = std::max(radius, Vector2::Distance(at, q));
+            }
+            game::AreaBody& a = AddArea(rig, p.object, "tear." + p.object->name(), at, radius, 2.5f, {tear, bleed});
+            a.events = {"joint"};
+            out.tears.push_back(tear);
+        }
+        if (!IsLimb(p.kind)) continue;
+        // A cut across the middle of the limb.
+        const float line = joint.y * 0.5f;
+        auto* cut = p.object->AddComponent<game::SpliceBody>();
+        cut->action = game::SpliceBody::Action::Split;
+        cut->body = body;
+        cut->splicePoint = {0, line};
+        cut->impulse = 4;
+        cut->angleImpulse = 0.8f;
+        cut->blood = art.cutBlood;
+        cut->hole = art.cutHole;
+        cut->meatOutgrowth1 = art.meatOutgrowth;
+        cut->meatOutgrowth2 = art.meatOutgrowth;
+        if (p.bone) {
+            auto* overlay = p.bone->gameObject()->AddComponent<game::SpliceRender>();
+            overlay->blood = art.cutBlood;
+            cut->nextRender = overlay;
+        }
+        if (p.meat) cut->childRender.render = p.meat;
+        auto* bleed = p.object->AddComponent<game::SourceOfBlood>();
+        bleed->drops = fx.woundSpray;
+        bleed->localPosition = {0, line};
+        bleed->angle = -90;
+        bleed->deviationAngle = 30;
+        bleed->totalElements = 10;
+        bleed->speedMin = 0.02f;
+        bleed->speedMax = 0.05f;
+        AddArea(rig, p.object, "cut." + p.object->name(), {0, line}, 0.2f, 1.5f, {cut, bleed}).events = {"cut"};
+        out.cuts.push_back(cut);
+        if (p.kind == BodyPart::Forearm || p.kind == BodyPart::Shin) {
+            auto* bend = p.object->AddComponent<game::BreakSpriteRender>();
+            bend->pivotPoint = {0, 0};
+            bend->pivotChild = joint;
+            bend->splicePoint = {0.03f, joint.y * 0.35f};
+            bend->bloodHolePoint = {0, joint.y * 0.35f};
+            bend->blood = art.breakBlood;
+            bend->hole = art.breakHole;
+            bend->trigger = triggerOf ? triggerOf(p) : nullptr;
+            bend->meatRender = p.meat;
+            bend->boneRender = p.bone;
+            AddArea(rig, p.object, "bend." + p.object->name(), {0, joint.y * 0.35f}, 0.07f, 1.5f, {bend}).events = {"bend"};
+        }
+    }
+    return out;
+}
+
 GoreBody AddGoreToBody(const BodyRig& rig) {
     GoreBody gb;
     if (!rig.root) return gb;
-    const GoreArt& art = GetGoreArt();
-    const GoreTemplates& fx = PrepareGoreTemplates();
     engine::BuildScope scope;
     // The floor line of the body's wounds.
     if (!rig.root->GetComponent<engine::AudioSource>()) rig.root->AddComponent<engine::AudioSource>()->playOnAwake = false;
@@ -112,90 +211,35 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
         gb.triggers.push_back(gp.trigger);
         gb.parts.push_back(gp);
     }
-    auto bodyOf = [&](const engine::Transform* spriteT) -> engine::Rigidbody2D* {
+    auto partOf = [&](const BodyRig::Part& p) -> GoreBody::Part* {
         for (auto& gp : gb.parts)
-            if (gp.sprite->transform() == spriteT) return gp.body;
+            if (gp.sprite == p.object) return &gp;
         return nullptr;
     };
+    // Every part hangs from the part its sprite hangs from.
+    for (const BodyRig::Part& p : rig.parts) {
+        GoreBody::Part* gp = partOf(p);
+        GoreBody::Part* up = nullptr;
+        for (auto& q : gb.parts)
+            if (q.sprite->transform() == p.object->transform()->parent()) up = &q;
+        if (!gp || !up) continue;
+        auto* hinge = gp->body->gameObject()->AddComponent<engine::HingeJoint2D>();
+        hinge->SetConnectedBody(up->body);
+        hinge->SetAnchor({0, 0});
+        const Vector3 local = up->body->transform()->InverseTransformPoint(p.object->transform()->position());
+        hinge->SetConnectedAnchor({local.x, local.y});
+        hinge->SetUseLimits(true);
+        hinge->SetLimits({-35, 35});
+    }
 
-    for (size_t i = 0; i < rig.parts.size(); ++i) {
-        const BodyRig::Part& p = rig.parts[i];
-        GoreBody::Part& gp = gb.parts[i];
-        const PartArt& pa = GetBodyArt().part(p.kind);
-        const engine::Sprite& s = *p.skin->sprite();
-        const Vector2 joint{(pa.joint.x - s.pivot().x) / s.pixelsPerUnit(), (pa.joint.y - s.pivot().y) / s.pixelsPerUnit()};
-        engine::Rigidbody2D* parentBody = bodyOf(p.object->transform()->parent());
-        // The joint at the part's own pivot, and its tear.
-        if (parentBody) {
-            auto* hinge = gp.body->gameObject()->AddComponent<engine::HingeJoint2D>();
-            hinge->SetConnectedBody(parentBody);
-            hinge->SetAnchor({0, 0});
-            const Vector3 world = p.object->transform()->position();
-            const Vector3 local = parentBody->transform()->InverseTransformPoint(world);
-            hinge->SetConnectedAnchor({local.x, local.y});
-            hinge->SetUseLimits(true);
-            hinge->SetLimits({-35, 35});
-            auto* tear = p.object->AddComponent<game::DestroyJoint>();
-            tear->body = gp.body;
-            tear->connectedBody = parentBody;
-            // A part of mass 3 a few tenths of a unit long: about 1 unit per second of push and
-            // under one turn per second of spin, not a part flung off the screen.
-            tear->impulse = 3;
-            tear->torque = 0.15f;
-            tear->impulseType = engine::ForceMode2D::Impulse;
-            tear->entityKill = p.kind == BodyPart::Head;
-            auto* bleed = p.object->AddComponent<game::SourceOfBlood>();
-            bleed->drops = fx.woundDrop;
-            bleed->angle = 90;
-            bleed->deviationAngle = 40;
-            bleed->totalElements = 12;
-            bleed->speedMin = 1.0f;
-            bleed->speedMax = 2.5f;
-            bleed->timePulse = 0.25f;
-            bleed->bloodFountain = fx.woundFountain;
-            // A hand or a foot is mostly hit far from its joint (the fingers or toes face the
-            // shot), so its tear takes hits anywhere on the part; other tears sit on the joint.
-            Vector2 at{0, 0};
-            float radius = 0.16f;
-            if (IsLimbEnd(p.kind)) {
-                const std::vector<Vector2> outline = Outline(s);
-                at = (outline[0] + outline[2]) * 0.5f;
-                radius = 0;
-                for (const Vector2& q : outline) radius = std::max(radius, Vector2::Distance(at, q));
-            }
-            game::AreaBody& a = AddArea(rig, p.object, "tear." + p.object->name(), at, radius, 2.5f, {tear, bleed});
-            a.events = {"joint"};
-            tear->onActivationListener.Append(game::ComponentListener<game::DestroyJoint>(
-                [](game::AreaBody&, game::DestroyJoint& r) { Free(r.body.get()); }));
-        }
-        if (!IsLimb(p.kind)) continue;
-        // A cut across the middle of the limb.
-        const float line = joint.y * 0.5f;
-        auto* cut = p.object->AddComponent<game::SpliceBody>();
-        cut->action = game::SpliceBody::Action::Split;
-        cut->body = gp.body;
-        cut->splicePoint = {0, line};
-        cut->impulse = 4;
-        cut->angleImpulse = 0.8f;
-        cut->blood = art.cutBlood;
-        cut->hole = art.cutHole;
-        cut->meatOutgrowth1 = art.meatOutgrowth;
-        cut->meatOutgrowth2 = art.meatOutgrowth;
-        if (p.meat) {
-            auto* overlay = p.meat->gameObject()->AddComponent<game::SpliceRender>();
-            overlay->blood = art.cutBlood;
-            cut->nextRender = overlay;
-        }
-        if (p.bone) cut->childRender.render = p.bone;
-        auto* bleed = p.object->AddComponent<game::SourceOfBlood>();
-        bleed->drops = fx.woundSpray;
-        bleed->localPosition = {0, line};
-        bleed->angle = -90;
-        bleed->deviationAngle = 30;
-        bleed->totalElements = 10;
-        bleed->speedMin = 0.02f;
-        bleed->speedMax = 0.05f;
-        AddArea(rig, p.object, "cut." + p.object->name(), {0, line}, 0.2f, 1.5f, {cut, bleed}).events = {"cut"};
+    const WoundAreas wounds = AddWoundAreas(
+        rig, [&](const BodyRig::Part& p) { GoreBody::Part* gp = partOf(p); return gp ? gp->body : nullptr; },
+        [&](const BodyRig::Part& p) { GoreBody::Part* gp = partOf(p); return gp ? gp->trigger : nullptr; });
+    // Nothing here answers the reactions as a zombie would: freed parts simply fall.
+    for (game::DestroyJoint* tear : wounds.tears)
+        tear->onActivationListener.Append(game::ComponentListener<game::DestroyJoint>(
+            [](game::AreaBody&, game::DestroyJoint& r) { Free(r.body.get()); }));
+    for (game::SpliceBody* cut : wounds.cuts)
         cut->onActivationListener.Append(game::ComponentListener<game::SpliceBody>([](game::AreaBody&, game::SpliceBody& r) {
             // The lower half becomes a ragdoll piece of its own.
             engine::Rigidbody2D* nb = r.newBody.get();
@@ -207,20 +251,6 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
             if (engine::SpriteRenderer* lower = r.createdRender.get())
                 lower->gameObject()->AddComponent<GorePartFollow>()->body = nb;
         }));
-        if (p.kind == BodyPart::Forearm || p.kind == BodyPart::Shin) {
-            auto* bend = p.object->AddComponent<game::BreakSpriteRender>();
-            bend->pivotPoint = {0, 0};
-            bend->pivotChild = joint;
-            bend->splicePoint = {0.03f, joint.y * 0.35f};
-            bend->bloodHolePoint = {0, joint.y * 0.35f};
-            bend->blood = art.breakBlood;
-            bend->hole = art.breakHole;
-            bend->trigger = gp.trigger;
-            bend->meatRender = p.meat;
-            bend->boneRender = p.bone;
-            AddArea(rig, p.object, "bend." + p.object->name(), {0, joint.y * 0.35f}, 0.07f, 1.5f, {bend}).events = {"bend"};
-        }
-    }
     return gb;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/art/BodyArt.h"
-#include "game/MainMenu/IScreenLoadingGame.h"
+#include "game/core/IScreenLoadingGame.h"
 #include "game/damage/ListDamagesSprites.h"
 
 namespace content {

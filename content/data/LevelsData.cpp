@@ -23,19 +23,20 @@ const LevelSetup& LevelsSetup() {
         l.timeCrowd = 60;
         l.interval = EaseIn();
         l.startLives = 3;
+        l.barricadeX = 3;
         LevelSpawner right;
         right.total = 8;
         right.limitOnStage = 4;
         right.timeStart = 3;
         right.positions = {{16, 0}, {20, 0}};
-        right.kinds = {{"walker", 3, {0, false, false}, true}, {"pale", 2, {1, false, false}, false},
-                       {"brute", 1, {2, false, true}, true}};
+        right.kinds = {{3, ZombieKind::Walker, true}, {2, ZombieKind::Runner, false}, {1, ZombieKind::ClubCarrier, true},
+                       {1, ZombieKind::Crawler, false}};
         LevelSpawner left;
         left.total = 3;
         left.limitOnStage = 2;
         left.timeStart = 12;
         left.positions = {{-4, 0}};
-        left.kinds = {{"walker", 1, {1, false, false}, false}};
+        left.kinds = {{1, ZombieKind::Walker, false}};
         l.spawners = {right, left};
         return l;
     }();
@@ -49,6 +50,7 @@ const LevelSetup& WavesSetup() {
         l.scene = "LevelWaves";
         l.startScene = "WavesStart";
         l.look = LevelLook::Corridor;
+        l.dark = true;
         l.leftWall = -3;
         l.rightWall = 44;
         l.playerX = 0;
@@ -64,12 +66,12 @@ const LevelSetup& WavesSetup() {
         ahead.scaleSpeedMoveMax = 1.5f;
         ahead.fastZombieStep = 5;
         ahead.positions = {{14, 0}, {16, 0}};
-        ahead.kinds = {{"walker", 4, {0, false, false}, true}, {"brute", 1, {2, false, true}, false}};
+        ahead.kinds = {{4, ZombieKind::Walker, true}, {1, ZombieKind::ClubCarrier, false}, {1, ZombieKind::Armoured, false}};
         LevelSpawner behind;
         behind.total = 3;
         behind.limitOnStage = 2;
         behind.positions = {{-10, 0}};
-        behind.kinds = {{"pale", 1, {1, false, false}, false}};
+        behind.kinds = {{1, ZombieKind::Runner, false}};
         l.spawners = {ahead, behind};
         return l;
     }();
@@ -83,6 +85,7 @@ const LevelSetup& CrowdSetup() {
         l.scene = "LevelCrowd";
         l.startScene = "CrowdStart";
         l.look = LevelLook::Forest;
+        l.dark = true;
         l.leftWall = -3;
         l.rightWall = 60;
         l.playerX = 0;
@@ -98,14 +101,14 @@ const LevelSetup& CrowdSetup() {
         front.aggressionScale = 0.6f;
         front.hardPriorityScale = 0.3f;
         front.positions = {{13, 0}, {15, 0}};
-        front.kinds = {{"walker", 3, {0, false, false}, true}, {"pale", 2, {1, false, false}, true},
-                       {"brute", 1, {2, false, true}, false}};
+        front.kinds = {{3, ZombieKind::Walker, true}, {2, ZombieKind::Runner, true}, {1, ZombieKind::ClubCarrier, false},
+                       {1, ZombieKind::Crawler, false}, {1, ZombieKind::Ambusher, false}};
         LevelSpawner back;
         back.total = 4;
         back.limitOnStage = 2;
         back.timeStart = 15;
         back.positions = {{-11, 0}};
-        back.kinds = {{"walker", 1, {1, false, false}, false}};
+        back.kinds = {{1, ZombieKind::Walker, false}};
         l.spawners = {front, back};
         return l;
     }();

@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "content/art/LevelArt.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/math/Vector.h"
 
 namespace content {
 
 struct LevelZombieKind {
-    std::string name;
     float share = 1;
-    ZombieLook look;
-    bool hardVariant = false;  // an armoured copy of the look serves as its hard variant
+    ZombieKind kind = ZombieKind::Walker;
+    bool hardVariant = false;  // the armoured kind serves as its hard variant
 };
 
 struct LevelSpawner {
@@ -45,6 +44,9 @@ struct LevelSetup {
     std::vector<float> walls;         // waves
     float finishWall = 0;
     int startLives = 1;
+    bool dark = false;            // the player carries the flashlight
+    float barricadeX = -1e9f;     // the barricade the level defends (none left of the level)
+    bool backgroundPanels = true;  // false: the scene draws its own backgrounds
 };
 
 // The numbered levels, the waves at walls and the growing crowd.

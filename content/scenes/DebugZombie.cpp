@@ -6,7 +6,7 @@
 
 #include "content/Layers.h"
 #include "content/art/BodyRig.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/zombieKinds.h"
 #include "content/data/BodyDamageLists.h"
 #include "content/scenes/StandIns.h"
 #include "engine/anim/Animator.h"
@@ -155,7 +155,7 @@ void BuildDebugZombieScene() {
         player->renders.push_back(r);
     }
 
-    game::ZombieInHome* z = BuildZombie(nullptr, {5.4f, 0, 0}, {0, false, false});
+    game::ZombieInHome* z = BuildZombieKind(nullptr, {5.4f, 0, 0}, ZombieKind::Walker);
     z->ragdollAttackRandom = 0;
     z->aggressionScale = 0;
     z->speedScaleMin = 1.2f;

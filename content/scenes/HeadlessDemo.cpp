@@ -12,9 +12,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/MainMenu/StoreWeapons.h"
+#include "game/MainMenu/WeaponOfStore.h"
+#include "game/UI/TouchButtonPointer.h"
 #include "game/Weapon/WeaponHandBase.h"
+#include "game/damage/GoreCounters.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/session/ManagerZombies.h"
@@ -32,6 +38,16 @@ Clock::time_point g_frameStart;
 bool g_inLevel = false;
 int g_levelAtStart = 0;
 float g_nextPrint = 0, g_nextShot = 0;
+std::string g_printedScene;
+int g_startFrames = 0;  // frames spent on the start screen
+int g_tapStep = 0;
+bool g_pressed = false;
+
+// The weapon the demo buys on the start screen, and as which slot.
+const char* const kDemoWeapon = "shotgun";
+// Level time of the close look at the first lost limb (-1: none taken or due).
+float g_goreShot = -1;
+bool g_goreShotTaken = false;
 
 game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
     game::ZombieInHome* best = nullptr;
@@ -101,6 +117,7 @@ Button* FindButton(const std::string& name) {
 void EndDemo() {
     if (HeadlessDemo::print) {
         std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+        std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
         std::fflush(stdout);
     }
     HeadlessDemo::active = false;
@@ -131,9 +148,15 @@ bool MenuFlow(const std::string& scene) {
             case 20: Shot("menu"); break;
             case 25: if (Button* b = FindButton("Options")) b->Press(); break;
             case 45: Shot("options"); break;
-            case 50: if (Button* b = FindButton("Back")) b->Press(); break;
-            case 60: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
-            case 70:
+            case 47: if (Button* b = FindButton("Tab.Language")) b->Press(); break;
+            case 52: Shot("options-language"); break;
+            case 54: if (Button* b = FindButton("Tab.Game")) b->Press(); break;
+            case 56: if (Button* b = FindButton("ControlsButton")) b->Press(); break;
+            case 62: Shot("controls-editor"); break;
+            case 64: if (Button* b = FindButton("SaveLayout")) b->Press(); break;
+            case 66: if (Button* b = FindButton("Back")) b->Press(); break;
+            case 75: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
+            case 85:
                 if (Button* b = FindButton("Play")) b->Press();
                 if (HeadlessDemo::print) std::printf("menu: play %s\n", LevelsSetup().startScene.c_str());
                 break;
@@ -150,11 +173,87 @@ void LeaveStartScreen() {
     if (SceneManager::pendingScene() != "Menu") SceneManager::LoadScene("Menu");
 }
 
+// The centre of a control on the screen.
+Vector2 CentreOf(const Component* c) {
+    auto* rt = c ? c->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return {-1, -1};
+    const Rect r = rt->WorldRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// The start screen, as a player taps through it: open the store, the shotgun tab, the shotgun,
+// buy it as the backup weapon, close the store, start. A tap is a press and, a frame later, a
+// release at the control's centre.
+void DriveStartScreen() {
+    ++g_startFrames;
+    if (g_startFrames < 30 || g_startFrames % 12 != 0) return;
+    auto* store = FindObjectOfType<game::StoreWeapons>(true);
+    auto* screen = FindObjectOfType<game::SettingsStartGame>(true);
+    if (!store || !screen) return;
+    if (g_pressed) {
+        ScriptedInput::Release(1);
+        g_pressed = false;
+        ++g_tapStep;
+        return;
+    }
+    const Component* target = nullptr;
+    game::WeaponOfStore* tile = nullptr;
+    for (game::WeaponOfStore* w : store->weapons)
+        if (w->id == kDemoWeapon) tile = w;
+    switch (g_tapStep) {
+        case 0:
+            Shot("start");
+            target = store->buttonShow;
+            break;
+        case 1:
+            for (const auto& c : store->weaponCategory)
+                for (auto* w : c.list)
+                    if (w == tile) target = c.tab;
+            break;
+        case 2:
+            Shot("store");
+            target = tile;
+            break;
+        case 3:
+            Shot("select");
+            target = store->buttonBackupWpn;
+            break;
+        case 4:
+            HeadlessDemo::bought = tile && tile->isBought ? kDemoWeapon : "";
+            HeadlessDemo::walletAfterBuying = game::StoreWeapons::money();
+            if (HeadlessDemo::print)
+                std::printf("start screen %s: bought the %s as the backup weapon, wallet $%d\n",
+                            SceneManager::activeSceneName().c_str(), HeadlessDemo::bought.empty() ? "(nothing)" : kDemoWeapon,
+                            HeadlessDemo::walletAfterBuying);
+            target = store->buttonClose;
+            break;
+        case 5:
+            Shot("ready");
+            target = screen->buttonStartGame;
+            break;
+        default: return;
+    }
+    if (!target) return;
+    ScriptedInput::Press(1, CentreOf(target));
+    g_pressed = true;
+}
+
 void OnFrameEnd() {
     if (!HeadlessDemo::active) return;
     const std::string& scene = SceneManager::activeSceneName();
+    if (scene != g_printedScene) {
+        g_printedScene = scene;
+        if (HeadlessDemo::print) {
+            std::printf("demo: scene %s\n", scene.c_str());
+            std::fflush(stdout);
+        }
+    }
     if (MenuFlow(scene)) return;
     const std::string& level = LevelsSetup().scene;
+    if (scene == LevelsSetup().startScene && !g_inLevel && HeadlessDemo::outcome == HeadlessDemo::Outcome::Running) {
+        DriveStartScreen();
+        return;
+    }
     if (g_inLevel) HeadlessDemo::frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - g_frameStart).count());
     if (scene == level) {
         game::Player* p = game::Player::onStage.get();
@@ -164,6 +263,8 @@ void OnFrameEnd() {
             p->gameObject()->AddComponent<HeadlessDemoPlayer>();
             g_nextPrint = 1;
             g_nextShot = 2;
+            g_goreShot = -1;
+            g_goreShotTaken = false;
             HeadlessDemo::levelSeconds = 0;
             if (HeadlessDemo::print) std::printf("level %d: the scripted player starts\n", g_levelAtStart + 1);
         }
@@ -174,11 +275,21 @@ void OnFrameEnd() {
             HeadlessDemo::score = p->bulletHits();
             HeadlessDemo::money = p->moneyHits();
             HeadlessDemo::health = p->health();
+            HeadlessDemo::limbs = game::GoreCounters::limbsLost;
+            HeadlessDemo::drops = game::GoreCounters::bloodDrops;
+            HeadlessDemo::effects = game::GoreCounters::hitEffects;
             if (p->isDead) HeadlessDemo::outcome = HeadlessDemo::Outcome::Lost;
         }
         if (HeadlessDemo::levelSeconds >= g_nextPrint) {
             PrintProgress("   ");
             g_nextPrint += 1;
+        }
+        // Half a second after the first limb comes off, while it still flies and bleeds.
+        if (!g_goreShotTaken && g_goreShot < 0 && game::GoreCounters::limbsLost > 0)
+            g_goreShot = HeadlessDemo::levelSeconds + 0.5f;
+        if (!g_goreShotTaken && g_goreShot >= 0 && HeadlessDemo::levelSeconds >= g_goreShot) {
+            Shot("gore");
+            g_goreShotTaken = true;
         }
         if (HeadlessDemo::levelSeconds >= g_nextShot) {
             Shot("level");
@@ -200,7 +311,10 @@ void OnFrameEnd() {
             std::printf("run: level %d, kills %d, money in the wallet saved under \"%smoney\"\n",
                         game::SettingsStartGame::currentCorridor, game::SettingsStartGame::kills(),
                         LevelsSetup().mode.c_str());
-            if (!HeadlessDemo::menuFlow) std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+            if (!HeadlessDemo::menuFlow) {
+                std::printf("%s\n", HeadlessDemo::FrameTimeSummary().c_str());
+                std::printf("%s\n", HeadlessDemo::GoreSummary().c_str());
+            }
             std::fflush(stdout);
         }
         if (HeadlessDemo::menuFlow) {
@@ -267,12 +381,26 @@ void HeadlessDemo::Reset() {
     outcome = Outcome::Running;
     kills = 0;
     score = money = health = levelSeconds = 0;
+    limbs = drops = effects = 0;
+    game::GoreCounters::Reset();
     frameMs.clear();
+    bought.clear();
+    walletAfterBuying = 0;
     g_inLevel = false;
+    g_printedScene.clear();
+    g_startFrames = 0;
+    g_tapStep = 0;
+    g_pressed = false;
     menuVisits = 0;
     g_levelDone = false;
     g_menuFrames = 0;
     g_lastScene.clear();
+}
+
+std::string HeadlessDemo::GoreSummary() {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "gore: limbs %d, drops %d, effects %d", limbs, drops, effects);
+    return buf;
 }
 
 std::string HeadlessDemo::FrameTimeSummary() {
@@ -296,7 +424,7 @@ void HeadlessDemo::Register() {
     SceneManager::Register("HeadlessDemo", [] {
         HeadlessDemo::Reset();
         HeadlessDemo::active = true;
-        StartModeRun(LevelsSetup());
+        SceneManager::LoadScene(LevelsSetup().startScene);
     });
     Engine::Get().AddHook(Phase::Input, [] { g_frameStart = Clock::now(); });
     Engine::Get().AddHook(Phase::FrameEnd, [] { OnFrameEnd(); });

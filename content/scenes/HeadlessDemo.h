@@ -1,7 +1,9 @@
 // The headless demo of real play. As a game starts (menuFlow), it goes from the loading screen
-// to the menu, shows the options, selects the numbered levels and presses play; the start screen
-// opens level 1, which a scripted player plays until it is passed or lost; then the demo goes
-// back to the menu and ends there. The "HeadlessDemo" scene starts the level at once instead. The player aims at the nearest zombie,
+// to the menu, shows the options, selects the numbered levels and presses play; on the start
+// screen it taps its way through the weapon store to buy a weapon (the shotgun, as the backup
+// weapon) and presses start; a scripted player plays level 1 until it is passed or lost; then
+// the demo goes back to the menu and ends there. The "HeadlessDemo" scene opens the start
+// screen at once instead. The player aims at the nearest zombie,
 // fires, reloads an empty weapon, kicks a zombie that comes close and walks on when nothing is
 // in sight. Progress (time, kills, score, money, health) is printed each second, screenshots
 // are written to a folder, and the frame times are summed up at the end.
@@ -47,12 +49,19 @@ struct HeadlessDemo {
     static inline int kills = 0;
     static inline float score = 0, money = 0, health = 0;
     static inline float levelSeconds = 0;
+    // What the gore did during the level: parts lost, blood drops thrown, hit effects played.
+    static inline int limbs = 0, drops = 0, effects = 0;
     static inline std::vector<double> frameMs;  // wall time of each level frame
+    // What the start screen's store sold: the weapon bought and the wallet after it.
+    static inline std::string bought;
+    static inline int walletAfterBuying = 0;
 
-    // Scene "HeadlessDemo": starts the run; the demo hooks follow the level.
+    // Scene "HeadlessDemo": opens the start screen; the demo hooks drive it and follow the level.
     static void Register();
     static void Reset();
     static std::string FrameTimeSummary();
+    // "gore: limbs N, drops N, effects N"
+    static std::string GoreSummary();
 };
 
 }  // namespace content

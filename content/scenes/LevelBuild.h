@@ -46,4 +46,7 @@ Hud BuildHud(const std::string& titleText);
 
 void AddSpawners(engine::GameObject* on, const LevelSetup& s);
 
+// A mode's start scene: starts or goes on with the mode's run and opens its first scene.
+void BuildModeStart(const LevelSetup& s);
+
 }  // namespace content::level

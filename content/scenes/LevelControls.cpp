@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/time/Time.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/player/Player.h"
@@ -30,6 +31,9 @@ void LevelControls::Update() {
     if (Input::GetKeyDown(KeyCode::R))
         if (game::WeaponHandBase* w = player->currentWeapon.get()) w->Reload();
     if (Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::Tab)) player->SwitchWeapon();
+    // E uses the door or exit in reach, as the use button does.
+    if (Input::GetKeyDown(KeyCode::E))
+        if (engine::Button* use = player->buttonUse.get(); use && use->gameObject()->activeInHierarchy()) use->onClick.Invoke();
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/UI/ButtonsControll.h"
 #include "game/UI/TouchButton.h"
 #include "game/UI/TouchButtonPointer.h"
 #include "game/player/Player.h"
@@ -135,6 +136,12 @@ LevelControlsParts BuildLevelControls(RectTransform* canvas, game::Player* playe
     engine::Text* score = Counter("Scores", canvas, {0.5f, 1}, {0, -20}, engine::TextAnchor::UpperCenter, "0");
     engine::Text* damage = Counter("Damage", canvas, {0.5f, 1}, {0, -62}, engine::TextAnchor::UpperCenter, "");
     engine::Text* money = Counter("Money", canvas, {1, 1}, {-24, -20}, engine::TextAnchor::UpperRight, "$0");
+
+    parts.layout = canvas->gameObject()->AddComponent<game::ButtonsControll>();
+    parts.layout->version = kControlsLayoutVersion;
+    for (RectTransform* b : {parts.moveLeft, parts.moveRight, parts.kick, parts.reload, parts.mainWeapon,
+                             parts.backupWeapon, parts.use})
+        parts.layout->buttons.emplace_back(b);
 
     if (player) {
         player->buttonAimShot = aimButton;

@@ -10,6 +10,7 @@ class RectTransform;
 }
 
 namespace game {
+class ButtonsControll;
 class Player;
 class PlayerMove;
 }  // namespace game
@@ -26,7 +27,12 @@ struct LevelControlsParts {
     engine::RectTransform* backupWeapon = nullptr;
     engine::RectTransform* use = nullptr;
     engine::RectTransform* health = nullptr;
+    // Applies the layout saved by the control layout editor (for kControlsLayoutVersion).
+    game::ButtonsControll* layout = nullptr;
 };
+
+// The version of the controls' layout: a saved layout of another version is ignored.
+constexpr int kControlsLayoutVersion = 1;
 
 // Builds the controls under a root canvas (scaled from 1280 x 720) and hands them to the
 // player and its mover. Run it in the scene build before the player wakes.

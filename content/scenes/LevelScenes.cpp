@@ -1,6 +1,7 @@
 #include "content/scenes/LevelScenes.h"
 
 #include "content/scenes/LevelBuild.h"
+#include "content/scenes/LevelDressing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +10,17 @@
 #include "content/Layers.h"
 #include "content/art/LevelArt.h"
 #include "content/art/UIArt.h"
-#include "content/art/ZombieTemplate.h"
+#include "content/art/barricade.h"
+#include "content/art/zombieKinds.h"
+#include "content/data/BodyDamageLists.h"
+#include "content/data/goreEffects.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LevelControls.h"
 #include "content/scenes/LevelControlsTouch.h"
 #include "content/scenes/LevelPlayer.h"
 #include "content/scenes/MenuUI.h"
+#include "content/scenes/ModeStartScreen.h"
 #include "content/data/AdsSettings.h"
 #include "content/art/PlayerRig.h"
 #include "engine/audio/AudioSource.h"
@@ -34,12 +39,17 @@
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/GamePause.h"
 #include "game/MainMenu/StoreWeapons.h"
+#include "game/MainMenu/WeaponOfStore.h"
+#include "game/Scene/RenderDetail.h"
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/CameraGame.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerFlashlight.h"
 #include "game/player/PlayerSkinSwitcher.h"
 #include "game/session/ManagerZombies.h"
+#include "game/Scene/SpriteRoom.h"
+#include "game/Scene/SpriteRoomOnce.h"
 #include "game/session/ResultClearingRoom.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/session/ZombiesAreaWave.h"
@@ -106,18 +116,35 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     const float mid = (s.leftWall + s.rightWall) * 0.5f;
     // Background panels of the view's width cover the level and the camera's reach past it.
     int i = 0;
-    for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20, ++i)
-        Sprite("Background", nullptr, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
+    Transform* backs = GameObject::Create("Backgrounds")->transform();
+    for (float x = s.leftWall - 10; s.backgroundPanels && x < s.rightWall + 20; x += 20, ++i)
+        Sprite("Background", backs, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
     for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20)
         Sprite("Floor", nullptr, LevelFloor(s.look), {x + 10, 0, 0}, "Floor");
-    Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps");
-    Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps");
+    // The end walls' pictures are detail: the detail option off leaves the bare backdrop.
+    for (auto* wall : {Sprite("WallLeft", nullptr, LevelEndWall(s.look), {s.leftWall - 0.75f, 0, 0}, "BackProps"),
+                       Sprite("WallRight", nullptr, LevelEndWall(s.look), {s.rightWall + 0.75f, 0, 0}, "BackProps")})
+        wall->gameObject()->AddComponent<game::RenderDetail>();
 
-    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel);
-    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel);
-    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel);
+    // Shots that miss raise dust and sparks from the floor and the walls.
+    const PhysicsMaterial2DPtr concrete = SurfaceMaterial("Concrete");
+    StaticBox("FloorCollider", {mid, -1.0f}, {width + 40, 2.0f}, layer::kLevel)->SetSharedMaterial(concrete);
+    StaticBox("WallLeftCollider", {s.leftWall - 0.75f, 5}, {1.5f, 12}, layer::kLevel)->SetSharedMaterial(concrete);
+    StaticBox("WallRightCollider", {s.rightWall + 0.75f, 5}, {1.5f, 12}, layer::kLevel)->SetSharedMaterial(concrete);
     // Shots aimed into the floor close to the player are refused.
     return StaticBox("NoShotWall", {mid, -0.6f}, {width + 40, 1.2f}, layer::kNoShot);
+}
+
+// A prop that shots hit, of the given surface; in a dark level it fades in with the light.
+void Prop(const char* name, const SpritePtr& sprite, float x, Vector2 size, const char* material, bool dark) {
+    SpriteRenderer* r = Sprite(name, nullptr, sprite, {x, 0, 0}, "BackProps", 4);
+    GameObject* g = r->gameObject();
+    g->layer = layer::kProps;
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset({0, size.y * 0.5f});
+    box->SetSharedMaterial(SurfaceMaterial(material));
+    if (dark) g->AddComponent<game::PlayerFlashlightShadow>()->distanceAlpha = 3;
 }
 
 // The HUD canvas: counters, the level title and the pause window.
@@ -178,10 +205,10 @@ void AddSpawners(GameObject* on, const LevelSetup& s) {
         m->positions = sp.positions;
         for (const LevelZombieKind& k : sp.kinds) {
             game::ZombieWithCharacter t;
-            t.name = k.name;
+            t.name = ZombieKindName(k.kind);
             t.priority = k.share;
-            t.zombie = ZombiePrefab(k.look);
-            if (k.hardVariant) t.hardVatiant = ZombiePrefab({k.look.look, true, k.look.club});
+            t.zombie = ZombieKindPrefab(k.kind);
+            if (k.hardVariant) t.hardVatiant = ZombieKindPrefab(ZombieKind::Armoured);
             m->zombies.push_back(std::move(t));
         }
     }
@@ -202,7 +229,13 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     cg->rightWall = s.rightWall;
     cg->width = 10;
 
+    // The gore templates of the level and every cartridge's hit effects pointed at them.
+    PrepareGoreEffects();
     Collider2D* noShot = BuildRoomShell(s);
+    dressing::DressLevel(s);
+    // A crate behind the player and a locker at the far end: wood and metal for the shots.
+    Prop("Crate", LevelCrate(), s.leftWall + 0.9f, {0.9f, 0.9f}, "Wood", s.dark);
+    Prop("Locker", LevelLocker(), s.rightWall - 1.4f, {0.8f, 2.0f}, "Metal", s.dark);
     if (kind == DirectorKind::Waves)
         for (float w : s.walls) Sprite("WaveWall", nullptr, LevelWaveWall(), {w, 0, 0}, "BackProps", 2);
 
@@ -218,12 +251,24 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     ps.rightWall = s.rightWall - 0.5f;
     ps.mainWeapon = kDefaultMainWeapon;
     ps.backupWeapon = kDefaultBackupWeapon;
-    ps.flashlight = s.look == LevelLook::Forest;
+    ps.flashlight = s.dark;
+    // Behind a standing barricade the player keeps to his side of it.
+    if (s.barricadeX > s.leftWall) ps.rightWall = std::min(ps.rightWall, s.barricadeX - 0.8f);
     PlayerRigParts rig = BuildPlayer(ps);
-    BuildLevelControls(hud.canvas, rig.player, rig.mover);
+    const LevelControlsParts controls = BuildLevelControls(hud.canvas, rig.player, rig.mover);
     LinkLevelPlayer(rig.player);
     rig.player->wallColliderNoShot = noShot;
     rig.root->AddComponent<LevelControls>();
+    if (s.barricadeX > s.leftWall) {
+        // The walk buttons come on once the wall is down and the player stepped back from it.
+        game::ZombieBarricade* wall =
+            BuildBarricade(nullptr, {s.barricadeX, 0, 0}, rig.mover, s.playerX - 1.0f, hud.canvas->transform());
+        for (RectTransform* button : {controls.moveLeft, controls.moveRight})
+            if (button) {
+                button->gameObject()->SetActive(false);
+                wall->buttonsControlls.emplace_back(button->gameObject());
+            }
+    }
     // The level's counters and title draw over the controls' aim area, the pause window over all.
     hud.zombies->transform()->SetAsLastSibling();
     hud.title->transform()->SetAsLastSibling();
@@ -244,7 +289,7 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
             room->titleLevel = hud.title;
             room->numZombies = hud.zombies;
             room->saveZombiesNum = true;
-            room->firstZombie = {ZombiePrefab({0, false, false})};
+            room->firstZombie = {ZombieKindPrefab(ZombieKind::Walker)};
             break;
         }
         case DirectorKind::Waves: {
@@ -273,74 +318,68 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     }
 }
 
-// A mode's start scene: a dim screen that starts the run and opens the level.
+// The start screen of a mode: its store sells the whole catalog; a run that ends takes the
+// two most-liked weapons and the wallet back.
+ModeStartSetup StartSetupOf(const LevelSetup& l, const char* en, const char* ru, bool barricade) {
+    ModeStartSetup m;
+    m.scene = l.startScene;
+    m.mode = l.mode;
+    m.formHighscores = l.mode;
+    m.levelScene = l.scene;
+    m.titleEn = en;
+    m.titleRu = ru;
+    m.startLives = l.startLives;
+    m.weaponReset = true;
+    m.barricade = barricade;
+    m.presetMain = kDefaultMainWeapon;
+    m.presetBackup = kDefaultBackupWeapon;
+    return m;
+}
+
+// The start screen of a mode that has no setup of its own here (the rooms): the common rules
+// under the mode's title.
 void BuildModeStart(const LevelSetup& s) {
-    BuildScope scope;
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.62f);
-    cam->SetBackgroundColor(Color::FromHex(0x0c0e10));
-    RectTransform* canvas = CreateUIObject("Canvas", static_cast<Transform*>(nullptr));
-    canvas->gameObject()->AddComponent<Canvas>();
-    canvas->gameObject()->AddComponent<CanvasScaler>()->referenceResolution = {1280, 720};
-    const bool ru = Russian();
-    const std::string level = std::to_string((game::SettingsStartGame::gameMode == s.mode
-                                                  ? game::SettingsStartGame::currentCorridor
-                                                  : game::PrefsFile::GetInt(s.mode + "idGameLevel", 0)) + 1);
-    Label("Starting", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 80}, 36, TextAnchor::MiddleCenter,
-          Color::FromHex(0xd8d2c4), (ru ? "Уровень " : "Level ") + level);
-    StartModeRun(s);
+    struct Title { const char *mode, *en, *ru; };
+    static const Title titles[] = {{"rooms", "Rooms", "Комнаты"}, {"forest", "Forest", "Лес"},
+                                   {"people", "Saving people", "Спасение людей"}, {"park", "Random weapon", "Случайное оружие"}};
+    const char* en = s.startScene.c_str();
+    const char* ru = en;
+    for (const Title& t : titles)
+        if (s.mode == t.mode) en = t.en, ru = t.ru;
+    BuildModeStartScreen(StartSetupOf(s, en, ru, s.barricadeX > s.leftWall));
 }
 
 }  // namespace level
 
 using namespace level;
 
+const ModeStartSetup& LevelsStartSetup() {
+    static const ModeStartSetup m = StartSetupOf(LevelsSetup(), "Numbered levels", "Уровни", false);
+    return m;
+}
+const ModeStartSetup& WavesStartSetup() {
+    static const ModeStartSetup m = StartSetupOf(WavesSetup(), "Waves at the walls", "Волны у стен", true);
+    return m;
+}
+const ModeStartSetup& CrowdStartSetup() {
+    static const ModeStartSetup m = StartSetupOf(CrowdSetup(), "The crowd", "Толпа", false);
+    return m;
+}
+
 void StartModeRun(const LevelSetup& s, const std::string& mainWeapon, const std::string& backupWeapon) {
-    using game::PrefsFile;
-    using game::SettingsStartGame;
-    const std::string& m = s.mode;
-    game::StoreWeapons::id = m;
-    if (SettingsStartGame::gameMode != m) {
-        SettingsStartGame::numLives = std::min(PrefsFile::GetInt(m + "numOfLives", s.startLives), s.startLives);
-        SettingsStartGame::playerHealth = PrefsFile::GetFloat(m + "playerHealth", 0);
-        SettingsStartGame::gameMode = m;
-        SettingsStartGame::idFormHigscores = m;
-        SettingsStartGame::currentCorridor = SettingsStartGame::startCorridor = PrefsFile::GetInt(m + "idGameLevel", 0);
-        SettingsStartGame::SetScores(PrefsFile::GetFloat(m + "scores", 0));
-        SettingsStartGame::SetKills(PrefsFile::GetInt(m + "kills", 0));
-        SettingsStartGame::allMoney = PrefsFile::GetInt(m + "allMoney", 0);
-        SettingsStartGame::zombieInterval = PrefsFile::GetFloat(m + "zombieInterval", 0);
-        SettingsStartGame::timeLives = static_cast<float>(PrefsFile::GetInt(m + "timeLives", 0));
-        SettingsStartGame::totalTimeKill = PrefsFile::GetFloat(m + "totalTimeKill", 0);
-        SettingsStartGame::startScores = 0;
-        SettingsStartGame::startKills = 0;
-        SettingsStartGame::startPlayerHealth = 0;
-        game::ZombieBarricade::currentHealth = PrefsFile::GetFloat(m + "barricadeHealth", 100);
-        game::ZombiesInRoom::SetCurrentNum(PrefsFile::GetString(m + "numZombies", ""));
-        game::PlayerSkinSwitcher::current = PrefsFile::GetInt(m + "playerSkin", -1);
-        game::ResultClearingRoom::clearedRooms = PrefsFile::GetInt(m + "clearedRooms", 0);
-        SettingsStartGame::session = 0;
-        game::StoreWeapons::LoadMoney();
+    RegisterLevelScenes();
+    if (!SceneManager::LoadSceneImmediate(s.startScene)) return;
+    auto* store = FindObjectOfType<game::StoreWeapons>(true);
+    auto* screen = FindObjectOfType<game::SettingsStartGame>(true);
+    if (!store || !screen) return;
+    for (game::WeaponOfStore* t : store->weapons) {
+        if (t->id != mainWeapon && t->id != backupWeapon) continue;
+        t->SetBought(true, false);
+        if (t->id == mainWeapon) store->selectedMain = t;
+        if (t->id == backupWeapon) store->selectedBackup = t;
     }
-    // The start button.
-    game::ZombieInHome::kills = 0;
-    game::ZombieInHome::countHandStrike = 0;
-    game::ZombieInHome::startTime = 0;
-    game::ZombieInHome::startRealTime = 0;
-    SettingsStartGame::startScores = SettingsStartGame::scores();
-    SettingsStartGame::startKills = SettingsStartGame::kills();
-    SettingsStartGame::startPlayerHealth = SettingsStartGame::playerHealth;
-    SettingsStartGame::playerHasLives = s.startLives > 1;
-    SettingsStartGame::startTime = Time::unscaledTime + 1.75f + 2.5f;
-    SettingsStartGame::SetCountStart(SettingsStartGame::countStart() + 1);
-    game::SendHighscores::StartGameMode(SettingsStartGame::idFormHigscores);
-    game::Player::SetStartWeapons(mainWeapon, backupWeapon, 1.0f, 1.0f);
-    game::Player::currentHealth = SettingsStartGame::playerHealth;
-    game::PrefsFile::Save();
-    SceneManager::LoadScene(s.scene);
+    store->ApplySelection();
+    screen->LoadScene();
 }
 
 void RegisterLevelScenes() {
@@ -351,9 +390,8 @@ void RegisterLevelScenes() {
     SceneManager::Register(LevelsSetup().scene, [] { BuildLevel(LevelsSetup(), DirectorKind::Rooms); });
     SceneManager::Register(WavesSetup().scene, [] { BuildLevel(WavesSetup(), DirectorKind::Waves); });
     SceneManager::Register(CrowdSetup().scene, [] { BuildLevel(CrowdSetup(), DirectorKind::Crowd); });
-    SceneManager::Register(LevelsSetup().startScene, [] { BuildModeStart(LevelsSetup()); });
-    SceneManager::Register(WavesSetup().startScene, [] { BuildModeStart(WavesSetup()); });
-    SceneManager::Register(CrowdSetup().startScene, [] { BuildModeStart(CrowdSetup()); });
+    for (const ModeStartSetup* m : {&LevelsStartSetup(), &WavesStartSetup(), &CrowdStartSetup()})
+        SceneManager::Register(m->scene, [m] { BuildModeStartScreen(*m); });
     HeadlessDemo::Register();
 }
 

@@ -1,18 +1,23 @@
 // The level scenes of the numbered-levels run ("levels"), the waves-at-walls mode ("waves")
-// and the growing-crowd mode ("crowd"), and each mode's start scene, which starts or goes on
-// with the mode's run (from its save keys) and opens the level.
+// and the growing-crowd mode ("crowd"), and each mode's start screen with its weapon store.
 #pragma once
 #include <string>
 
 #include "content/data/LevelsData.h"
+#include "content/scenes/ModeStartScreen.h"
 
 namespace content {
 
 void RegisterLevelScenes();
 
-// The run start of a mode, as its start screen's start button does it: loads the mode's run
-// from its keys when another run (or none) is in memory, resets the level counters, takes the
-// start snapshot, hands the weapon pair to the next player, saves and opens the level scene.
+// The start screens of the three modes ("LevelsStart", "WavesStart", "CrowdStart").
+const ModeStartSetup& LevelsStartSetup();
+const ModeStartSetup& WavesStartSetup();
+const ModeStartSetup& CrowdStartSetup();
+
+// A run start as a player makes it, in one call: opens the mode's start screen (which loads the
+// mode's run), takes the weapon pair as main and backup (owned for the occasion) and presses
+// the start button; the level opens at the end of the next frame.
 void StartModeRun(const LevelSetup& setup, const std::string& mainWeapon = kDefaultMainWeapon,
                   const std::string& backupWeapon = kDefaultBackupWeapon);
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "content/art/UIArt.h"
+#include "content/scenes/MenuUI.h"
+#include "content/data/Languages.h"
+#include "game/MainMenu/GameSettingsLoad.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -36,18 +39,8 @@ RectTransform* UI(const char* name, RectTransform* parent, Vector2 amin, Vector2
 
 void BuildLoadingScene() {
     BuildScope scope;
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.62f);
-    cam->SetBackgroundColor(Color::FromHex(0x0d0f10));
-
-    RectTransform* canvasRt = CreateUIObject("Canvas", static_cast<Transform*>(nullptr));
-    canvasRt->gameObject()->AddComponent<Canvas>();
-    auto* scaler = canvasRt->gameObject()->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 0.5f;
+    menuui::MakeUICamera(Color::FromHex(0x0d0f10));
+    RectTransform* canvasRt = menuui::MakeCanvas("Canvas");
 
     // Dim backdrop with a darker band behind the bar.
     RectTransform* back = UI("Background", canvasRt, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -82,6 +75,7 @@ void BuildLoadingScene() {
     loader->objectComplete = done->gameObject();
     loader->textCurrentObject = t;
     loader->openScene = !g_nextScene.empty() ? g_nextScene : "Menu";
+    loader->objects.push_back(LanguageSettings());
     loader->objects.push_back(uiart::Loading());
     for (auto* o : Extra()) loader->objects.push_back(o);
 }

@@ -2,7 +2,7 @@
 // (the UI art and glyphs, then whatever other content adds with AddLoadingObject) with a
 // progress bar and a completion mark, then opens "Menu" when that scene exists, else "Demo".
 #pragma once
-#include "game/MainMenu/IScreenLoadingGame.h"
+#include "game/core/IScreenLoadingGame.h"
 
 #include <string>
 

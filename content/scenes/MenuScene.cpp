@@ -103,13 +103,10 @@ game::ScreenMenu* BuildHelpScreen(RectTransform* canvas, game::ScreenMenu* mainS
 
 void BuildMenuScene() {
     BuildScope scope;
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.62f);
-    cam->SetBackgroundColor(Color::FromHex(0x0a0b0c));
+    menuui::MakeUICamera(Color::FromHex(0x0a0b0c));
 
+    // The menu wakes first: it puts the loading guard back before the options read it.
+    auto* menu = GameObject::Create("Menu")->AddComponent<game::GameMenu>();
     RectTransform* canvas = MakeCanvas("Canvas");
     // The picture: level views that cover the canvas, jump about and jitter slightly.
     RectTransform* back = Rect("Background", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720});
@@ -183,8 +180,6 @@ void BuildMenuScene() {
     fade->sound = music;
     fade->onceScene = "Menu";
 
-    auto* menuGo = GameObject::Create("Menu");
-    auto* menu = menuGo->AddComponent<game::GameMenu>();
     menu->music = music;
     menu->screenMainMenu = mainScreen;
     menu->textVersionGame = version;

@@ -3,6 +3,7 @@
 #include "content/art/UIArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/SimpleLocalisation.h"
@@ -131,7 +132,9 @@ InputField* MakeInput(const char* name, Parent parent, Vector2 pos, Vector2 size
     t->alignment = TextAnchor::UpperLeft;
     t->color = kInk;
     t->raycastTarget = false;
+    t->horizontalOverflow = HorizontalWrapMode::Overflow;
     auto* f = rt->gameObject()->AddComponent<InputField>();
+    f->multiLine = true;
     f->SetTargetGraphic(img);
     f->SetTextComponent(t);
     return f;
@@ -144,6 +147,15 @@ RectTransform* MakeCanvas(const char* name, int sortingOrder) {
     scaler->referenceResolution = {1280, 720};
     scaler->matchWidthOrHeight = 0.5f;
     return c;
+}
+
+void MakeUICamera(Color background) {
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(5.62f);
+    cam->SetBackgroundColor(background);
 }
 
 }  // namespace content::menuui

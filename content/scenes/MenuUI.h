@@ -48,8 +48,11 @@ engine::Toggle* MakeToggle(const char* name, Parent parent, engine::Vector2 pos,
 // A caption and a drop-down list to its right.
 engine::Dropdown* MakeDropdown(const char* name, Parent parent, engine::Vector2 pos, const std::string& text,
                                const std::vector<std::string>& options);
-engine::InputField* MakeInput(const char* name, Parent parent, engine::Vector2 pos, engine::Vector2 size);
+engine::// A multi-line text field.
+InputField* MakeInput(const char* name, Parent parent, engine::Vector2 pos, engine::Vector2 size);
 // A root canvas at the menu's reference resolution.
 engine::RectTransform* MakeCanvas(const char* name, int sortingOrder = 0);
+// The camera of a screen made of UI alone: it only clears to the background colour.
+void MakeUICamera(engine::Color background);
 
 }  // namespace content::menuui

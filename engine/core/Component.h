@@ -1,4 +1,4 @@
-// Base of every component. Lifecycle calls follow the engine contract; methods that delayed
+// Base of every component. Lifecycle calls follow the rules atop Engine.h; methods that delayed
 // calls and animation events may reach by name are dispatched through CallMethod.
 //
 // Every concrete component declares ZS_COMPONENT(ClassName) so that clones keep their type:

@@ -119,7 +119,7 @@ void Engine::MarkDestroy(Object* o, float delay) {
             for (Transform* ch : x->transform_->children()) stack.push_back(ch->gameObject());
         }
     }
-    destroyQueue_.push_back(o);
+    destroyQueue_.push_back(o->LifeToken());
 }
 
 void Engine::DestroyNow(Object* o) {
@@ -196,11 +196,9 @@ void Engine::ProcessDestroy() {
     }
     // OnDestroy may destroy more; keep going until nothing is left.
     for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
-        std::vector<Object*> q;
+        std::vector<std::shared_ptr<Object*>> q;
         q.swap(destroyQueue_);
-        std::vector<std::shared_ptr<Object*>> tokens;
-        for (Object* o : q) tokens.push_back(o->LifeToken());
-        for (auto& t : tokens)
+        for (auto& t : q)
             if (*t) DestroyNow(*t);
     }
 }

@@ -1,5 +1,67 @@
-// The running world: every scene object, the frame loop in the contract's order, delayed calls,
-// timed sequences, destruction at the end of the frame and scene loading by name.
+// The running world: every scene object, the frame loop, delayed calls, timed sequences,
+// destruction at the end of the frame and scene loading by name.
+//
+// The rules the game relies on (tests/engine/core pins them):
+//
+// Objects. Every object (scene object, component, asset) has a unique non-zero instance id.
+// `Destroy` marks; the object goes at the end of the frame, after rendering, and is found by
+// searches and readable until then. Afterwards every handle to it (`ObjectRef<T>`, and so
+// every static, pool, ring or event that holds one) reads as none; statics that outlive a
+// scene hold weak handles only. Destroying an object destroys its children and components:
+// `OnDisable` then `OnDestroy` for each enabled component, only `OnDestroy` for a disabled one.
+// Components keep the order they were added in; searches go in that order, parents before
+// children, siblings in order.
+//
+// Lifecycle. Creating an active object (new, clone, scene load) runs `Awake` then `OnEnable`
+// of each component, object by object, before the creating call returns (inside a
+// `BuildScope`, at the scope's end); an inactive object wakes when first activated. `Start`
+// runs once, just before a component's first `Update`: one created during a frame starts at
+// the next frame's start phase. `Update`, `LateUpdate`, `FixedUpdate` and `OnPreRender` reach
+// enabled components of active objects only. `OnApplicationPause` and `OnApplicationFocus`
+// reach every active component when the window loses or regains focus.
+//
+// The frame, in order: input; fixed steps, as many as the scaled time owes (none at time scale
+// 0; at most `maximumDeltaTime`, 0.3333 s, worth), each `FixedUpdate` of every component, the
+// physics step, then sequences waiting for the physics step; `Start` of new components;
+// `Update`; delayed calls that are due; sequences waiting on nothing or on seconds; animators;
+// particles; `LateUpdate`; `OnPreRender`; render; sequences waiting for the end of the frame;
+// destruction; scene change.
+//
+// Time. `deltaTime` is the frame's real time times `timeScale`, capped at `maximumDeltaTime`
+// (inside `FixedUpdate` it reads `fixedDeltaTime`, 0.02); `unscaledDeltaTime` is the raw frame
+// time; `time` and `unscaledTime` sum them. Game code that scales by the time scale itself
+// starts from the unscaled frame time, so slow motion applies once.
+//
+// Delayed calls name a method of their component (its class registers the methods callable by
+// name; a name nobody has is skipped). They run on scaled time, so never at time scale 0; a
+// delay of 0 runs at the next frame's delayed-call phase, also when scheduled from a
+// per-frame call; repeating calls keep their period; cancelling by name drops every pending
+// call of that name on that component. They keep running while the component is disabled or
+// its object inactive, and go with the component.
+//
+// Timed sequences (coroutines) run at once up to their first wait: the next frame, scaled or
+// real seconds, the end of the frame, the next physics step or another sequence. They stop
+// when their object becomes inactive or is destroyed, or when stopped; they keep running while
+// only the component is disabled.
+//
+// Animation events call a method by name on every component of the animator's object that has
+// it, once each time the clip's time passes the event's time: also when a frame jumps over it,
+// and on both sides of a loop's wrap.
+//
+// Numbers. Rounding to an integer sends exact halves to the even neighbour. `Random::Range`
+// of floats includes both ends; of ints excludes the upper end and answers the lower when the
+// range is empty; `Random::value` lies in [0, 1]. Vectors are equal when the square of their
+// difference is below 9.99999944e-11. Angles read back from a transform lie in [0, 360).
+//
+// Physics steps at 0.02 s; transforms follow bodies after each step, and a transform moved by
+// code moves its body at once. Queries hit triggers unless told not to; a ray starting inside
+// a collider hits it at distance 0; all-hits queries come nearest first. The engine names
+// layers 0 to 5 ("Default", "TransparentFX", "Ignore Raycast", 3 unnamed, "Water", "UI"); the
+// project names the rest (see ProjectSettings.h).
+//
+// Scenes are built by name from a registry. Loading one takes effect at the end of the frame:
+// every object of the old scene is destroyed (statics stay), then the new scene's objects are
+// made and woken; they start before their first `Update`.
 #pragma once
 #include <functional>
 #include <map>
@@ -105,7 +167,8 @@ private:
 
     struct DelayedDestroy { std::shared_ptr<Object*> alive; double due; };
     std::vector<DelayedDestroy> delayedDestroy_;
-    std::vector<Object*> destroyQueue_;
+    // Weak: an object queued while its scene is torn down is gone before the queue runs.
+    std::vector<std::shared_ptr<Object*>> destroyQueue_;
 
     std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
     double fixedAccumulator_ = 0;

@@ -87,6 +87,8 @@ public:
     // Bookkeeping owned by the physics layer (e.g. how many bodies sit at or below here),
     // so that moves of plain objects cost nothing.
     int physicsUsers = 0;
+    int physicsOwn = 0;          // bodies and colliders on this very object
+    uint32_t physicsMoveMark = 0;  // the last gathering of moves that walked from here
 
 private:
     friend class GameObject;

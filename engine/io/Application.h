@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class SystemLanguage { English, Russian, Ukrainian, Belarusian, Other };
+// Unknown: no language at all (a language list marks the player's own language with it).
+enum class SystemLanguage { English, Russian, Ukrainian, Belarusian, Other, Unknown };
 
 struct Application {
     // Data folder: the set value, else $ZSHOOTER_DATA_DIR, else $XDG_DATA_HOME/zshooter,

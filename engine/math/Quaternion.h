@@ -1,5 +1,5 @@
 // Rotations. The game is 2D, so a rotation is kept as its z angle in degrees; the type
-// exists so that code reads like the documents (Quaternion.Euler(0, 0, a), rotation * v).
+// exists so that rotations read as rotations in game code (Quaternion.Euler(0, 0, a), rotation * v).
 #pragma once
 #include "engine/math/Vector.h"
 

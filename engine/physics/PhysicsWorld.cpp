@@ -98,6 +98,7 @@ void PhysicsWorld::FlushMovesIfMany() {
 
 void PhysicsWorld::Count(std::vector<Transform*>& chain, Transform* t) {
     chain.clear();
+    if (t) ++t->physicsOwn;
     for (; t; t = t->parent()) {
         ++t->physicsUsers;
         chain.push_back(t);
@@ -105,6 +106,7 @@ void PhysicsWorld::Count(std::vector<Transform*>& chain, Transform* t) {
 }
 
 void PhysicsWorld::Uncount(std::vector<Transform*>& chain) {
+    if (!chain.empty()) --chain.front()->physicsOwn;
     for (Transform* t : chain) --t->physicsUsers;
     chain.clear();
 }
@@ -128,6 +130,7 @@ Rigidbody2D* PhysicsWorld::FindBodyFor(Transform* t) const {
 void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders,
                                 int stamp) {
     if (t->physicsUsers <= 0) return;
+    if (t->physicsOwn > 0)
     for (auto& comp : t->gameObject()->components()) {
         Component* c = comp.get();
         if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
@@ -159,11 +162,13 @@ void PhysicsWorld::BodyPoseFromTransform(Rigidbody2D* rb) {
 // component below it, since every chain below shares the part above `t`.
 bool PhysicsWorld::HierarchyChanged(Transform* t) const {
     const std::vector<Transform*>* chain = nullptr;
-    std::vector<Transform*> stack{t};
+    static std::vector<Transform*> stack;  // main thread only; kept to spare an allocation per move
+    stack.assign(1, t);
     while (!stack.empty() && !chain) {
         Transform* x = stack.back();
         stack.pop_back();
         if (x->physicsUsers <= 0) continue;
+        if (x->physicsOwn > 0)
         for (auto& comp : x->gameObject()->components()) {
             if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
                 if (rb->body_) { chain = &rb->countedChain_; break; }
@@ -215,14 +220,35 @@ void PhysicsWorld::OnTransformMoved(Transform* t) {
 
 void PhysicsWorld::FlushMoves() {
     if (moved_.empty()) return;
+    // Applying the moves may move more (and call here again): this gathering works on its
+    // own lists, kept between calls so that a steady frame allocates nothing.
     std::vector<ObjectRef<Transform>> list;
     list.swap(moved_);
+    moved_.swap(spareMoved_);
     if (++moveStamp_ == 0) moveStamp_ = 1;
+    const uint32_t mark = static_cast<uint32_t>(moveStamp_);
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
-    for (auto& ref : list)
-        if (Transform* t = ref.get()) CollectBelow(t, bodies, colliders, moveStamp_);
+    bodies.swap(spareBodies_);
+    colliders.swap(spareColliders_);
+    for (auto& ref : list) {
+        Transform* t = ref.get();
+        if (!t) continue;
+        // A walk from an ancestor (or from here) earlier in the list already gathered all below
+        // it, in the same order a walk from here would add them.
+        bool covered = false;
+        for (Transform* a = t; a && !covered; a = a->parent()) covered = a->physicsMoveMark == mark;
+        if (covered) continue;
+        t->physicsMoveMark = mark;
+        CollectBelow(t, bodies, colliders, moveStamp_);
+    }
     ApplyMoves(bodies, colliders);
+    bodies.clear();
+    colliders.clear();
+    list.clear();
+    if (bodies.capacity() > spareBodies_.capacity()) bodies.swap(spareBodies_);
+    if (colliders.capacity() > spareColliders_.capacity()) colliders.swap(spareColliders_);
+    if (list.capacity() > spareMoved_.capacity()) list.swap(spareMoved_);
 }
 
 void PhysicsWorld::ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders) {

@@ -100,6 +100,10 @@ private:
     size_t pendingMoves_ = 0;
     std::vector<ObjectRef<Transform>> moved_;
     int moveStamp_ = 0;
+    // Storage handed back by FlushMoves for the next one.
+    std::vector<ObjectRef<Transform>> spareMoved_;
+    std::vector<Rigidbody2D*> spareBodies_;
+    std::vector<Collider2D*> spareColliders_;
 };
 
 // Pose conversions between the engine (degrees) and Box2D (radians).

@@ -27,13 +27,21 @@ Camera::~Camera() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cams;
+    AllCameras(cams);
+    return cams;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& cams) {
+    cams.clear();
     for (Camera* c : Live())
         if (c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+    // By depth, then creation; an insertion sort, stable and without a scratch buffer for these few.
+    auto before = [](const Camera* a, const Camera* b) {
         if (a->depth_ != b->depth_) return a->depth_ < b->depth_;
         return a->creationIndex_ < b->creationIndex_;
-    });
-    return cams;
+    };
+    for (size_t i = 1; i < cams.size(); ++i)
+        for (size_t j = i; j > 0 && before(cams[j], cams[j - 1]); --j) std::swap(cams[j], cams[j - 1]);
 }
 
 Camera* Camera::main() {

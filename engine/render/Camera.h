@@ -22,6 +22,8 @@ public:
     static Camera* main();
     // Enabled cameras on active objects, by depth then creation.
     static std::vector<Camera*> allCameras();
+    // The same into `out`, reusing its storage.
+    static void AllCameras(std::vector<Camera*>& out);
 
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float s) { orthographicSize_ = s; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,15 +21,17 @@ namespace {
 
 int g_screenW = 1280, g_screenH = 720;
 
+// Functions are held by shared pointer, so that the pass runs a snapshot of them (they may add
+// or remove others, or themselves) without copying a function.
 struct Submitter {
     int id;
-    Graphics::WorldSubmitter fn;
+    std::shared_ptr<const Graphics::WorldSubmitter> fn;
     int64_t creation;
 };
 struct Overlay {
     int id;
     int order;
-    Graphics::OverlayFn fn;
+    std::shared_ptr<const Graphics::OverlayFn> fn;
 };
 std::vector<Submitter> g_submitters;
 std::vector<Overlay> g_overlays;
@@ -55,7 +58,8 @@ Framebuffer& Graphics::framebuffer() {
 
 int Graphics::AddWorldSubmitter(WorldSubmitter fn) {
     int id = ++g_nextId;
-    g_submitters.push_back({id, std::move(fn), static_cast<int64_t>(Renderer::NextCreationIndex())});
+    g_submitters.push_back({id, std::make_shared<const WorldSubmitter>(std::move(fn)),
+                            static_cast<int64_t>(Renderer::NextCreationIndex())});
     return id;
 }
 void Graphics::RemoveWorldSubmitter(int id) {
@@ -64,7 +68,7 @@ void Graphics::RemoveWorldSubmitter(int id) {
 }
 int Graphics::AddOverlay(OverlayFn fn, int order) {
     int id = ++g_nextId;
-    g_overlays.push_back({id, order, std::move(fn)});
+    g_overlays.push_back({id, order, std::make_shared<const OverlayFn>(std::move(fn))});
     std::stable_sort(g_overlays.begin(), g_overlays.end(), [](auto& a, auto& b) { return a.order < b.order; });
     return id;
 }
@@ -103,11 +107,20 @@ void Graphics::RenderFrame() {
     const int W = fb.width(), H = fb.height();
     int drawn = 0;
 
+    // Storage kept from frame to frame (the pass runs on the main thread only), so that a
+    // steady frame allocates nothing.
+    static DrawList list;
+    static std::vector<Camera*> cams;
+    static std::vector<Renderer*> rs;
+    static std::vector<uint32_t> order;
+    static std::vector<Submitter> subs;
+    static std::vector<Overlay> overlays;
+    static SortingGroupIndex groups;
+
     for (Renderer* r : Renderer::all()) r->MarkVisible(false);
-    std::vector<Camera*> cams = Camera::allCameras();
+    Camera::AllCameras(cams);
     if (cams.empty()) fb.Clear({0, 0, 0, 255});
 
-    DrawList list;
     for (Camera* cam : cams) {
         if (cam->clearFlags() == CameraClearFlags::SolidColor) fb.Clear(Color32::FromColor(cam->backgroundColor()));
         const Matrix2D w2s = WorldToScreenMatrix(*cam, W, H);
@@ -121,7 +134,7 @@ void Graphics::RenderFrame() {
         list.applyRendererSorting = true;
         const int mask = cam->cullingMask();
         // Copy: a Submit may create or destroy renderers.
-        std::vector<Renderer*> rs = Renderer::all();
+        rs.assign(Renderer::all().begin(), Renderer::all().end());
         for (Renderer* r : rs) {
             if (!r->isActiveAndEnabled() || r->IsMarkedForDestroy()) continue;
             int layer = r->gameObject()->layer;
@@ -130,34 +143,40 @@ void Graphics::RenderFrame() {
             Vector3 mn = b.min(), mx = b.max();
             if (mx.x < vx0 || mn.x > vx1 || mx.y < vy0 || mn.y > vy1) continue;
             r->MarkVisible(true);
-            RendererKey(r, list.baseKey);
+            RendererKey(r, list.baseKey, groups);
             list.currentLayerID = r->sortingLayerID();
             list.currentOrder = r->sortingOrder();
             r->Submit(list, *cam);
         }
         list.applyRendererSorting = false;
-        auto subs = g_submitters;
+        subs.assign(g_submitters.begin(), g_submitters.end());
         for (auto& s : subs) {
-            list.baseKey = {s.creation};
-            if (s.fn) s.fn(list, *cam);
+            list.baseKey.assign(1, s.creation);
+            if (*s.fn) (*s.fn)(list, *cam);
         }
-        std::sort(list.entries.begin(), list.entries.end(), KeyLess);
+        // Sorted by index, so that the items themselves stay where they are.
+        order.resize(list.entries.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return KeyLess(list, list.entries[a], list.entries[b]); });
         const DMat m = DMat::From(w2s);
-        for (auto& e : list.entries) Raster(e.item, m, fb);
+        for (uint32_t i : order) Raster(list.entries[i].item, m, fb);
         drawn += static_cast<int>(list.entries.size());
         Camera::onPostRender.Invoke(cam);
     }
+    subs.clear();
 
-    auto overlays = g_overlays;
+    overlays.assign(g_overlays.begin(), g_overlays.end());
     const DMat s2d = ScreenToDevice(H);
     for (auto& o : overlays) {
         list.Clear();
         list.applyRendererSorting = false;
         list.baseKey.clear();
-        if (o.fn) o.fn(list, fb);
+        if (*o.fn) (*o.fn)(list, fb);
         for (auto& e : list.entries) Raster(e.item, s2d, fb);  // in the order added
         drawn += static_cast<int>(list.entries.size());
     }
+    overlays.clear();
     lastDrawCount = drawn;
     onFrameRendered.Invoke(fb);
 }

@@ -270,6 +270,52 @@ ZS_AVX2 void BilinearSpan(uint32_t* scratch, int n, const Walk& w) {
     }
 }
 
+// (a * (256 - w) + b * w) >> 8 per channel, in 16-bit lanes: the sums stay under 65536.
+ZS_AVX2 inline __m256i Mix16(__m256i a16, __m256i b16, __m256i w16) {
+    const __m256i iw16 = _mm256_sub_epi16(_mm256_set1_epi16(256), w16);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a16, iw16), _mm256_mullo_epi16(b16, w16)), 8);
+}
+
+ZS_AVX2 void LerpRows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, uint32_t w) {
+    const __m256i zero = _mm256_setzero_si256(), w16 = _mm256_set1_epi16(static_cast<short>(w));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        const __m256i lo = Mix16(_mm256_unpacklo_epi8(va, zero), _mm256_unpacklo_epi8(vb, zero), w16);
+        const __m256i hi = Mix16(_mm256_unpackhi_epi8(va, zero), _mm256_unpackhi_epi8(vb, zero), w16);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    for (; i < n; ++i) out[i] = Lerp32(a[i], b[i], w);
+}
+
+ZS_AVX2 void LerpAcross(uint32_t* out, int n, const uint32_t* p, int32_t U, int32_t dU) {
+    const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i zero = _mm256_setzero_si256(), frac = _mm256_set1_epi32(0xFFFF), half = _mm256_set1_epi32(128);
+    // A pixel's weight spread over the four channel lanes of its texel, as unpacked.
+    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                              0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,  //
+                                              8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    __m256i Uv = _mm256_add_epi32(_mm256_set1_epi32(U), _mm256_mullo_epi32(_mm256_set1_epi32(dU), iota));
+    const __m256i dU8 = _mm256_set1_epi32(dU * 8);
+    int32_t u = U;
+    for (int i = 0; i < n; i += 8, u += dU * 8) {
+        // The group's texels start at its leftmost column.
+        const int base = std::min(u, u + dU * 7) >> 16;
+        const __m256i x0 = _mm256_srai_epi32(Uv, 16);
+        const __m256i rel = _mm256_sub_epi32(x0, _mm256_set1_epi32(base));
+        const __m256i A = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + base)), rel);
+        const __m256i B =
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + base + 1)), rel);
+        const __m256i w = _mm256_srli_epi32(_mm256_add_epi32(_mm256_and_si256(Uv, frac), half), 8);
+        const __m256i lo = Mix16(_mm256_unpacklo_epi8(A, zero), _mm256_unpacklo_epi8(B, zero), _mm256_shuffle_epi8(w, spreadLo));
+        const __m256i hi = Mix16(_mm256_unpackhi_epi8(A, zero), _mm256_unpackhi_epi8(B, zero), _mm256_shuffle_epi8(w, spreadHi));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+        Uv = _mm256_add_epi32(Uv, dU8);
+    }
+}
+
 template void FetchSpan<false>(uint32_t*, int, const Walk&, const Tint&, uint32_t*);
 template void FetchSpan<true>(uint32_t*, int, const Walk&, const Tint&, uint32_t*);
 

@@ -112,6 +112,15 @@ ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w, const Tint& t, uint3
 // the clamps. Needs a source at least two texels wide.
 ZS_AVX2 void BilinearSpan(uint32_t* scratch, int n, const Walk& w);
 
+// Lerp32(a[k], b[k], w) for k in [0, n): two texture rows mixed into one.
+ZS_AVX2 void LerpRows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, uint32_t w);
+
+// Lerp32(p[U >> 16], p[(U >> 16) + 1], ((U & 0xFFFF) + 128) >> 8) for U stepped by dU along n
+// pixels, into out (room for n + 7). The caller makes sure every U >> 16 and (U >> 16) + 1 lies
+// in p's valid range and that |dU| is under one texel, so that eight pixels reach at most eight
+// texels; p is readable eight texels past the last one read.
+ZS_AVX2 void LerpAcross(uint32_t* out, int n, const uint32_t* p, int32_t U, int32_t dU);
+
 }  // namespace avx2
 #endif
 

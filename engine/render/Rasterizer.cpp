@@ -110,8 +110,9 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
     const int64_t dU = RoundHalfAway(T.a * 65536.0), dV = RoundHalfAway(T.b * 65536.0);
     // One span of pixels, and for the axis-aligned bilinear path the two mixed texture rows.
     const int span = ix1 - ix0;
-    uint32_t* buf = RowBuffer(static_cast<size_t>(W) + static_cast<size_t>(span) + 8);
-    uint32_t* mixed = buf + W;
+    // The mixed row has a spare texel before it and sixteen after it.
+    uint32_t* buf = RowBuffer(static_cast<size_t>(W) + static_cast<size_t>(span) + 32);
+    uint32_t* mixed = buf + W + 8;
 #if ZS_RENDER_AVX2
     const bool avx2 = HasAvx2();
     // Nearest walks go in 32-bit lanes when every step fits. Pixel centres lie inside the quad,
@@ -201,6 +202,25 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             const uint32_t* rb = tex + static_cast<size_t>(yb) * tw;
             // Only the texels this span reads (U only grows or only shrinks along it).
             const int64_t Uend = U + dU * (n - 1);
+#if ZS_RENDER_AVX2
+            // Columns relative to the source's first, with a copy of the edge texel on either
+            // side standing in for the clamps: every read column then lies in [-1, span].
+            const int64_t Urel = U - (int64_t{ix0} << 16);
+            const int jlo = static_cast<int>(std::min(U, Uend) >> 16) - ix0, jhi = static_cast<int>(std::max(U, Uend) >> 16) + 1 - ix0;
+            if (avx2 && jlo >= -1 && jhi <= span && fits(Urel) && fits(Urel + dU * (n + 7))) {
+                const int m0 = std::max(jlo, 0), m1 = std::min(jhi, span - 1);
+                avx2::LerpRows(mixed + m0, ra + ix0 + m0, rb + ix0 + m0, m1 - m0 + 1, wy);
+                mixed[-1] = mixed[0];
+                mixed[span] = mixed[span - 1];
+                avx2::LerpAcross(buf, n, mixed, static_cast<int32_t>(Urel), static_cast<int32_t>(dU));
+                if (opaque && tint.white) std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
+                else if (opaque) {
+                    TintRow(buf, n, tint);
+                    std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
+                } else BlendSpan(out, buf, n, tint, buf);
+                continue;
+            }
+#endif
             const int k0 = std::clamp(static_cast<int>(std::min(U, Uend) >> 16), ix0, ix1 - 1) - ix0;
             const int k1 = std::clamp(static_cast<int>((std::max(U, Uend) >> 16) + 1), ix0, ix1 - 1) - ix0;
             for (int k = k0; k <= k1; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);

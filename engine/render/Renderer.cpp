@@ -19,21 +19,25 @@ uint64_t Renderer::NextCreationIndex() { return ++g_nextCreation; }
 // ---------------------------------------------------------------- DrawList
 
 void DrawList::Add(const DrawItem& item) {
-    Entry e;
+    Entry& e = entries.emplace_back();
     e.item = item;
+    e.keyStart = static_cast<uint32_t>(keys.size());
     if (applyRendererSorting) {
         e.item.sortingLayerID = currentLayerID;
         e.item.sortingOrder = currentOrder;
-        e.key = baseKey;
     } else {
-        e.key = {SortingLayer::GetLayerValueFromID(item.sortingLayerID), item.sortingOrder};
-        e.key.insert(e.key.end(), baseKey.begin(), baseKey.end());
+        keys.push_back(SortingLayer::GetLayerValueFromID(item.sortingLayerID));
+        keys.push_back(item.sortingOrder);
     }
-    e.sequence = static_cast<uint32_t>(entries.size());
-    entries.push_back(std::move(e));
+    keys.insert(keys.end(), baseKey.begin(), baseKey.end());
+    e.keyLength = static_cast<uint32_t>(keys.size()) - e.keyStart;
+    e.sequence = static_cast<uint32_t>(entries.size() - 1);
 }
 
-void DrawList::Clear() { entries.clear(); }
+void DrawList::Clear() {
+    entries.clear();
+    keys.clear();
+}
 
 size_t DrawList::size() const { return entries.size(); }
 

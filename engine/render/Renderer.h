@@ -56,11 +56,13 @@ public:
     // ---- used by the render pass ----
     struct Entry {
         DrawItem item;
-        // Sort path: (layer value, order, creation) per level of sorting groups, outermost first.
-        std::vector<int64_t> key;
+        // Sort path: (layer value, order, creation) per level of sorting groups, outermost
+        // first; keyLength values of `keys` from keyStart.
+        uint32_t keyStart = 0, keyLength = 0;
         uint32_t sequence = 0;
     };
     std::vector<Entry> entries;
+    std::vector<int64_t> keys;      // the entries' sort paths, one after another
     std::vector<int64_t> baseKey;   // set by the pass for the source being collected
     bool applyRendererSorting = false;
     int currentLayerID = 0, currentOrder = 0;

@@ -8,28 +8,53 @@
 
 namespace engine {
 
-bool KeyLess(const DrawList::Entry& x, const DrawList::Entry& y) {
-    const size_t n = std::min(x.key.size(), y.key.size());
-    for (size_t i = 0; i < n; ++i)
-        if (x.key[i] != y.key[i]) return x.key[i] < y.key[i];
-    if (x.key.size() != y.key.size()) return x.key.size() < y.key.size();
+bool KeyLess(const DrawList& list, const DrawList::Entry& x, const DrawList::Entry& y) {
+    const int64_t* a = list.keys.data() + x.keyStart;
+    const int64_t* b = list.keys.data() + y.keyStart;
+    const uint32_t n = std::min(x.keyLength, y.keyLength);
+    for (uint32_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    if (x.keyLength != y.keyLength) return x.keyLength < y.keyLength;
     return x.sequence < y.sequence;
 }
 
-// Sort path of a renderer: each enclosing sorting group (outermost first), then itself.
-void RendererKey(const Renderer* r, std::vector<int64_t>& key) {
+void SortingGroupIndex::Refresh() {
+    version_ = SortingGroup::liveVersion();
+    byObject_.clear();
+    for (const SortingGroup* g : SortingGroup::live()) {
+        const GameObject* go = g->gameObject();
+        if (go && go->GetComponent<SortingGroup>() == g) byObject_.emplace_back(go, g);
+    }
+    std::sort(byObject_.begin(), byObject_.end());
+}
+
+bool SortingGroupIndex::empty() {
+    if (version_ != SortingGroup::liveVersion()) Refresh();
+    return byObject_.empty();
+}
+
+const SortingGroup* SortingGroupIndex::Find(const GameObject* g) {
+    if (version_ != SortingGroup::liveVersion()) Refresh();
+    auto it = std::lower_bound(byObject_.begin(), byObject_.end(), g,
+                               [](const auto& e, const GameObject* v) { return e.first < v; });
+    return it != byObject_.end() && it->first == g ? it->second : nullptr;
+}
+
+void RendererKey(const Renderer* r, std::vector<int64_t>& key, SortingGroupIndex& groups) {
     key.clear();
-    if (SortingGroup::liveCount() > 0) {
-        std::vector<const SortingGroup*> groups;
+    if (!groups.empty()) {
+        // Innermost first, then turned round by triples.
         for (Transform* t = r->transform(); t; t = t->parent()) {
-            auto* g = t->gameObject()->GetComponent<SortingGroup>();
-            if (g && g->enabled()) groups.push_back(g);
+            const SortingGroup* g = groups.Find(t->gameObject());
+            if (g && g->enabled()) {
+                key.push_back(SortingLayer::GetLayerValueFromID(g->sortingLayerID()));
+                key.push_back(g->sortingOrder());
+                key.push_back(static_cast<int64_t>(g->creationIndex()));
+            }
         }
-        for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
-            key.push_back(SortingLayer::GetLayerValueFromID((*it)->sortingLayerID()));
-            key.push_back((*it)->sortingOrder());
-            key.push_back(static_cast<int64_t>((*it)->creationIndex()));
-        }
+        for (size_t i = 0, j = key.size(); i + 3 < j; i += 3, j -= 3)
+            std::swap_ranges(key.begin() + static_cast<std::ptrdiff_t>(i), key.begin() + static_cast<std::ptrdiff_t>(i + 3),
+                             key.begin() + static_cast<std::ptrdiff_t>(j - 3));
     }
     key.push_back(SortingLayer::GetLayerValueFromID(r->sortingLayerID()));
     key.push_back(r->sortingOrder());

@@ -1,4 +1,4 @@
-// Frame and game time, as the engine contract defines it.
+// Frame and game time, by the rules atop Engine.h.
 #pragma once
 
 namespace engine {
@@ -18,7 +18,7 @@ struct Time {
     static inline int frameCount = 0;
     static inline bool inFixedTimeStep = false;
 
-    // Frame time used where a document multiplies by the time scale itself: the unscaled
+    // Frame time for game code that multiplies by the time scale itself: the unscaled
     // frame time, so slow motion is applied once.
     static float FrameTimeUnscaled() { return unscaledDeltaTime; }
     static void Reset() {

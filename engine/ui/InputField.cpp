@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -54,8 +56,16 @@ void InputField::SetCharacterLimit(int n) {
 void InputField::SetText(const std::string& t, bool notify) {
     std::u32string c = DecodeUtf8(t);
     std::u32string clean;
-    for (char32_t ch : c)
-        if (ch != U'\n' && ch != U'\r') clean.push_back(ch);
+    for (size_t i = 0; i < c.size(); ++i) {
+        const char32_t ch = c[i];
+        if (multiLine && (ch == U'\n' || ch == U'\r')) {
+            // "\r\n" and a lone "\r" both become one "\n".
+            if (ch == U'\r' && i + 1 < c.size() && c[i + 1] == U'\n') ++i;
+            clean.push_back(U'\n');
+        } else if (ch != U'\n' && ch != U'\r') {
+            clean.push_back(ch);
+        }
+    }
     if (characterLimit_ > 0 && static_cast<int>(clean.size()) > characterLimit_)
         clean.resize(static_cast<size_t>(characterLimit_));
     std::string s = EncodeUtf8(clean);
@@ -120,6 +130,10 @@ void InputField::UpdateLabel() {
     if (Graphic* p = placeholder_.get()) p->SetEnabled(chars_.empty());
     if (!t) return;
     RectTransform* rt = t->rectTransform();
+    if (multiLine) {
+        ShowLinesAroundCaret(*t, rt ? rt->rect().height : 0);
+        return;
+    }
     float w = rt ? rt->rect().width : 0;
     int n = static_cast<int>(chars_.size());
     auto width = [&](int a, int b) {
@@ -143,8 +157,30 @@ void InputField::UpdateLabel() {
                                                              static_cast<size_t>(drawEnd - drawStart_))));
 }
 
+void InputField::ShowLinesAroundCaret(Text& t, float height) {
+    const float lh = t.lineHeight() > 0 ? t.lineHeight() : 1;
+    const int visible = Mathf::Max(1, static_cast<int>(height / lh));
+    std::vector<int> starts{0};
+    int caretLine = 0;
+    for (int i = 0; i < static_cast<int>(chars_.size()); ++i)
+        if (chars_[static_cast<size_t>(i)] == U'\n') {
+            if (i < caret_) ++caretLine;
+            starts.push_back(i + 1);
+        }
+    const int lines = static_cast<int>(starts.size());
+    int first = Mathf::Clamp(drawStart_, 0, lines - 1);
+    if (caretLine < first) first = caretLine;
+    if (caretLine >= first + visible) first = caretLine - visible + 1;
+    drawStart_ = first;
+    const int last = Mathf::Min(lines, first + visible);
+    const size_t a = static_cast<size_t>(starts[static_cast<size_t>(first)]);
+    const size_t b = last < lines ? static_cast<size_t>(starts[static_cast<size_t>(last)] - 1) : chars_.size();
+    shownFrom_ = static_cast<int>(a);
+    t.SetText(EncodeUtf8(std::u32string_view(chars_).substr(a, b - a)));
+}
+
 bool InputField::caretVisible() const {
-    if (!focused_ || !textComponent_) return false;
+    if (!focused_ || !textComponent_ || multiLine) return false;
     if (caretBlinkRate <= 0) return true;
     double period = 1.0 / caretBlinkRate;
     double t = Engine::Get().unscaledD() - blinkStart_;
@@ -194,7 +230,7 @@ void InputField::OnPointerDown(PointerEventData& e) {
     if (!focused_) return;
     if (Text* t = textComponent_.get(); t && t->rectTransform()) {
         Vector2 local = t->rectTransform()->ScreenToLocal(e.position);
-        SetCaretPosition(drawStart_ + static_cast<int>(t->CaretIndexAt(local)));
+        SetCaretPosition((multiLine ? shownFrom_ : drawStart_) + static_cast<int>(t->CaretIndexAt(local)));
     }
 }
 
@@ -205,7 +241,7 @@ void InputField::OnPointerClick(PointerEventData& e) {
     if (!was && focused_)
         if (Text* t = textComponent_.get(); t && t->rectTransform()) {
             Vector2 local = t->rectTransform()->ScreenToLocal(e.position);
-            SetCaretPosition(drawStart_ + static_cast<int>(t->CaretIndexAt(local)));
+            SetCaretPosition((multiLine ? shownFrom_ : drawStart_) + static_cast<int>(t->CaretIndexAt(local)));
         }
 }
 
@@ -240,6 +276,7 @@ void InputField::Update() {
     for (char32_t c : DecodeUtf8(Input::inputString())) {
         if (!self || !focused_) return;
         if (c == U'\b') Backspace();
+        else if ((c == U'\n' || c == U'\r') && multiLine) Insert(U'\n');
         else if (c == U'\n' || c == U'\r') {
             DeactivateInputField();
             return;

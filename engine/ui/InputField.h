@@ -28,6 +28,10 @@ public:
     int characterLimit() const { return characterLimit_; }
     void SetCharacterLimit(int n);
     bool readOnly = false;
+    // Multi-line: line breaks stay in the text and Return types one; the edit ends when another
+    // control takes the focus (or on Escape, which restores the text). The field shows the whole
+    // lines around the caret's line; the caret mark is not drawn.
+    bool multiLine = false;
     float caretBlinkRate = 0.85f;
     float caretWidth = 1;
     Color caretColor{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1};
@@ -62,6 +66,7 @@ private:
     void Delete();
     void Changed();
     void UpdateLabel();
+    void ShowLinesAroundCaret(Text& t, float height);
     void EnsureCaretObject();
 
     std::string text_;
@@ -69,7 +74,8 @@ private:
     std::string original_;
     int characterLimit_ = 0;
     int caret_ = 0;
-    int drawStart_ = 0;
+    int drawStart_ = 0;  // first shown character (one line) or line (multi-line)
+    int shownFrom_ = 0;  // multi-line: the first shown character
     bool focused_ = false;
     int activatedFrame_ = -1;
     double blinkStart_ = 0;

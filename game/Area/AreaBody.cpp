@@ -1,10 +1,10 @@
 #include "game/Area/AreaBody.h"
 
 #include <atomic>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/NumberText.h"
 #include "engine/time/Time.h"
 #include "game/Area/AreaBodyList.h"
 
@@ -16,12 +16,6 @@ int NewAreaId() {
     // Distinct, never 0 (0 is the "no link" value of nextArea).
     static std::atomic<int> counter{0};
     return ++counter;
-}
-
-std::string FloatText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
 }
 
 float Now() { return engine::Time::time; }
@@ -281,8 +275,8 @@ engine::Vector2 AreaBody::GetGlobalPosition() const {
 }
 
 std::string AreaBody::ToString() const {
-    return ObjectName(transform.get()) + ".(" + name + ":" + FloatText(position.x) + ";" + FloatText(position.y) +
-           " [" + FloatText(radius) + "])";
+    return ObjectName(transform.get()) + ".(" + name + ":" + engine::FloatText(position.x) + ";" +
+           engine::FloatText(position.y) + " [" + engine::FloatText(radius) + "])";
 }
 
 }  // namespace game

@@ -1,24 +1,16 @@
 #include "game/Area/AreaDamage.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/NumberText.h"
 #include "engine/math/Random.h"
 
 namespace game {
 
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-std::string Text(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-}  // namespace
 
 AreaDamage::AreaDamage(const AreaDamage& o)
     : Component(o),
@@ -144,8 +136,8 @@ Vector2 AreaDamage::GetGlobalPosition() const {
 }
 
 std::string AreaDamage::ToString() const {
-    return gameObject()->name() + ".AreaDamage(" + areaName + ":" + Text(position.x) + ";" + Text(position.y) + " [" +
-           Text(radius) + "])";
+    return gameObject()->name() + ".AreaDamage(" + areaName + ":" + engine::FloatText(position.x) + ";" +
+           engine::FloatText(position.y) + " [" + engine::FloatText(radius) + "])";
 }
 
 bool AreaDamage::CallMethod(std::string_view name, const engine::MethodArg& arg) {

@@ -112,7 +112,7 @@ void BreakSpriteRender::GetDamageSprite(engine::SpriteRenderer* r, const std::st
                                         const engine::TexturePtr& bloodTex, const engine::TexturePtr& holeTex) {
     if (!r || !r->sprite() || !r->sprite()->texture()) return;
     const engine::SpritePtr sprite = r->sprite();
-    // 1. Reuse.
+    // A bent copy made before for this sprite is shown again.
     if (SpriteWithDamage::HasDamage(sprite.get(), id)) {
         r->SetSprite(SpriteWithDamage::GetSprite(sprite, id));
         if (trig && r->sprite()) {
@@ -125,7 +125,7 @@ void BreakSpriteRender::GetDamageSprite(engine::SpriteRenderer* r, const std::st
         return;
     }
     const engine::Texture2D& src = *sprite->texture();
-    // 2. Replace another component's break on the same sprite.
+    // Replace another component's break on the same sprite.
     if (replaceMode && SpriteWithDamage::HasDamage(sprite.get())) {
         const SpriteDamage* rec = SpriteWithDamage::GetDamage(sprite.get());
         compList = GetComponents<BreakSpriteRender>();
@@ -145,7 +145,7 @@ void BreakSpriteRender::GetDamageSprite(engine::SpriteRenderer* r, const std::st
             return;
         }
     }
-    // 3. New.
+    // Otherwise a new bent copy is made and registered.
     tex2D = CreateTexCopy(src);
     CreateDamageTexture(src, tex2D, bloodTex.get(), holeTex.get(), PixelOf(bloodHolePoint, *r), PixelOf(pivotPoint, *r),
                         PixelOf(pivotChild, *r), PixelOf(splicePoint, *r), sprite->pivot());
@@ -169,11 +169,11 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
     if (!out) return out;
     const int W0 = orignal.width(), H0 = orignal.height();
     const std::vector<Color32> original = orignal.pixels32();  // read before a resize of the same texture
-    // 1. Joints.
+    // The lower and the upper joint of the bend.
     const Vector2Int L = T.y < C.y ? T : C;
     const Vector2Int U = C.y < T.y ? T : C;
     const int minY = L.y, maxY = U.y;
-    // 2. Widening toward the side the break leans to.
+    // Widening toward the side the break leans to.
     const int mid = (T.x + C.x) / 2;
     const float ang = std::atan2(static_cast<float>(S.y - minY), static_cast<float>(S.x - mid));
     const int c = Mathf::CeilToInt(std::cos(ang) * static_cast<float>(S.y));
@@ -185,16 +185,16 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
         for (int x = 0; x < W0; ++x)
             px[static_cast<size_t>(y) * width + x + shift] = original[static_cast<size_t>(y) * W0 + x];
     out->SetPixels32(px);
-    // 3, 4. Decals at the break.
+    // Decals at the break.
     if (!bloodTex && !holeTex) H = {0, 0};
     const int hx = H.x + shift, hy = H.y;
     if (bloodTex) SpriteWithDamage::AddBlood(out.get(), bloodTex, hx, H0 - hy, 20 * Random::Range(0, 15));
     if (holeTex) SpriteWithDamage::Subtract(out.get(), holeTex, hx, H0 - hy, 20 * Random::Range(0, 15));
-    // 5.
+    // The widened picture with its decals is the source of the bend.
     const std::vector<Color32> source = out->pixels32();
     std::fill(px.begin(), px.end(), Color32(0, 0, 0, 0));
     const int last = static_cast<int>(source.size()) - 1;
-    // 6.
+    // The bend's points in the widened picture, and the hole's half width.
     const int SX = S.x + shift;
     const Vector2 Lp(static_cast<float>(L.x + shift), static_cast<float>(minY));
     const Vector2 Up(static_cast<float>(U.x + shift), static_cast<float>(maxY));
@@ -203,7 +203,7 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
     auto sample = [&](float q, float r) -> int {
         return Mathf::RoundToInt(q) + Mathf::RoundToInt(r) * width;
     };
-    // 7. Lower pass about the lower joint.
+    // Lower pass about the lower joint.
     {
         const float alpha = std::atan2(static_cast<float>(minY - S.y), static_cast<float>(SX) - Lp.x) * Mathf::Rad2Deg + 90.0f;
         const Vector2 rl = Rot(alpha, Lp);
@@ -219,7 +219,7 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
                 px[static_cast<size_t>(j) * width + i] = source[static_cast<size_t>(k)];
             }
     }
-    // 8. Upper pass about the upper joint; it writes the break row last.
+    // Upper pass about the upper joint; it writes the break row last.
     {
         const float alpha = std::atan2(static_cast<float>(S.y - maxY), Up.x - static_cast<float>(SX)) * Mathf::Rad2Deg + 90.0f;
         const Vector2 ru = Rot(alpha, Up);
@@ -235,7 +235,7 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
                 px[static_cast<size_t>(j) * width + i] = source[static_cast<size_t>(k)];
             }
     }
-    // 9. Trim empty columns.
+    // Trim empty columns.
     int first = -1, lastCol = -1;
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < H0; ++y)
@@ -256,7 +256,7 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
     } else {
         out->SetPixels32(px);
     }
-    // 10.
+    // The pivot follows the shift and the trimmed columns.
     matrixSpritePivot = {P.x + static_cast<float>(shift) - (trimmed ? static_cast<float>(first) : 0.0f), P.y};
     return out;
 }

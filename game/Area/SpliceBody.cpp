@@ -320,7 +320,7 @@ void SpliceBody::Activate(AreaBody& area) {
     }
     const float line = splicePoint.y;
 
-    // 4. The new body: a clone of the body's object.
+    // The new body: a clone of the body's object.
     engine::Transform* bt = b->transform();
     engine::GameObject* newObj = engine::Instantiate(b->gameObject(), bt->parent());
     engine::Rigidbody2D* nb = newObj->GetComponent<engine::Rigidbody2D>();
@@ -336,11 +336,11 @@ void SpliceBody::Activate(AreaBody& area) {
         nb->SetAngularVelocity(b->angularVelocity());
         nb->SetVelocity(b->velocity());
     }
-    // 5.
+    // The limb's mass before the cut, and the whole mass its colliders give.
     startMass = b->mass();
     b->SetUseAutoMass(true);
     const float fullMass = b->mass();
-    // 6. Clip both bodies' colliders.
+    // Clip both bodies' colliders.
     colliders2D = newObj->GetComponents<engine::Collider2D>();
     for (engine::Collider2D* c : colliders2D) {
         if (auto* poly = dynamic_cast<engine::PolygonCollider2D*>(c)) TransformToDown(poly, splicePoint);
@@ -353,7 +353,7 @@ void SpliceBody::Activate(AreaBody& area) {
         else if (auto* box = dynamic_cast<engine::BoxCollider2D*>(c)) TransformToUp(box, splicePoint);
         else if (c->offset().y < line) engine::Object::Destroy(c);
     }
-    // 7. Each half keeps its share of the limb's mass (a body without colliders keeps its own).
+    // Each half keeps its share of the limb's mass (a body without colliders keeps its own).
     const float share = fullMass > 0.0f ? startMass / fullMass : 1.0f;
     b->SetUseAutoMass(false);
     b->SetMass(share * b->mass());
@@ -361,7 +361,7 @@ void SpliceBody::Activate(AreaBody& area) {
         nb->SetUseAutoMass(false);
         nb->SetMass(share * nb->mass());
     }
-    // 8. Joints follow the half their anchor lies in.
+    // Joints follow the half their anchor lies in.
     anchoredJoints = newObj->GetComponents<engine::AnchoredJoint2D>();
     for (auto* j : anchoredJoints)
         if (j->anchor().y > line) engine::Object::Destroy(j);
@@ -376,7 +376,7 @@ void SpliceBody::Activate(AreaBody& area) {
         j->SetConnectedBody(nb);
         j->SetConnectedAnchor(ca);
     }
-    // 9.
+    // Joints the cut destroys on either body.
     if (jointDestroy1) {
         joints2D = b->gameObject()->GetComponents<engine::Joint2D>();
         for (auto* j : joints2D) engine::Object::Destroy(j);
@@ -390,7 +390,7 @@ void SpliceBody::Activate(AreaBody& area) {
         if (!IsBuiltIn(c.get())) compDestroy.push_back(c.get());
     for (auto* c : compDestroy) engine::Object::Destroy(c);
 
-    // 10. Sprites: the lower half first, both from the sprite shown before the cut.
+    // Sprites: the lower half first, both from the sprite shown before the cut.
     const engine::SpritePtr before = r->sprite();
     engine::SpriteRenderer* created = CreateCopy(r);
     createdRender = created;
@@ -398,33 +398,33 @@ void SpliceBody::Activate(AreaBody& area) {
     ResizeHolesOf(created, false);
     if (engine::SpritePtr up = CreateUp(before, splicePoint, blood, hole)) r->SetSprite(up);
     ResizeHolesOf(r, true);
-    // 11. The sprite object's own hit colliders.
+    // The sprite object's own hit colliders.
     colliders2D = gameObject()->GetComponents<engine::Collider2D>();
     for (engine::Collider2D* c : colliders2D) {
         if (auto* poly = dynamic_cast<engine::PolygonCollider2D*>(c)) AddSpliceCollider(poly, created->gameObject(), splicePoint);
         else if (auto* box = dynamic_cast<engine::BoxCollider2D*>(c)) AddSpliceCollider(box, created->gameObject(), splicePoint);
     }
-    // 12.
+    // Hit triggers that go with the cut.
     for (auto& t : triggerDestroy) {
         if (!t) continue;
         for (engine::Collider2D* c : t->gameObject()->GetComponents<engine::Collider2D>())
             if (c->isTrigger()) engine::Object::Destroy(c);
     }
-    // 13. Meat on the cut faces.
+    // Meat on the cut faces.
     if (meatOutgrowth1) meatOutgrowthRender = CreateMeat("meatOutgrowth", meatOutgrowth1, r, MeatPlace(meatPosition, line));
     if (meatOutgrowth2) meatOutgrowthRender = CreateMeat("meatOutgrowth2", meatOutgrowth2, created, MeatPlace(meatPosition, line));
-    // 14.
+    // Parts below the cut: those on the sprite go to the lower sprite, the rest to the new body.
     for (auto& ref : childDown) {
         engine::Transform* t = ref.get();
         if (!t) continue;
         if (t->parent() == r->transform()) t->SetParent(created->transform(), false);
         else if (nb) t->SetParent(nb->transform(), true);
     }
-    // 15. Children below the line go with the lower half.
+    // Children below the line go with the lower half.
     const std::vector<engine::Transform*> kids = transform()->children();
     for (engine::Transform* k : kids)
         if (k->localPosition().y < line) k->SetParent(created->transform(), false);
-    // 16.
+    // A split pushes the halves apart; otherwise the new part hangs from a hinge at the cut.
     if (action == Action::Split) {
         PushApart();
     } else if (nb) {
@@ -437,18 +437,18 @@ void SpliceBody::Activate(AreaBody& area) {
         hingeJoint2D = hinge;
         if (action == Action::MeatJointAndSplit) StartCoroutine(RunHingleJointDestroy(Random::Range(0.25f, 1.0f)));
     }
-    // 17. Overlays at the same world point.
+    // Overlays at the same world point.
     const Vector3 W = transform()->TransformPoint(Vector3(splicePoint.x, splicePoint.y, 0));
     if (SpliceRender* next = nextRender.get()) next->Activate(r, created, W);
     childRender.Activate(r, created, W);
-    // 18.
+    // A break or a split uses this reaction up.
     if (action == Action::Break || action == Action::Split) {
         SetEnabled(false);
         engine::Object::Destroy(this);
     }
-    // 19.
+    // The area's listeners hear of the cut.
     RaiseActivation(area);
-    // 20. After one cut the body's other cuts take no more hits.
+    // After one cut the body's other cuts take no more hits.
     areaManager = GetComponentInParent<AreaBodyList>(true);
     if (AreaBodyList* list = areaManager.get()) {
         for (AreaBody& a : list->list)

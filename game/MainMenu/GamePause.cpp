@@ -1,5 +1,7 @@
 #include "game/MainMenu/GamePause.h"
 
+#include "game/player/PlayerServices.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -13,6 +15,8 @@ GamePause* GamePause::current() {
     cache = engine::FindObjectOfType<GamePause>(true);
     return cache.get();
 }
+
+void GamePause::Awake() { PlayerServices::pauseWindow = gameObject(); }
 
 void GamePause::Start() {
     if (!wired_) {

@@ -45,6 +45,7 @@ public:
     void Resume();
     void LoadMenuScene();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationFocus(bool focus) override;

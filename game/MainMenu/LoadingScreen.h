@@ -13,13 +13,14 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/MainMenu/IScreenLoadingGame.h"
+#include "game/core/IScreenLoadingGame.h"
 
 namespace game {
 
-class LoadingScreen : public engine::Component {
+class LoadingScreen : public engine::Component, public ILoadingScreen {
     ZS_COMPONENT(LoadingScreen)
 public:
+    engine::Text* CurrentObjectText() const override { return textCurrentObject.get(); }
     static constexpr const char* kGuardKey = "disableStartLoadingObject";
 
     engine::ObjectRef<engine::RectTransform> progressBar;

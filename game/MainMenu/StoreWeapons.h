@@ -1,61 +1,192 @@
-// The wallet of the weapon store and the calls the run makes on it at a level's end: the
-// level's money goes into the wallet under the store id's key, weapon use is credited, and a
-// game over may take the money away. The store screen itself builds on this.
+// The weapon store of a scene and the wallet it pays from.
+//
+// The class-wide side outlives scene changes: the wallet (held disguised) and the store id it
+// belongs to, the selected main and backup weapons, free mode, and the purchase ledger of the
+// current run, with the calls the run state makes at a level's end (money in, weapon use
+// credited as likes, favourites taken back at a game over).
+//
+// The component is the store screen: category grids of WeaponOfStore tiles with their tabs, the
+// selection screen of one weapon with its two buttons (buy if needed, then make it the main or
+// the backup weapon), the paying operations with the blinking money text, and the events the
+// start screen listens to. Further tabs (ammunition, magazine, silencers) hang off `categories`
+// and the screen list that Show hides.
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
+#include "game/MainMenu/StorePurchaseRecord.h"
 
 namespace engine {
+class Button;
+class GridLayoutGroup;
+class GameObject;
+class RectTransform;
+class ScrollRect;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
+class StoreAmmoType;
+class TouchButtonPointer;
 class WeaponHandBase;
+class WeaponImageUI;
+class WeaponOfStore;
+
+// The extra line of a weapon's figures.
+enum class GameModeProperty { Profit = 0, Efficiency = 1, NoiseVolume = 2 };
+
+// One tab of the store and the grid of tiles it shows.
+struct WeaponCategory {
+    TouchButtonPointer* tab = nullptr;
+    engine::GridLayoutGroup* grid = nullptr;
+    std::vector<WeaponOfStore*> list;  // the grid's tiles, inactive ones included
+    engine::RectTransform* gridRect() const;
+};
 
 class StoreWeapons : public engine::Component {
     ZS_COMPONENT(StoreWeapons)
 public:
-    // ---- class-wide ----
-    static inline std::string id;           // store id of the run ("" outside a run)
-    static inline bool freeMode = false;    // money is not counted
-    static inline std::string mainWeapon, backupWeapon;  // the selection
+    // ---- class-wide (process lifetime) ----
+    static inline bool ammoRecordsEnabled = true;
+    static inline std::string id;  // store id whose wallet is loaded ("" when none)
+    static inline std::string mainWeapon, backupWeapon;
+    static inline bool freeMode = false;
+    static inline std::vector<std::unique_ptr<StorePurchaseRecord>> purchaseLedger;
+
     static int money();
     static void SetMoney(int value);
-    // Reads the wallet of the store id from the save store (0 when absent).
-    static void LoadMoney();
+    static StoreWeapons* current();
+    static void StopAmmoRecords() { ammoRecordsEnabled = false; }
 
     static void AddRunResult(int addNewMoney, WeaponHandBase* main, WeaponHandBase* backup);
     static void AddRunResult(const std::string& idMain, int mainShots, const std::string& idBackup, int backupShots);
     static int TakeAllMoney();
-    static void RevertPurchases() {}
+    static void RevertPurchases();
     static void Finish();
-    static void ExitGameMode() { id.clear(); }
+    static void ExitGameMode();
+    static void DeleteSilencerKeyOf(const std::string& idWeapon);
+    // The process's start state again (tests, and a fresh start in one process).
+    static void ResetAll();
 
-    // ---- a store on a screen ----
+    // ---- identity and money ----
     std::string idStore;
+    int startMoney = 0;
+    bool gameAmmoReset = false;
     engine::Text* moneyDisplay = nullptr;
 
+    // ---- selection ----
+    WeaponOfStore* selectedMain = nullptr;
+    WeaponOfStore* selectedBackup = nullptr;
+    WeaponOfStore* selectedWeapon = nullptr;
+    std::vector<WeaponOfStore*> startUnlockWeapons;
+    std::vector<WeaponOfStore*> disabledWeapons;
+
+    // ---- main screen ----
+    engine::GameObject* mainScreen = nullptr;
+    engine::RectTransform* container = nullptr;
+    std::vector<WeaponCategory> weaponCategory;
+    bool listByedAsDefault = false;
+    int lastOpenTab = 0;
+    std::vector<WeaponOfStore*> weapons;
+    engine::ScrollRect* weaponScrollRect = nullptr;
+    engine::Button* buttonShow = nullptr;
+    engine::Button* buttonClose = nullptr;
+    // Screens of further tabs; Show hides them all before it shows the main screen.
+    std::vector<engine::GameObject*> otherScreens;
+
+    // ---- selection screen ----
+    engine::GameObject* screenSelect = nullptr;
+    WeaponImageUI* iconNewWpn = nullptr;
+    WeaponImageUI* iconMainWeapon = nullptr;
+    WeaponImageUI* iconBackupWeapon = nullptr;
+    engine::Text* textNameWpn = nullptr;
+    engine::Text* textPropertiesWpn = nullptr;
+    GameModeProperty gamePropertyWpn = GameModeProperty::Profit;
+    engine::GameObject* buyAmmoScreen = nullptr;
+    engine::Button* buttonMainWpn = nullptr;
+    engine::Button* buttonBackupWpn = nullptr;
+    engine::Button* buttonCloseSelect = nullptr;
+    engine::GameObject* buttonMainPatrons = nullptr;
+    engine::GameObject* buttonBackPatrons = nullptr;
+
+    // ---- events ----
+    engine::Event<> onOpen, onClose;
+    engine::Event<WeaponOfStore*> onMainSelected, onBackupSelected;
+
+    // ---- money signal ----
+    engine::Text* moneySignal = nullptr;
+    int timerSignal = 0;
+
+    // ---- paying ----
     std::string GetMoneyText() const { return "$" + std::to_string(money()); }
     bool TrySpend(int cost);
     bool Buy(int cost, engine::Text* moneyText);
     bool Buy(int cost) { return Buy(cost, moneyDisplay); }
-    // Shows the wallet on the text (and the change beside it when given).
+    bool Buy(const std::string& weaponId, int cost);
+    bool Buy(WeaponOfStore* weapon);
+    bool BuyRecord(const std::string& weaponId);
+    static bool IsBought(const std::string& localPrefsId);
     void SignalMoney(engine::Text* moneyText, const std::string& textSignal);
     void SignalMoney(engine::Text* moneyText);
+    void BlinkMoney();
 
+    // ---- the screen ----
+    void Show();
+    void Close();
+    void SelectTab(int selected);
+    void SelectTab(TouchButtonPointer* button);
+    void ShowOwnedList();
+    void ShowLastTab() { SelectTab(lastOpenTab); }
+    void OnClickWeapon(WeaponOfStore* weapon);
+    void SelectAsMain();
+    void SelectAsBackup();
+    void ApplySelection();
+    void UpdatePatronButtons();
+    void EnableFreeMode();
+    std::vector<StoreAmmoType*> ammoTypes();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    bool CallMethod(std::string_view name, const engine::MethodArg& arg) override;
     void OnCloned(const engine::CloneMap& map) override;
+
+    // Grid height for n tiles: whole rows of (cell height + spacing, floored) and the top margin.
+    static float GridHeight(const engine::GridLayoutGroup* grid, int tiles);
 
 private:
     static inline int moneyHash_ = 0;  // the wallet, held disguised
+    static inline engine::ObjectRef<StoreWeapons> currentCache_;
+    std::vector<StoreAmmoType*> ammoTypesCache_;
+    void PlaceGrid(WeaponCategory& c, int tiles, float y);
 };
 
-class WeaponOfStore {
+// The lives panel of a start screen: buys extra lives of the run through the store's wallet.
+class StoreLives : public engine::Component {
+    ZS_COMPONENT(StoreLives)
 public:
-    // The most-liked bought weapon of the run leaves the store; its icon, none without a ledger.
-    static engine::SpritePtr LoseFavouriteWeapon() { return nullptr; }
+    int cost = 0;
+    engine::Button* buttonShow = nullptr;
+    engine::Button* buttonClose = nullptr;
+    StoreWeapons* storeWeapons = nullptr;
+    engine::Text* textMoney = nullptr;
+    engine::Color colorBuyingMark{0, 1, 0, 1};
+    std::vector<engine::Button*> buttons;  // one per extra life
+    engine::Text* textCost = nullptr;
+
+    void Show();
+    void Hide();
+    void Buy(engine::Button* button);
+
+    void Awake() override;
+    void Start() override;
+    void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace game

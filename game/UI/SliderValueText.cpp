@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
+#include "engine/math/NumberText.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void SliderValueText::ShowSliderValue(float value) {
     const float n = static_cast<float>(num);
     // No steps for a count that is not positive (it would give no number).
     float v = num > 0 ? std::floor(n * value) / n : value;
-    if (engine::Text* t = text.get()) t->SetText(engine::FloatToString(v));
+    if (engine::Text* t = text.get()) t->SetText(engine::FloatText(v));
     if (engine::Slider* s = slider.get()) s->SetValue(v);
 }
 

@@ -61,13 +61,13 @@ void WeaponRocket::Update() {
 void WeaponRocket::OnHitBullet(HitBullet) {
     if (!enabled() || IsMarkedForDestroy()) return;
     engine::Transform* t = transform();
-    // 1. The blast point; the rocket's picture goes.
+    // The blast point; the rocket's picture goes.
     t->Translate(t->TransformDirection({slideExplode.x, slideExplode.y, 0}));
     if (render) render->SetEnabled(false);
     WeaponHandBase* w = weapon.get();
     if (w && w->audioSource && soundHit) w->audioSource->PlayOneShot(soundHit);
 
-    // 2. The explosion object, made once and reused.
+    // The explosion object, made once and reused.
     if (!objectHitStage && objectExplode) {
         if (engine::GameObject* g = objectExplode.Instantiate(nullptr)) {
             objectHitStage = g;
@@ -75,7 +75,7 @@ void WeaponRocket::OnHitBullet(HitBullet) {
             for (AnimatorSprite* a : g->GetComponentsInChildren<AnimatorSprite>(true)) animationExplode.emplace_back(a);
         }
     }
-    // 3. It plays where the rocket is.
+    // It plays where the rocket is.
     if (engine::GameObject* g = objectHitStage.get()) {
         g->transform()->SetPosition(t->position());
         g->SetActive(true);
@@ -88,9 +88,9 @@ void WeaponRocket::OnHitBullet(HitBullet) {
             a->transform()->Rotate(static_cast<float>(engine::Random::Range(0, 360)));
         }
     }
-    // 4. The camera shakes.
+    // The camera shakes.
     WeaponServices::ExplosionShake(distanceSnake, periodSnake, timeSnake);
-    // 5. Later hits of the same traced shot do nothing.
+    // Later hits of the same traced shot do nothing.
     SetEnabled(false);
     engine::Object::Destroy(gameObject());
 }

@@ -10,6 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "game/damage/DropLaunch.h"
+#include "game/damage/GoreCounters.h"
 
 namespace game {
 
@@ -64,6 +65,7 @@ bool Blood::InReach(const Blood& d) const {
 }
 
 void Blood::RunDrop(Vector3 globalPosition, Vector3 lineSpeed, float maxDropsSpeed, float ground) {
+    ++GoreCounters::bloodDrops;
     transform()->SetPosition(globalPosition);
     SetEnabled(true);
     gameObject()->SetActive(true);

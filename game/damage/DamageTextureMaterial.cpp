@@ -1,20 +1,11 @@
 #include "game/damage/DamageTextureMaterial.h"
 
-#include <charconv>
-
+#include "engine/math/NumberText.h"
 #include "engine/math/Random.h"
 #include "game/damage/DamageOfSprite.h"
 #include "game/damage/SpriteWithDamage.h"
 
 namespace game {
-
-namespace {
-std::string FloatText(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-}  // namespace
 
 void DamageTextureMaterial::Awake() {
     const bool ok = enabled() && DamageOfSprite::areaEnabled && texture && decal && material && !propShader.empty();
@@ -50,7 +41,7 @@ void DamageTextureMaterial::Activate(AreaBody& area) {
 }
 
 std::string DamageTextureMaterial::IdDamage(const AreaBody& area) const {
-    return nameDamage + ":" + FloatText(area.position.x) + ";" + FloatText(area.position.y);
+    return nameDamage + ":" + engine::FloatText(area.position.x) + ";" + engine::FloatText(area.position.y);
 }
 
 engine::Color DamageTextureMaterial::OverlayDecal(const engine::Color& t, const engine::Color& d) {

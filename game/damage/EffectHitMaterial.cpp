@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 #include "game/damage/BloodBase.h"
+#include "game/damage/GoreCounters.h"
 
 namespace game {
 
@@ -83,7 +84,10 @@ BloodBase* EffectHitMaterial::GetCurrentBlood(engine::Transform* headLegOrBody) 
 }
 
 void EffectHitMaterial::OnHitBullet(const HitBullet& hitBullet) {
-    if (BloodBase* b = GetCurrentBlood(hitBullet.raycastHit.transform.get())) b->OnHitBullet(hitBullet);
+    if (BloodBase* b = GetCurrentBlood(hitBullet.raycastHit.transform.get())) {
+        ++GoreCounters::hitEffects;
+        b->OnHitBullet(hitBullet);
+    }
 }
 
 }  // namespace game

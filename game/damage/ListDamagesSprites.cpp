@@ -5,7 +5,7 @@
 
 #include "engine/math/Random.h"
 
-#include "game/MainMenu/LoadingScreen.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -13,16 +13,16 @@ using engine::Mathf;
 using engine::SpritePtr;
 using engine::Vector2Int;
 
-void ListDamagesSprites::OnStartLoading(LoadingScreen& loader) {
+void ListDamagesSprites::OnStartLoading(ILoadingScreen& loader) {
     (void)loader;
     currentAngle = engine::Random::Range(0, 10) * 15;
 }
 
-void ListDamagesSprites::OnLoad(LoadingScreen& loader) {
+void ListDamagesSprites::OnLoad(ILoadingScreen& loader) {
     Register(this);
     // A list without damages has no position to show (and nothing to draw).
     if (!damages.empty())
-        if (engine::Text* text = loader.textCurrentObject.get()) text->SetText(GetLoadingText());
+        if (engine::Text* text = loader.CurrentObjectText()) text->SetText(GetLoadingText());
     LoadStep();
 }
 

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/MainMenu/IScreenLoadingGame.h"
+#include "game/core/IScreenLoadingGame.h"
 #include "game/damage/ParametersDamageSprites.h"
 #include "game/damage/SpriteWithDamage.h"
 
@@ -33,9 +33,9 @@ public:
     static inline std::vector<engine::Color32> textureColor;  // scratch of EraseBeyondHole
 
     // ---- loading ----
-    void OnStartLoading(LoadingScreen& loader) override;
+    void OnStartLoading(ILoadingScreen& loader) override;
     int GetSizeData() override { return 1; }
-    void OnLoad(LoadingScreen& loader) override;
+    void OnLoad(ILoadingScreen& loader) override;
     // The step itself: registers the list and draws every damage into the source and skins.
     void LoadStep();
     // What the step shows on the loading screen: the first damage's position, "x : y".

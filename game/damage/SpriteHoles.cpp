@@ -99,7 +99,7 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
 bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint,
                           const engine::MaterialPtr& materialSource, Vector2 globalWeaponPosition,
                           bool hitToNearTrigger) {
-    // 1-2: the renderer and its own copy of the holes material.
+    // The renderer and its own copy of the holes material.
     if (!render || !render->sprite() || !render->sprite()->texture()) return false;
     const engine::Sprite& sprite = *render->sprite();
     const engine::Texture2D& tex = *sprite.texture();
@@ -115,13 +115,13 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
     }
     engine::Material* m = render->material().get();
 
-    // 3.
+    // The hit point in the sprite's pixels and the weapon's direction in its frame.
     Vector2 p = PixelPosition(*render, globalHitPoint);
     const Vector2 d = ToLocal(render->transform(), globalWeaponPosition).normalized();
     const float halfHole = m->GetFloat("_WidthHoleTex") * 0.5f;
     const float texW = static_cast<float>(tex.width()), texH = static_cast<float>(tex.height());
 
-    // 4: the slot table. It is sized anew when the shader changes and also when this material
+    // The slot table. It is sized anew when the shader changes and also when this material
     // has another number of slots than the table, so a table sized for another material never
     // reads or writes slots this one lacks.
     std::vector<Vector4>& table = materialGetVector;
@@ -145,13 +145,13 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
     };
     auto centre = [&](const Vector4& s) { return Vector2(s.x * texW, s.y * texH); };
 
-    // 5.
+    // The first empty slot, else the last.
     const int lastSlot = count - 1;
     int freeSlot = lastSlot;
     for (int k = 0; k < count; ++k)
         if (IsEmptySlot(table[static_cast<size_t>(k)])) { freeSlot = k; break; }
 
-    // 6: a second hole in the same frame grows the one it falls into, or is dropped near one.
+    // A second hole in the same frame grows the one it falls into, or is dropped near one.
     const float now = engine::Time::time;
     if (lastHoleTime == now) {
         for (int k = 0; k < count; ++k) {
@@ -166,10 +166,10 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
             if (dist < 1.5f * r) return false;
         }
     }
-    // 7.
+    // A hole will be made: its time is kept for the next hit.
     lastHoleTime = now;
 
-    // 8: overlap pass; each hole around p pushes it half a radius away from the weapon.
+    // Overlap pass; each hole around p pushes it half a radius away from the weapon.
     int overlaps = 0;
     float smallest = 5;
     for (int k = 0; k < count; ++k) {
@@ -182,7 +182,7 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
             smallest = std::min(smallest, std::fabs(s.w));
         }
     }
-    // 9: grow pass.
+    // Grow pass.
     if (smallest < maxHoleScale) {
         for (int k = 0; k < count; ++k) {
             const Vector4 s = table[static_cast<size_t>(k)];
@@ -196,7 +196,7 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
         return false;
     }
 
-    // 10: nearly full.
+    // Nearly full.
     if (freeSlot == lastSlot) {
         for (int k = 0; k < count; ++k) {
             const Vector4 s = table[static_cast<size_t>(k)];
@@ -205,11 +205,11 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
         }
     }
 
-    // 11.
+    // The hole's centre in texture coordinates.
     const Vector2 uv = TexCoord(p, tex);
     const float u = uv.x, v = uv.y;
 
-    // 12: a centre beyond a corner of the sprite (holes carried over to a neighbouring part).
+    // A centre beyond a corner of the sprite (holes carried over to a neighbouring part).
     float sizeFactor = 1;
     if (freeSlot >= 1 && hitToNearTrigger && (v < 0 || v > 1) && (u < 0 || u > 1)) {
         for (int k = 0; k < count; ++k) {
@@ -225,7 +225,7 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
         }
     }
 
-    // 13: a full table replaces the nearest of the smallest holes, or the farthest hole
+    // A full table replaces the nearest of the smallest holes, or the farthest hole
     // centred outside the sprite.
     if (freeSlot == lastSlot) {
         float minW = 999;
@@ -248,7 +248,7 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
         }
     }
 
-    // 14.
+    // The hole takes its slot, keeping the slot's size and stretch (clamped).
     const Vector4 old = asRead[static_cast<size_t>(freeSlot)];
     write(freeSlot, {u, v, sizeFactor * Mathf::Clamp(old.z, -1.0f, 1.0f), sizeFactor * Mathf::Clamp(old.w, -1.0f, 1.0f)});
     return true;
@@ -281,13 +281,13 @@ bool SpriteHoles::AddHole(engine::GameObject* triggerHit, const engine::Material
     if (!first) return false;
     const float z = first->transform()->position().z;
 
-    // 1-2.
+    // The renderers whose bounds meet a square of the blood radius around the hit.
     const float size = worldBloodRadius * 2;
     hitBounds = engine::Bounds({globalHitPoint.x, globalHitPoint.y, z}, {size, size, size});
     for (auto* r : renderList)
         if (r && r->bounds().Intersects(hitBounds)) hitRenders.emplace_back(r);
 
-    // 3-4: the entry point, walked back along the shot out of the renderers it lies in. Without
+    // The entry point, walked back along the shot out of the renderers it lies in. Without
     // a direction (the weapon at the hit point) there is no way back: q stays where it is.
     const Vector2 d = (globalHitPoint - globalWeaponPosition).normalized();
     Vector2 q = globalHitPoint - d * 0.2f;
@@ -299,7 +299,7 @@ bool SpriteHoles::AddHole(engine::GameObject* triggerHit, const engine::Material
         }
     }
 
-    // 5.
+    // Each renderer the shot passed gets its hole; the skin's meat under a hole gets one too.
     auto positions = [&](const engine::SpriteRenderer* r) {
         return getDamagePositions ? getDamagePositions(r->sprite()) : std::vector<Vector3Int>{};
     };

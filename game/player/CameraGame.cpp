@@ -105,7 +105,7 @@ void CameraGame::LateUpdate() {
     engine::Transform* t = transform();
     const float dt = Time::deltaTime;
 
-    // 1. Follow.
+    // Follow.
     positionCamera = startPosition;
     if (player) {
         positionCamera.x = LimitX(player->position().x - slide, leftWallPosition, rightWallPosition, leftWall, rightWall);
@@ -114,7 +114,7 @@ void CameraGame::LateUpdate() {
     normalDist = moveWallDist > 0.0f ? (positionCamera.x - leftWallPosition) / moveWallDist : 0.5f;
 
     const float total = snakeTotalTime > 0.0f ? snakeTotalTime : 1.0f;
-    // 2. The explosion's back-and-forth.
+    // The explosion's back-and-forth.
     if (timerPingPong > 0.0f) {
         const float c = timerPingPong / total * static_cast<float>(periodPingPong);
         float m = std::fmod(c, 2.0f);
@@ -128,7 +128,7 @@ void CameraGame::LateUpdate() {
         return;
     }
 
-    // 3. The shot's tilt and offset.
+    // The shot's tilt and offset.
     if (snakeTimer > 0.0f) {
         snakeTimer -= dt;
         const float f = Mathf::Clamp01(snakeTimer / total);

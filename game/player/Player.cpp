@@ -86,11 +86,11 @@ void Player::OnCloned(const engine::CloneMap& map) {
 }
 
 void Player::Awake() {
-    // 1. Health from the carried state.
+    // Health from the carried state.
     SetHealth(currentHealth > 0.0f ? Mathf::Clamp(currentHealth, 0.0f, startHealth) : startHealth);
     recoveryHealth = Mathf::Clamp(recoveryHealth, 0.0f, startHealth);
 
-    // 2. The scene's player and its counts.
+    // The scene's player and its counts.
     onStage = this;
     WeaponServices::player = [] {
         Player* p = onStage.get();
@@ -101,7 +101,7 @@ void Player::Awake() {
     mainEnityDamage = 0;
     backupEnityDamage = 0;
 
-    // 3. Scene objects.
+    // Scene objects.
     canvas = engine::FindObjectOfType<engine::Canvas>(true);
     gameCamera = engine::FindObjectOfType<CameraGame>(true);
     sound = GetComponent<engine::AudioSource>();
@@ -115,7 +115,7 @@ void Player::Awake() {
         GetComponentInChildren<PlayerDestroyGuard>(true)->owner = this;
     }
 
-    // 4. Weapons.
+    // Weapons.
     if (!mainWeaponID.empty()) {
         SelectWeapon(mainWeaponID, backupWeaponID, &magazinMain, &magazinBackup, mainSilencerData, backSilencerData,
                      idLastWeapon);
@@ -125,13 +125,13 @@ void Player::Awake() {
         SelectWeapon(m, b, nullptr, nullptr, WeaponSilencerUI{}, WeaponSilencerUI{}, idLastWeapon);
     }
 
-    // 5. Counters.
+    // Counters.
     bulletHitsCounter = SignalTextCounter(textScores.get(), "", 1);
     damageCounter = SignalTextCounter(textDamage.get(), "", textDamage ? 10.0f : 1.0f);
     if (textMoney) moneyCounter = SignalTextCounter(textMoney.get(), "$", 10);
     else moneyCounter = SignalTextCounter(nullptr, "", 1);
 
-    // 6. Listeners.
+    // Listeners.
     if (TouchButton* b = buttonAimShot.get()) {
         b->pointerDown.Add([this](const engine::PointerEventData& e) { ShotTriggerEnable(&e); }, this);
         b->drag.Add([this](const engine::PointerEventData& e) { AimToPoint(&e); }, this);
@@ -154,7 +154,7 @@ void Player::Start() {
 
 void Player::Update() {
     const float dt = Time::deltaTime;
-    // 1. Regeneration, only after a blow and only with a health bar.
+    // Regeneration, only after a blow and only with a health bar.
     if (timerHealth != 0.0f && !isDead && recoveryHealth > health() && displayHealth) {
         const float h = health();
         float regen;
@@ -172,7 +172,7 @@ void Player::Update() {
         if (health() == recoveryHealth) timerHealth = 0;
     }
 
-    // 2. Reload sounds of the weapon in hand.
+    // Reload sounds of the weapon in hand.
     if (WeaponHandBase* w = currentWeapon.get()) {
         if (w->isReloading() && w->animator) {
             engine::AudioSource* src = w->animator->audioSource.get();
@@ -182,7 +182,7 @@ void Player::Update() {
         }
     }
 
-    // 3. Counters.
+    // Counters.
     bulletHitsCounter.Update(dt);
     moneyCounter.Update(dt);
     damageCounter.Update(dt);
@@ -193,15 +193,15 @@ void Player::LateUpdate() {
     const float dt = Time::deltaTime;
     WeaponHandBase* weapon = currentWeapon.get();
 
-    // 1. Arm and head follow the aim.
+    // Arm and head follow the aim.
     SetLocalZ(hands, localAngleToMouse);
     SetLocalZ(head, startAngleHead + SignedShortest(localAngleToMouse) * 0.5f);
 
-    // 2. Recoil.
+    // Recoil.
     recoilAngle = weapon ? weapon->UpdateRecoil(dt) : 0.0f;
     ApplyRecoil();
 
-    // 3. A running swing.
+    // A running swing.
     if (timeTotalSwitch != 0.0f) {
         timerSwitchWeapon = std::min(timerSwitchWeapon + dt, timeTotalSwitch);
         const float t = timerSwitchWeapon / timeTotalSwitch;
@@ -216,14 +216,14 @@ void Player::LateUpdate() {
         ApplyRecoil();
     }
 
-    // 4. The weapon kept down for a while (after a kick).
+    // The weapon kept down for a while (after a kick).
     if (weaponDisableTime > 0.0f) {
         weaponDisableTime = std::max(0.0f, weaponDisableTime - dt);
         if (buttonAimShot) buttonAimShot->gameObject()->SetActive(weaponDisableTime == 0.0f);
         SetLocalZ(head, startAngleHead);
     }
 
-    // 5. Body flinch: out and back over 0.4 s.
+    // Body flinch: out and back over 0.4 s.
     if (angleDistStrike != 0.0f) {
         const float d = angleDistStrike;
         const float swing = Mathf::PingPong(2.0f * std::fabs(angleStrikeAxe), std::fabs(d));
@@ -236,7 +236,7 @@ void Player::LateUpdate() {
         }
     }
 
-    // 6. Fire.
+    // Fire.
     weapon = currentWeapon.get();
     if (weapon && weapon->IsTriggerShot(keyShotPress)) {
         weapon->Shot(distToAim);
@@ -273,16 +273,16 @@ void Player::BeforeDestroy() {
     WeaponHandBase* main = mainWeapon.get();
     WeaponHandBase* backup = backupWeapon.get();
 
-    // 1.
+    // No more death handler from this scene's director.
     listenersDeath = nullptr;
 
-    // 2. The fastest walk.
+    // The fastest walk.
     if (m) {
         const float speed = Mathf::Round(m->lastMaxSpeed * 10.0f) / 10.0f;
         PlayerServices::UpdatePlayerResult("playerSpeed", speed, m->speedMax < m->lastMaxSpeed);
     }
 
-    // 3. Plausibility codes.
+    // Plausibility codes.
     if (m) PlayerServices::AddBonus(m->speedMax < m->lastMaxSpeed, 312);
     PlayerServices::AddBonus(damageCount >= 100.0f, 165);
     PlayerServices::AddBonus(damageCount >= 250.0f, 166, 165);
@@ -301,12 +301,12 @@ void Player::BeforeDestroy() {
     const int shots = (main ? main->shotsCount : 0) + (backup ? backup->shotsCount : 0);
     PlayerServices::AddBonus(isDead && shots == 0, 457);
 
-    // 4. Pause window; cartridges back to stock.
+    // Pause window; cartridges back to stock.
     PlayerServices::DestroyPause();
     if (main) main->UnloadCartridges();
     if (backup && backup != main) backup->UnloadCartridges();
 
-    // 5. A scene change (not a death) carries the state to the next player.
+    // A scene change (not a death) carries the state to the next player.
     if (!isDead) {
         WeaponHandBase* inHand = currentWeapon.get();
         idLastWeapon = inHand ? inHand->gameObject()->name() : std::string();

@@ -102,7 +102,7 @@ void Player::AimToPoint(const engine::PointerEventData* touch) {
     WeaponHandBase* weapon = currentWeapon.get();
     if (!enabled() || !weapon) return;
 
-    // 2. The touch in the world and in the arm's frame.
+    // The touch in the world and in the arm's frame.
     engine::Camera* cam = nullptr;
     if (CameraGame* cg = gameCamera.get()) cam = cg->main;
     if (!cam) cam = engine::Camera::main();
@@ -122,12 +122,12 @@ void Player::AimToPoint(const engine::PointerEventData* touch) {
     const float angle =
         Mathf::Clamp(std::atan2(local.y, local.x) * Mathf::Rad2Deg, -localAngleToMouseLimit, localAngleToMouseLimit);
 
-    // 3.
+    // The aim angle is kept (the arm's only while no reload runs) and the aim is reported.
     lastAngleToMouse = angle;
     if (!weapon->isReloading()) localAngleToMouse = angle;
     onAimWeapon.Invoke(weapon);
 
-    // 4. Machine-made taps: three identical positions in a row.
+    // Machine-made taps: three identical positions in a row.
     ++clickNum;
     lastClicks[static_cast<size_t>(clickNum % 3)] = touch->position;
     if (!weapon->automat && clickNum > 3 && lastClicks[0].sqrMagnitude() != 0.0f) {

@@ -108,22 +108,22 @@ void PlayerFlashlight::OnHitRocket(const HitBullet&) {
 
 void PlayerFlashlight::OnWeaponSwitch(WeaponHandBase* weapon) {
     if (!weapon) return;
-    // 1.
+    // The light hangs at the weapon's flashlight point.
     currentWeapon = weapon->flashlightParent ? weapon->flashlightParent : weapon->transform();
     localPoint = {weapon->flashlight.x, weapon->flashlight.y};
-    // 2.
+    // The light's first sprite; no fire animations yet.
     if (lightRender) lightRender->SetSprite(startLightSprite);
     fireShotAnimator.clear();
-    // 3.
+    // A musket's shot animations flash the light.
     musket = dynamic_cast<Musket*>(weapon);
     if (musket) fireShotAnimator = musket->shotAnimations;
-    // 4. Rocket hits flash the light.
+    // Rocket hits flash the light.
     if (Player* p = Player::onStage.get()) {
         p->onHitBullet.RemoveOwner(this);
         if (rocketCartrige && weapon->cartridge == rocketCartrige)
             p->onHitBullet.Add([this](HitBullet h) { OnHitRocket(h); }, this);
     }
-    // 5. Only weapons whose shot animation shows the fire texture flash.
+    // Only weapons whose shot animation shows the fire texture flash.
     bool found = false;
     for (const NameAnimationFire& f : fireShotAnimator) {
         if (!f.fire || !fireTexture) continue;
@@ -133,7 +133,7 @@ void PlayerFlashlight::OnWeaponSwitch(WeaponHandBase* weapon) {
         if (first && first->texture() == fireTexture.get()) { found = true; break; }
     }
     if (!found) fireShotAnimator.clear();
-    // 6. A cone of the weapon's own.
+    // A cone of the weapon's own.
     const std::string& name = weapon->gameObject()->name();
     for (const PlayerFlashlighWeaponSkin& skin : weaponLightSkin) {
         if (skin.idWeapon != name) continue;
@@ -178,7 +178,7 @@ void PlayerFlashlight::LateUpdate() {
     const float g = std::fabs(std::min(DeltaAngle(weaponAngle, angleMaxToGround), 0.0f)) /
                     (angleDistance != 0.0f ? angleDistance : 1.0f);
 
-    // 1. The front zombie: alive for a while, nearest on the left.
+    // The front zombie: alive for a while, nearest on the left.
     int front = -1;
     for (size_t i = 0; i < slotCount; ++i) {
         const FlashlightBody& b = slots_[i];
@@ -188,7 +188,7 @@ void PlayerFlashlight::LateUpdate() {
     }
     firstZombie = front >= 0 ? slots_[static_cast<size_t>(front)].id : nullptr;
 
-    // 2.
+    // The front zombie's shadow, and the light dimmed with its distance.
     if (slotCount > 0 && front >= 0) {
         const FlashlightBody& fb = slots_[static_cast<size_t>(front)];
         PlaceShadow(shadowEntity, fb, false);
@@ -200,7 +200,7 @@ void PlayerFlashlight::LateUpdate() {
         colorLerp = g;
     }
 
-    // 3. A young zombie fades its shadow in.
+    // A young zombie fades its shadow in.
     Show(shadowBackEntity, false);
     attackZombie = nullptr;
     {
@@ -223,7 +223,7 @@ void PlayerFlashlight::LateUpdate() {
         }
     }
 
-    // 4. The second zombie.
+    // The second zombie.
     int second = -1;
     if (slotCount >= 2 && front >= 0) {
         backZombie = nullptr;
@@ -239,7 +239,7 @@ void PlayerFlashlight::LateUpdate() {
         }
     }
 
-    // 5. A standing zombie behind a fallen second one.
+    // A standing zombie behind a fallen second one.
     Show(shadowStandEntity, false);
     if (slotCount >= 3 && front >= 0 && second >= 0 && !slots_[static_cast<size_t>(second)].isStand) {
         standZombie = nullptr;
@@ -256,7 +256,7 @@ void PlayerFlashlight::LateUpdate() {
         }
     }
 
-    // 6. The latest dead zombie not lying flat, in front of the weapon.
+    // The latest dead zombie not lying flat, in front of the weapon.
     Show(shadowDeadEntity, false);
     deadZombie = nullptr;
     {
@@ -279,7 +279,7 @@ void PlayerFlashlight::LateUpdate() {
         }
     }
 
-    // 7. Light colours.
+    // Light colours.
     if (lightRender) lightRender->SetColor(Grey(Clamp01OrZero(lightColorCurve.Evaluate(colorLerp))));
     if (lightClosest) {
         const float a = Clamp01OrZero(closestColorCurve.Evaluate(colorLerp));
@@ -287,7 +287,7 @@ void PlayerFlashlight::LateUpdate() {
         lightClosest->SetEnabled(a != 0.0f);
     }
 
-    // 8. An explosion dims the light for a moment.
+    // An explosion dims the light for a moment.
     if (explodeTimer != -1.0f) {
         explodeTimer += dt;
         const float drop = explodeCurve.Evaluate(explodeTimer);
@@ -300,7 +300,7 @@ void PlayerFlashlight::LateUpdate() {
         if (explodeTimer > explodeCurve.lastTime()) explodeTimer = -1;
     }
 
-    // 9. The muzzle flash.
+    // The muzzle flash.
     if (shotFlashTimer != -1.0f) {
         shotFlashTimer += dt;
         colorLerp = fireShotCurve.Evaluate(shotFlashTimer);
@@ -317,7 +317,7 @@ void PlayerFlashlight::LateUpdate() {
         }
     }
 
-    // 10. The cone at the weapon, larger as it points down.
+    // The cone at the weapon, larger as it points down.
     const float span = DeltaAngle(heightScale.z, heightScale.w);
     angleScaleLerp = span != 0.0f ? std::fabs(DeltaAngle(weaponAngle, heightScale.w) / span) : 0.0f;
     heightScale.y = std::ceil(100.0f * (heightScale.x + (1.0f - heightScale.x) * std::min(angleScaleLerp, 1.0f))) / 100.0f;
@@ -328,7 +328,7 @@ void PlayerFlashlight::LateUpdate() {
         lt->SetLocalScale({heightScale.y, heightScale.y, 1});
     }
 
-    // 11. The black panel follows the player.
+    // The black panel follows the player.
     if (leftBlackBackground) {
         const float camY = mainCamera ? mainCamera->position().y : 0.0f;
         leftBlackBackground->SetPosition({player->transform()->position().x, camY, transform()->position().z});

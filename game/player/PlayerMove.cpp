@@ -108,11 +108,11 @@ void PlayerMove::Update() {
     bool skipEndCheck = false;
 
     if (move == Move::LEFT || move == Move::RIGHT) {
-        // 1. A step on a 0.001 grid.
+        // A step on a 0.001 grid.
         const float step = std::floor(speedMove * localScale.x * dt * 1000.0f) * 0.001f;
         t->Translate(t->right() * step);
     } else if (move == Move::STRIKE) {
-        // 2. The kick's window.
+        // The kick's window.
         strikeLegTime = animator ? animator->GetCurrentAnimatorStateInfo(0).normalizedTime : 1.0f;
         if (updateHitStrike && legStrikeTimeRange.Hit(strikeLegTime) && playerStrike) {
             if (playerStrike(t, maxLegStrike, timeMarkSprite, [this] { OnHitStrikeZombie(); })) {
@@ -126,11 +126,11 @@ void PlayerMove::Update() {
             Paint(buttonStrikeLeg.get(), false);
         }
     } else if (waitMove == Move::LEFT || waitMove == Move::RIGHT) {
-        // 3. A held move button walks again.
+        // A held move button walks again.
         StartMove(waitMove);
     }
 
-    // 4. Between the walls.
+    // Between the walls.
     engine::Vector3 p = t->position();
     const float x = std::clamp(p.x, std::min(leftWall, rightWall), std::max(leftWall, rightWall));
     if (x != p.x) {
@@ -138,7 +138,7 @@ void PlayerMove::Update() {
         t->SetPosition(p);
     }
 
-    // 5. The fastest walk over checkSpeedDistance.
+    // The fastest walk over checkSpeedDistance.
     if (move != Move::NONE) {
         const engine::Vector3 now = t->position();
         if ((now - startSpeedCheckPosition).magnitude() > checkSpeedDistance) {

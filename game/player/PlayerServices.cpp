@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/Highscores/SendHighscores.h"
-#include "game/MainMenu/GamePause.h"
 
 namespace game {
 
@@ -21,7 +20,7 @@ void PlayerServices::DestroyPause() {
         destroyPause();
         return;
     }
-    if (GamePause* p = GamePause::current()) engine::Object::Destroy(p->gameObject());
+    if (engine::GameObject* p = pauseWindow.get()) engine::Object::Destroy(p);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 struct PlayerServices {
@@ -13,6 +15,9 @@ struct PlayerServices {
     static inline std::function<void(bool resultIsBad, int code, int remove)> addBonus;
     static inline std::function<void(const std::string& name, float value, bool toAdded)> updatePlayerResult;
     static inline std::function<void()> destroyPause;
+    // The level's pause window, which registers itself here as it is created, so the player
+    // reaches it without knowing the menus.
+    static inline engine::ObjectRef<engine::GameObject> pauseWindow;
 
     static void AddBonus(bool resultIsBad, int code, int remove = 0);
     static void UpdatePlayerResult(const std::string& name, float value, bool toAdded);

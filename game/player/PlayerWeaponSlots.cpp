@@ -34,7 +34,7 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
     WeaponHandBase* editorBackup = backupWeapon.get();
     const std::string loadMainId = idMain, loadBackupId = idBackup;
 
-    // 1. Weapons already under the player.
+    // Weapons already under the player.
     sceneWeapons.clear();
     for (WeaponHandBase* w : GetComponentsInChildren<WeaponHandBase>(true)) sceneWeapons.emplace_back(w);
     bool mainFound = false, backupFound = false;
@@ -67,11 +67,11 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
         return w;
     };
 
-    // 2. A main id not found is loaded from the templates.
+    // A main id not found is loaded from the templates.
     if (!mainFound && !idMain.empty()) {
         if (WeaponHandBase* w = load(idMain)) { mainWeapon = w; mainFound = true; }
     }
-    // 3. A backup id not found: the main weapon again, or loaded.
+    // A backup id not found: the main weapon again, or loaded.
     if (!backupFound && !idBackup.empty()) {
         if (idBackup == loadMainId && mainWeapon) {
             backupWeapon = mainWeapon;
@@ -97,7 +97,7 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
         if (!backupWeapon) backupWeapon = mainWeapon;
     }
 
-    // 4. Everything hidden; clips reskinned.
+    // Everything hidden; clips reskinned.
     for (auto& ref : sceneWeapons) {
         WeaponHandBase* w = ref.get();
         if (!w) continue;
@@ -107,11 +107,11 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
     if (mainWeapon) PlayerSkinSwitcher::SpriteUpdate(mainWeapon->animationClip.get());
     if (backupWeapon && backupWeapon != mainWeapon) PlayerSkinSwitcher::SpriteUpdate(backupWeapon->animationClip.get());
 
-    // 5. Carried ammunition, only for the weapons it was carried for.
+    // Carried ammunition, only for the weapons it was carried for.
     if (mainPatrons && mainWeapon && !mainFallback) mainPatrons->OnSelectWeapon(mainWeapon.get());
     if (backupPatrons && backupWeapon && backupFound) backupPatrons->OnSelectWeapon(backupWeapon.get());
 
-    // 6. Silencers.
+    // Silencers.
     auto mount = [this](WeaponHandBase* w, const WeaponSilencerUI& data) {
         if (!w) return;
         silencerMod = w->GetComponent<WeaponSilencerMod>();
@@ -120,7 +120,7 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
     mount(mainWeapon.get(), mainSilencer);
     if (backupWeapon != mainWeapon) mount(backupWeapon.get(), backSilencer);
 
-    // 7. The weapon in hand.
+    // The weapon in hand.
     if (backupWeapon && !idSelect.empty() && idSelect == backupWeapon->gameObject()->name())
         SelectWeapon(backupWeapon.get());
     else
@@ -143,13 +143,13 @@ void Player::SelectWeapon(const std::string& idMain, const std::string& idBackup
 
 void Player::SelectWeapon(WeaponHandBase* weapon) {
     if (!weapon) return;
-    // 1.
+    // The weapon in hand, its walk speed and its money per hit.
     if (animator) animator->SetFloat("scaleFlastMove", weapon->playerScaleMove);
     currentWeapon = weapon;
     const bool isMain = mainWeapon && weapon->gameObject()->name() == mainWeapon->gameObject()->name();
     currentProfit = isMain ? mainProfit : backupProfit;
 
-    // 2. Only the weapon in hand shows.
+    // Only the weapon in hand shows.
     WeaponHandBase* other = weapon == mainWeapon.get() ? backupWeapon.get() : mainWeapon.get();
     if (other && other != weapon) other->OnWeaponSwitch(false);
     weapon->OnWeaponSwitch(true);
@@ -158,10 +158,10 @@ void Player::SelectWeapon(WeaponHandBase* weapon) {
         buttonAddonWeapon->gameObject()->SetActive(!(backupWeapon && backupWeapon->gameObject()->activeSelf()));
     }
 
-    // 3. The arm swings unless this is the scene's first selection.
+    // The arm swings unless this is the scene's first selection.
     if (weaponSwitch != 0) SwitchSwing(weapon);
 
-    // 4.
+    // The switch is kept and reported.
     weaponSwitch = weapon->GetInstanceID();
     onSwitchWeapon.Invoke(weapon);
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/io/PlayerPrefs.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/NumberText.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void SignalTextCounter::Add(float added) {
     addedScores += added;
     // A grid of 0 would divide by zero; show the plain sum then.
     const float shown = roundPlus != 0.0f ? engine::Mathf::Round(addedScores * roundPlus) / roundPlus : addedScores;
-    t->SetText("+" + engine::FloatToString(shown));
+    t->SetText("+" + engine::FloatText(shown));
     timer = TextUpdateTime;
 }
 

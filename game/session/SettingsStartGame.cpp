@@ -11,6 +11,7 @@
 #include "game/MainMenu/BannerAds.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/MainMenu/StoreWeapons.h"
+#include "game/MainMenu/WeaponOfStore.h"
 #include "game/Scene/BackgroundRandom.h"
 #include "game/Scene/SpriteRoom.h"
 #include "game/Scene/SpriteRoomOnce.h"
@@ -39,8 +40,19 @@ std::string WeaponName(const WeaponHandBase* w) { return w && w->gameObject() ? 
 int WeaponShots(const WeaponHandBase* w) { return w ? w->shotsCount : 0; }
 float WeaponDamage(const WeaponHandBase* w) { return w ? w->totalDamage : 0.0f; }
 
-float CeilStep(float v, float step) { return std::ceil(v / step) * step; }
-float FloorStep(float v, float step) { return std::floor(v / step) * step; }
+// Up to the next hundredth; a value already on a hundredth (as a float holds it, 0.09 being
+// 0.0900000036) stays, which a plain ceil(v / 0.01) * 0.01 in float gets wrong.
+float CeilHundredths(float v) {
+    const double k = std::ceil(static_cast<double>(v) * 100.0);
+    const float below = static_cast<float>((k - 1.0) / 100.0);
+    return below >= v ? below : static_cast<float>(k / 100.0);
+}
+// Down to the hundredth below; a value already on one stays.
+float FloorHundredths(float v) {
+    const double k = std::floor(static_cast<double>(v) * 100.0);
+    const float above = static_cast<float>((k + 1.0) / 100.0);
+    return above <= v ? above : static_cast<float>(k / 100.0);
+}
 
 // The stored version list with the current version moved to its end: "1.2;1.3;".
 std::string VersionList(const std::string& stored, const std::string& current) {
@@ -185,11 +197,11 @@ void SettingsStartGame::GameOver(float newScores, int money, WeaponHandBase* mai
     if (currentCorridor > 0) SendHighscores::AddPostField("lastCorridor", currentCorridor);
     // The field name is spelt with three Cyrillic letters (о, е, у).
     if (allMoney != 0) SendHighscores::AddPostField("m\xD0\xBEn\xD0\xB5\xD1\x83", std::to_string(allMoney));
-    SendHighscores::AddPostField("totalTimeKills", CeilStep(totalTimeKill, 0.01f));
+    SendHighscores::AddPostField("totalTimeKills", CeilHundredths(totalTimeKill));
     SendHighscores::AddPostField("kills", kills());
     SendHighscores::AddPostField("lastKills", storedInt("lastKills", ZombieInHome::kills));
-    SendHighscores::AddPostField("LTiTK", CeilStep(storedFloat("LTiTK", ZombieInHome::killTime()), 0.01f));
-    SendHighscores::AddPostField("LUTimTK", FloorStep(storedFloat("LUTimTK", ZombieInHome::killUnscaledTime()), 0.01f));
+    SendHighscores::AddPostField("LTiTK", CeilHundredths(storedFloat("LTiTK", ZombieInHome::killTime())));
+    SendHighscores::AddPostField("LUTimTK", FloorHundredths(storedFloat("LUTimTK", ZombieInHome::killUnscaledTime())));
     SendHighscores::AddPostField("lastDhap", storedInt("lastDhap", Player::clickNum));
     SendHighscores::AddPostField("lastMainWpn", PrefsFile::GetString(Key("lastMainWeapon"), WeaponName(main)));
     SendHighscores::AddPostField("lastBackWpn", PrefsFile::GetString(Key("lastBackWeapon"), WeaponName(backup)));

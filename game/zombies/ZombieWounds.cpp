@@ -17,6 +17,7 @@
 #include "game/Area/SpliceBody.h"
 #include "game/Weapon/WeaponArrow.h"
 #include "game/damage/DamageOfSprite.h"
+#include "game/damage/GoreCounters.h"
 #include "game/damage/ListDamagesSprites.h"
 #include "game/damage/SpriteHoles.h"
 #include "game/zombies/RigidbodyRender.h"
@@ -196,6 +197,7 @@ void ZombieWounds::OnDestroyJoint(AreaBody&, DestroyJoint& c) {
     ZombieInHome* z = zombie.get();
     if (!z) return;
     PlaySliceSound();
+    ++GoreCounters::limbsLost;
     engine::Rigidbody2D* a = c.body.get();
     engine::Rigidbody2D* b = c.connectedBody.get();
     const Parts parts = z->ragdollRender;
@@ -238,6 +240,7 @@ void ZombieWounds::OnDestroyBodyJoints(AreaBody&, DestroyBodyJoints& c) {
             break;
         }
     if (part) {
+        ++GoreCounters::limbsLost;
         part->SetTimeIgnoreImpulse(0.2f);
         part->SetVelocityMax(15, 2000);
     }
@@ -260,6 +263,7 @@ void ZombieWounds::OnDestroyBodyJoints(AreaBody&, DestroyBodyJoints& c) {
 void ZombieWounds::OnSpliceBody(AreaBody&, SpliceBody& s) {
     ZombieInHome* z = zombie.get();
     if (!z) return;
+    ++GoreCounters::limbsLost;
     OnLegsBreak(s.gameObject(), true);
     PlaySliceSound();
 

@@ -1,5 +1,7 @@
 #include "content/data/weapons/WeaponCatalog.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -638,6 +640,26 @@ game::AnimationCurveClipPtr WeaponClip(const std::string& id) {
     const WeaponDef* d = FindDef(id);
     if (!d) return nullptr;
     return clips[id] = BuildClip(*d);
+}
+
+WeaponRunFigures RunFigures(const std::string& id) {
+    RegisterWeapons();
+    WeaponRunFigures f;
+    const WeaponDef* d = FindDef(id);
+    if (!d) return f;
+    for (const char* p : d->pattern) f.pattern.push_back(Cartridge(p));
+    const game::WeaponCartridge* c = Cartridge(d->cartridge);
+    const float damage = c ? c->damage * static_cast<float>(std::max(c->bullets, 1)) : 0.0f;
+    if (damage <= 0.0f || d->shotsInMinute <= 0) return f;
+    // A single-chamber weapon fires its one round per load.
+    const float rounds = static_cast<float>(std::max({d->magazine, d->chamber, 1}));
+    float reload = 0;
+    if (game::AnimationCurveClipPtr clip = WeaponClip(id); clip && clip->frameRate > 0 && clip->HasKeyframe("reload"))
+        reload = static_cast<float>(clip->GetLastFrame("reload") - clip->GetStartFrame("reload")) / clip->frameRate;
+    const float ttk = game::WeaponHandBase::GetTimeToKill(damage, rounds, static_cast<float>(d->shotsInMinute), reload,
+                                                          d->automat);
+    f.scoreScale = static_cast<float>(std::nearbyint(static_cast<double>(ttk) / 100.0 * 10000.0) / 10000.0);
+    return f;
 }
 
 void RegisterWeapons() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsMaterial2D.h"
+#include "game/Weapon/WeaponHandBase.h"
 #include "game/core/AnimationCurveClip.h"
 
 namespace content {
@@ -22,5 +23,16 @@ void RegisterWeapons();
 const std::vector<std::string>& WeaponIds();
 // The curve clip of a weapon (none for an unknown id).
 game::AnimationCurveClipPtr WeaponClip(const std::string& id);
+
+// What a weapon brings into a run started from its mode: its magazine pattern, its money per
+// point of damage and its score per point of damage (the time-to-kill rating / 100, rounded to
+// 4 decimals). Until a store sells the weapons these come from the catalog; an unknown id gives
+// an empty pattern, a profit of 1 and a score scale of 0.
+struct WeaponRunFigures {
+    game::CartridgeList pattern;
+    float profit = 1;
+    float scoreScale = 0;
+};
+WeaponRunFigures RunFigures(const std::string& id);
 
 }  // namespace content

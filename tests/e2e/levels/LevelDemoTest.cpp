@@ -1,5 +1,8 @@
-// The headless demo as a test: the scripted player plays the first numbered level to its end;
-// kills, score and money agree with the zombies' budgets, and the save file holds the run.
+// The headless demo as a test: on the numbered-levels start screen it buys the shotgun as the
+// backup weapon, then the scripted player plays the first level to its end; kills, score and
+// money agree with the zombies' budgets, and the save file holds the run and the purchase.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,8 +14,10 @@
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/core/PrefsFile.h"
+#include "game/player/Player.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/zombies/ZombieInHome.h"
 
@@ -38,9 +43,17 @@ TEST(LevelDemo, TheScriptedPlayerPlaysTheFirstLevelToItsEnd) {
     ASSERT_TRUE(world.LoadScene("HeadlessDemo"));
     const int cap = 60 * 400;
     int frames = 0;
+    // The counter under the score: the damage dealt, weighted by the weapon's score scale.
+    float damageShown = 0;
     while (HeadlessDemo::active && frames < cap) {
         world.Step();
         ++frames;
+        if (game::Player* p = game::Player::onStage.get())
+            if (engine::Text* t = p->textDamage.get()) {
+                std::string v = t->text();
+                if (!v.empty() && v[0] == '+') v.erase(0, 1);
+                if (!v.empty()) damageShown = std::max(damageShown, std::strtof(v.c_str(), nullptr));
+            }
     }
     ASSERT_FALSE(HeadlessDemo::active) << "the level did not end in " << cap / 60 << " s";
 
@@ -54,6 +67,7 @@ TEST(LevelDemo, TheScriptedPlayerPlaysTheFirstLevelToItsEnd) {
     EXPECT_LE(HeadlessDemo::score, maxScore);
     EXPECT_GT(HeadlessDemo::money, 0);
     EXPECT_LE(HeadlessDemo::money, maxMoney);
+    EXPECT_GT(damageShown, 0) << "the damage counter never showed more than +0";
 
     // The save file, read afresh, holds the run after its first level.
     PrefsFile::Reload();
@@ -61,7 +75,12 @@ TEST(LevelDemo, TheScriptedPlayerPlaysTheFirstLevelToItsEnd) {
     EXPECT_EQ(PrefsFile::GetInt(m + "idGameLevel", -1), 1);
     EXPECT_EQ(PrefsFile::GetInt(m + "kills", -1), zombies);
     EXPECT_EQ(PrefsFile::GetInt(m + "lastKills", -1), zombies);
-    EXPECT_EQ(PrefsFile::GetInt(m + "money", -1), static_cast<int>(std::ceil(HeadlessDemo::money)));
+    // $1000 to start with, $900 for the shotgun, then the level's money.
+    EXPECT_EQ(HeadlessDemo::bought, "shotgun");
+    EXPECT_EQ(HeadlessDemo::walletAfterBuying, 100);
+    EXPECT_EQ(PrefsFile::GetInt(m + "money", -1), 100 + static_cast<int>(std::ceil(HeadlessDemo::money)));
+    EXPECT_EQ(PrefsFile::GetInt(m + "shotgun", 0), 1) << "the bought mark";
+    EXPECT_EQ(PrefsFile::GetString(m + "LastSelectBackupWeapon", ""), "shotgun");
     // Level 1 passed: its number plus the run's kills / 10000.
     EXPECT_NEAR(PrefsFile::GetFloat(m + "scores", 0), 1 + zombies / 10000.0f, 1e-4f);
     EXPECT_EQ(PrefsFile::GetString(m + "numZombies", "x"), "") << "a cleared level leaves no zombies to carry";

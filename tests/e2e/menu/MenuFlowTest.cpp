@@ -1,5 +1,5 @@
 // The game as a player starts it: the loading screen opens the menu, the numbered levels' help
-// panel plays its start screen, the start screen opens level 1, the pause window leads back to
+// panel plays its start screen, its start button opens level 1, the pause window leads back to
 // the menu, which reopens on the mode chosen last; modes whose scenes are not built show their
 // help with the play button off; quit ends the program.
 #include <filesystem>
@@ -90,7 +90,11 @@ TEST_F(MenuFlow, FromLoadingThroughALevelBackToTheMenu) {
     Find("Mode.levels")->Press();
     play->Press();
     ASSERT_TRUE(RunUntil(world, content::LevelsSetup().startScene, 5));
-    ASSERT_TRUE(RunUntil(world, content::LevelsSetup().scene, 600));
+    world.Step(2);
+    Button* start = Find("Start");
+    ASSERT_NE(start, nullptr);
+    start->Press();
+    ASSERT_TRUE(RunUntil(world, content::LevelsSetup().scene, 5));
 
     // Pause after the freeze, then leave for the menu through the window's button.
     world.StepSeconds(3.0f);

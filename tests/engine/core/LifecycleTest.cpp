@@ -1,4 +1,4 @@
-// Pins the engine contract that the game relies on: lifecycle order, delayed calls, sequences,
+// Pins the engine rules the game relies on (see Engine.h): lifecycle order, delayed calls, sequences,
 // destruction and scene change at the end of the frame.
 #include <gtest/gtest.h>
 
@@ -146,6 +146,31 @@ TEST(Lifecycle, DestroyHappensAtEndOfFrame) {
     EXPECT_FALSE(Contains("r.OnDisable")) << "a disabled component only sees OnDestroy";
     EXPECT_TRUE(Contains("r.OnDestroy"));
     EXPECT_EQ(GameObject::Find("child"), nullptr);
+}
+
+// Destroys another object when it goes, as a zombie takes its ragdoll parts along.
+class TakesAlong : public Component {
+    ZS_COMPONENT(TakesAlong)
+public:
+    ObjectRef<GameObject> other;
+    void OnDestroy() override {
+        if (other) Object::Destroy(other.get());
+    }
+};
+
+TEST(Lifecycle, ObjectsQueuedWhileASceneUnloadsAreNotDestroyedTwice) {
+    TestWorld w;
+    if (!SceneManager::Has("LifecycleEmpty")) SceneManager::Register("LifecycleEmpty", [] {});
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    a->AddComponent<TakesAlong>()->other = b;
+    b->AddComponent<TakesAlong>()->other = a;
+    w.Step();
+    // Both go with the scene; each queues the other, which the unload then frees.
+    ASSERT_TRUE(SceneManager::LoadSceneImmediate("LifecycleEmpty"));
+    w.Step(2);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+    EXPECT_EQ(GameObject::Find("b"), nullptr);
 }
 
 TEST(Lifecycle, DestroyWithDelayUsesScaledTime) {
@@ -350,6 +375,34 @@ TEST(Scenes, LoadTakesEffectAtEndOfFrame) {
     EXPECT_EQ(SceneManager::activeSceneName(), "TestB");
     w.Step();
     EXPECT_TRUE(Contains("B.Start@3"));
+}
+
+// A component that destroys another object of its scene as the scene is torn down: that object
+// goes with the scene, and the queued destruction finds it gone instead of freeing it twice.
+TEST(Scenes, ADestroyAskedDuringTheTeardownFindsItsObjectGone) {
+    TestWorld w;
+    struct Sweeper : Component {
+        ZS_COMPONENT(Sweeper)
+    public:
+        ObjectRef<GameObject> other;
+        void OnDestroy() override {
+            if (other) Object::Destroy(other.get());
+        }
+    };
+    SceneManager::Register("TestSweepA", [] {
+        auto* sweeper = GameObject::Create("sweeper")->AddComponent<Sweeper>();
+        // Created after the sweeper, so the teardown reaches it after the sweeper's OnDestroy.
+        auto* later = GameObject::Create("later");
+        GameObject::Create("child", later->transform());
+        sweeper->other = later;
+    });
+    SceneManager::Register("TestSweepB", [] { GameObject::Create("inB"); });
+    ASSERT_TRUE(w.LoadScene("TestSweepA"));
+    w.Step();
+    ASSERT_TRUE(SceneManager::LoadScene("TestSweepB"));
+    w.Step(3);
+    EXPECT_EQ(GameObject::Find("later"), nullptr);
+    EXPECT_NE(GameObject::Find("inB"), nullptr);
 }
 
 TEST(Clone, CopiesTreeAndRemapsInnerReferences) {

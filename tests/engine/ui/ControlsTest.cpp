@@ -224,3 +224,31 @@ TEST(InputField, EscapeAndFocusElsewhereEndTheEdit) {
     EXPECT_FALSE(f.field->isFocused());
     EXPECT_EQ(f.ends, (std::vector<std::string>{"abc", "abcx"}));
 }
+
+TEST(InputField, AMultiLineFieldKeepsLineBreaksAndShowsTheLinesAroundTheCaret) {
+    TestWorld world;
+    Field f = MakeField(0);
+    f.field->multiLine = true;
+    f.field->SetText("1=a\r\n2=b\r3=c\n4=d\n5=e");
+    EXPECT_EQ(f.field->text(), "1=a\n2=b\n3=c\n4=d\n5=e");
+    // 40 units hold one line of the default font size: the caret's (the last) line shows.
+    EXPECT_EQ(f.field->textComponent()->text(), "5=e");
+    f.field->onEndEdit.Add([&](const std::string& s) { f.ends.push_back(s); });
+    world.Step();
+    f.field->ActivateInputField();
+    world.Step();
+    ScriptedInput::KeyDown(KeyCode::Return);
+    world.Step();
+    ScriptedInput::KeyUp(KeyCode::Return);
+    ScriptedInput::Type("6=f");
+    world.Step();
+    EXPECT_TRUE(f.field->isFocused()) << "Return types a line break";
+    EXPECT_EQ(f.field->text(), "1=a\n2=b\n3=c\n4=d\n5=e\n6=f");
+    EXPECT_EQ(f.field->textComponent()->text(), "6=f");
+    ScriptedInput::KeyDown(KeyCode::Home);
+    world.Step();
+    ScriptedInput::KeyUp(KeyCode::Home);
+    EXPECT_EQ(f.field->textComponent()->text(), "1=a");
+    f.field->DeactivateInputField();
+    EXPECT_EQ(f.ends, std::vector<std::string>{"1=a\n2=b\n3=c\n4=d\n5=e\n6=f"});
+}

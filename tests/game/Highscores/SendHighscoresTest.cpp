@@ -152,16 +152,16 @@ TEST_F(SendHighscoresTest, GameOverKeepsThePendingResultWithBothHashes) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("highscoresTotalTime", 0), 125);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("highscoresPlayerID"));
     const std::pair<const char*, const char*> expected[] = {
-        {"version", "0.1.0"},
+        {"version", "2.0.0"},
         {"scores", "250.75"},
         {"session", "3"},
         {"totalPlayTime", "125"},
-        {"hash", "4a8c3cb3c129175dcf4850f32d093d0c"},
+        {"hash", "18cc29f9e469c515cfb3b1999071552a"},
         {"data", "time: 2 min.,kills: 7,"},
         {"systemInfo", "fps: 12,"},
         {"postKey", "kills;empty;"},
         {"postValue", "7;;"},
-        {"hashData", "e97fe3ff996a7826f3d5b0f0cffb708c"},
+        {"hashData", "388f4d257d710c8e49173199bf71d7d0"},
         {"android", "178;"},
     };
     for (auto [key, value] : expected) EXPECT_EQ(SendHighscores::GetLater("levelsForm", key), value) << key;
@@ -198,10 +198,10 @@ TEST_F(SendHighscoresTest, NoScoreOrNoTimeLeavesNothingPending) {
 }
 
 TEST_F(SendHighscoresTest, TheCheckConstantIsASetting) {
-    EXPECT_EQ(SendHighscores::GetHash("levelsForm", 125, 250.75f, 3), "4a8c3cb3c129175dcf4850f32d093d0c");
+    EXPECT_EQ(SendHighscores::GetHash("levelsForm", 125, 250.75f, 3), "18cc29f9e469c515cfb3b1999071552a");
     ASSERT_TRUE(engine::WriteFileAtomic(dir_ + "/server.txt", "hashCheck = 1\n"));
     engine::platform::ServerSettings::Load();
-    EXPECT_EQ(SendHighscores::GetHash("levelsForm", 125, 250.75f, 3), "e18bcc0b47b097fdc69c7e198b624d30");
+    EXPECT_EQ(SendHighscores::GetHash("levelsForm", 125, 250.75f, 3), "d6802c846f3723d7c4520ffff173d44f");
 }
 
 TEST_F(SendHighscoresTest, BackingOutOfAFailedSendDropsThatResultOnce) {

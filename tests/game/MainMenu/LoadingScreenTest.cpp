@@ -18,11 +18,11 @@ namespace {
 class Steps : public IScreenLoadingGame {
 public:
     explicit Steps(int n, std::vector<std::string>* log, std::string name) : n_(n), log_(log), name_(std::move(name)) {}
-    void OnStartLoading(LoadingScreen&) override { log_->push_back(name_ + ":start"); }
+    void OnStartLoading(game::ILoadingScreen&) override { log_->push_back(name_ + ":start"); }
     int GetSizeData() override { return n_; }
-    void OnLoad(LoadingScreen& l) override {
+    void OnLoad(game::ILoadingScreen& l) override {
         log_->push_back(name_ + ":load");
-        if (l.textCurrentObject) l.textCurrentObject->SetText(name_);
+        if (engine::Text* t = l.CurrentObjectText()) t->SetText(name_);
     }
 
 private:

@@ -166,8 +166,9 @@ TEST_F(DressingTest, AOncePerRunPictureComparesWholeNames) {
     auto* once = g->AddComponent<game::SpriteRoomOnce>();
     once->modeSelect = game::SpriteRoomOnce::ModeSelectSprite::Everyone;
     once->sprites = {scenetest::NamedSprite("poster2")};
+    engine::ObjectRef<engine::GameObject> gone(g);
     world.Step();
-    EXPECT_TRUE(g->IsMarkedForDestroy());
+    EXPECT_FALSE(gone);
     // A new one is shown and kept once.
     engine::GameObject* h = engine::GameObject::Create("Poster");
     h->AddComponent<engine::SpriteRenderer>();

@@ -15,6 +15,7 @@
 #include "game/Scene/SpriteFurniture.h"
 #include "game/Scene/SpriteRoom.h"
 #include "game/Scene/SpriteRoomOnce.h"
+#include "game/Scene/SceneState.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/Player.h"
 
@@ -39,13 +40,8 @@ inline game::Player* PlayerWithUseButton(float x = 0) {
 }
 
 inline void ResetSceneStatics() {
-    game::InteractionArea::ResetStatics();
+    game::ResetSceneState();
     game::Door::ResetListBlocked();
-    game::SpriteRoom::ResetStatics();
-    game::SpriteFurniture::ResetStatics();
-    game::SpriteRoomOnce::showSpriteID.clear();
-    game::BackgroundRandom::selectedSkin = -1;
-    game::BackgroundRandom::chosenIDs.clear();
 }
 
 }  // namespace scenetest

@@ -155,8 +155,9 @@ TEST_F(UseAreaTest, ALockedDoorLeavesItsMarkAndGoes) {
     d->blockDoor = true;
     engine::GameObject* mark = engine::GameObject::Create("Cleared", g->transform(), false);
     d->markClearRoom = mark;
+    engine::ObjectRef<engine::GameObject> door(g);
     world.Step();
-    EXPECT_TRUE(g->IsMarkedForDestroy());
+    EXPECT_FALSE(door);
     EXPECT_TRUE(mark->activeSelf());
     EXPECT_EQ(mark->name(), "Room1.Cleared");
     EXPECT_EQ(mark->transform()->parent(), nullptr);

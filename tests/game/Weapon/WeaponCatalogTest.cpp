@@ -108,6 +108,20 @@ TEST(WeaponCatalog, EveryWeaponFiresEmptiesAndReloads) {
     }
 }
 
+// The figures a weapon brings into a run: 1000 damage takes the rifle 35.5769 s (4 damage,
+// 30 rounds at 650 a minute, 1.5 s reload) and the axe 14.8148 s (3 blades of 15, 90 a minute).
+TEST(WeaponCatalog, RunFiguresScoreByTimeToKill) {
+    content::RegisterWeapons();
+    struct Case { const char* id; float scoreScale; size_t patternSlots; };
+    for (Case c : {Case{"rifle", 0.3558f, 3}, Case{"axe", 0.1481f, 0}, Case{"no-such-weapon", 0, 0}}) {
+        const content::WeaponRunFigures f = content::RunFigures(c.id);
+        EXPECT_FLOAT_EQ(f.scoreScale, c.scoreScale) << c.id;
+        EXPECT_EQ(f.pattern.size(), c.patternSlots) << c.id;
+        EXPECT_FLOAT_EQ(f.profit, 1) << c.id;
+    }
+    EXPECT_EQ(content::RunFigures("rifle").pattern[2], WeaponTemplates::FindCartridge("5.45x39 AP"));
+}
+
 TEST(WeaponCatalog, SilencerTemplateMountsOnTheRifle) {
     content::RegisterWeapons();
     engine::TestWorld world(2);

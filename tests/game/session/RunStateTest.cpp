@@ -159,6 +159,27 @@ TEST_F(RunStateTest, AFirstLevelGameOverSendsThisScenesCounters) {
     game::Player::clickNum = 0;
 }
 
+// Kill times go up (the unscaled one down) to a hundredth; one already on a hundredth stays,
+// and the field shows it in its short text form.
+TEST_F(RunStateTest, KillTimesRoundToAHundredthWithoutFloatError) {
+    struct Case { float stored; const char* sent; const char* sentDown; };
+    for (Case c : {Case{0.09f, "0.09", "0.09"}, Case{0.15f, "0.15", "0.15"}, Case{0.151f, "0.16", "0.15"},
+                   Case{0.29f, "0.29", "0.29"}, Case{1.0097f, "1.01", "1"}, Case{2.0f, "2", "2"},
+                   Case{0.001f, "0.01", "0"}}) {
+        SettingsStartGame::gameMode = "levels";
+        SettingsStartGame::idFormHigscores = "levelsForm";
+        SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
+        game::SendHighscores::StartGameMode("levelsForm");
+        PrefsFile::SetFloat("levelsLTiTK", c.stored);
+        PrefsFile::SetFloat("levelsLUTimTK", c.stored);
+        SettingsStartGame::totalTimeKill = c.stored;
+        SettingsStartGame::GameOver(0.0009f, 10, nullptr, nullptr);
+        EXPECT_EQ(game::SendHighscores::PostField("LTiTK"), c.sent) << c.stored;
+        EXPECT_EQ(game::SendHighscores::PostField("totalTimeKills"), c.sent) << c.stored;
+        EXPECT_EQ(game::SendHighscores::PostField("LUTimTK"), c.sentDown) << c.stored;
+    }
+}
+
 TEST_F(RunStateTest, LivesAreTakenOneByOneAndTheLastEndsTheRun) {
     SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
     SettingsStartGame::playerHasLives = true;
