@@ -6,7 +6,8 @@ set(ZS_FUZZ_GAME_SOURCES
   game/core/LangFileParametr.cpp
   game/core/PrefsFile.cpp
   game/core/SimpleLocalisationTexts.cpp
-  game/core/Utf16.cpp)
+  game/core/Utf16.cpp
+  game/Highscores/ServerReply.cpp)
 
 add_library(zsfuzz STATIC ${ZS_FUZZ_GAME_SOURCES} app/Flags.cpp tests/fuzz/FuzzSupport.cpp)
 target_include_directories(zsfuzz PUBLIC ${CMAKE_SOURCE_DIR}/tests)
