@@ -11,6 +11,7 @@
 #include "engine/io/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/time/FrameTimes.h"
 #include "engine/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -490,18 +491,7 @@ std::string HeadlessDemo::GoreSummary() {
     return buf;
 }
 
-std::string HeadlessDemo::FrameTimeSummary() {
-    if (frameMs.empty()) return "frame times: none";
-    std::vector<double> v = frameMs;
-    std::sort(v.begin(), v.end());
-    auto pct = [&](double p) { return v[std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5))]; };
-    double sum = 0;
-    for (double d : v) sum += d;
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "frame times over %zu frames: mean %.2f ms, median %.2f, p90 %.2f, p99 %.2f, max %.2f",
-                  v.size(), sum / v.size(), pct(0.5), pct(0.9), pct(0.99), v.back());
-    return buf;
-}
+std::string HeadlessDemo::FrameTimeSummary() { return engine::FrameTimeSummary(frameMs); }
 
 void HeadlessDemo::Register() {
     static bool done = false;
