@@ -287,10 +287,17 @@ void StoreWeapons::Awake() {
     if (buttonCloseSelect) buttonCloseSelect->onClick.Add([self] { if (self) self->ApplySelection(); }, this);
     if (buttonMainWpn) buttonMainWpn->onClick.Add([self] { if (self) self->SelectAsMain(); }, this);
     if (buttonBackupWpn) buttonBackupWpn->onClick.Add([self] { if (self) self->SelectAsBackup(); }, this);
+    if (adsPlay) adsPlay->onClick.Add([self] { if (self) self->PlayAdForUnlock(); }, this);
+    if (adsClose) adsClose->onClick.Add([self] { if (self) self->CloseAdsScreen(); }, this);
+    if (adsScreen) otherScreens.push_back(adsScreen);
     UpdatePatronButtons();
 }
 
 void StoreWeapons::Start() {
+    // Every weapon with a caliber takes its saved magazine pattern, as far as the stocks allow.
+    for (WeaponOfStore* w : weapons)
+        if (w && w->hasCaliber())
+            w->LoadMagazine(engine::PlayerPrefs::GetString(WeaponOfStore::PatternKey(idStore, w->id), ""), ammoTypes());
     const std::string savedMain =
         PrefsFile::GetString(idStore + "LastSelectMainWeapon", selectedMain ? selectedMain->id : "");
     const std::string savedBackup =
@@ -313,6 +320,7 @@ void StoreWeapons::Start() {
 }
 
 void StoreWeapons::OnDestroy() {
+    ReleaseAdsListener();
     if (currentCache_.get() == this) currentCache_ = nullptr;
 }
 
@@ -326,6 +334,8 @@ void StoreWeapons::Show() {
 }
 
 void StoreWeapons::Close() {
+    // Leaving the modification screen keeps the pattern being edited.
+    if (settingWeapon) settingWeapon->SaveMagazine(idStore);
     UpdatePatronButtons();
     gameObject()->SetActive(false);
     SaveBoth();
@@ -401,7 +411,10 @@ void StoreWeapons::ShowOwnedList() {
 
 void StoreWeapons::OnClickWeapon(WeaponOfStore* weapon) {
     if (!weapon) return;
-    if (weapon->videoAdsIcon) return;  // the video screen of a locked weapon is not built here
+    if (weapon->videoAdsIcon) {
+        OpenAdsScreen(weapon);
+        return;
+    }
     selectedWeapon = weapon;
     if (screenSelect) {
         screenSelect->SetActive(true);
@@ -530,6 +543,15 @@ void StoreWeapons::OnCloned(const engine::CloneMap& map) {
     buttonMainWpn = map.Remap(buttonMainWpn);
     buttonBackupWpn = map.Remap(buttonBackupWpn);
     buttonCloseSelect = map.Remap(buttonCloseSelect);
+    adsScreen = map.Remap(adsScreen);
+    asdIconWeapon = map.Remap(asdIconWeapon);
+    asdNameWeapon = map.Remap(asdNameWeapon);
+    adsPlay = map.Remap(adsPlay);
+    adsLoadAnimation = map.Remap(adsLoadAnimation);
+    adsErrorLoading = map.Remap(adsErrorLoading);
+    adsErrorText = map.Remap(adsErrorText);
+    adsTextWarning = map.Remap(adsTextWarning);
+    adsClose = map.Remap(adsClose);
     buttonMainPatrons = map.Remap(buttonMainPatrons);
     buttonBackPatrons = map.Remap(buttonBackPatrons);
     moneySignal = map.Remap(moneySignal);
