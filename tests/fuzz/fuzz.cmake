@@ -6,11 +6,13 @@ set(ZS_FUZZ_SOURCES
   engine/io/Application.cpp
   engine/io/PlayerPrefs.cpp
   engine/io/StoredFile.cpp
+  engine/net/Json.cpp
   engine/platform/UrlOpener.cpp
   game/core/LangFileParametr.cpp
   game/core/PrefsFile.cpp
   game/core/SimpleLocalisationTexts.cpp
   game/core/Utf16.cpp
+  game/Highscores/ServerReply.cpp
   tests/fuzz/FuzzSupport.cpp)
 
 set(ZS_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
