@@ -180,6 +180,8 @@ public:
     void PlayAdForUnlock();
     engine::Routine WaitAdLoaded(float duration);
     engine::Routine WaitAdResult(float duration);
+    // Waits, a frame at a time, while nothing is reported and the duration has not passed.
+    engine::Routine WaitAdState(float duration);
     // Whether a wait that ended in this state unlocks the weapon.
     static bool UnlocksWeapon(AdsVideoState s) { return s != AdsVideoState::None && s != AdsVideoState::FailedToLoad; }
     // Takes over what the advertising callbacks reported (they may come from another thread).

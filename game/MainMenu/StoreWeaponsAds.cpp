@@ -107,14 +107,18 @@ void StoreWeapons::PlayAdForUnlock() {
     StartCoroutine(WaitAdLoaded(120));
 }
 
-// Both waits run on real time: a store opened while the game is paused still gets its answer.
-engine::Routine StoreWeapons::WaitAdLoaded(float duration) {
+// The waits run on real time: a store opened while the game is paused still gets its answer.
+engine::Routine StoreWeapons::WaitAdState(float duration) {
     const float end = engine::Time::realtimeSinceStartup + duration;
     ApplyReportedAdState();
     while (engine::Time::realtimeSinceStartup < end && videoState == AdsVideoState::None) {
         co_await engine::NextFrame{};
         ApplyReportedAdState();
     }
+}
+
+engine::Routine StoreWeapons::WaitAdLoaded(float duration) {
+    co_await WaitAdState(duration);
     auto& ads = engine::platform::Advertising();
     if (videoState == AdsVideoState::Loaded || videoState == AdsVideoState::VideoShown ||
         ads.IsLoaded(engine::platform::AdType::RewardedVideo)) {
@@ -133,12 +137,7 @@ engine::Routine StoreWeapons::WaitAdLoaded(float duration) {
 }
 
 engine::Routine StoreWeapons::WaitAdResult(float duration) {
-    const float end = engine::Time::realtimeSinceStartup + duration;
-    ApplyReportedAdState();
-    while (engine::Time::realtimeSinceStartup < end && videoState == AdsVideoState::None) {
-        co_await engine::NextFrame{};
-        ApplyReportedAdState();
-    }
+    co_await WaitAdState(duration);
     if (adsTextWarning) adsTextWarning->SetText(std::string("state: ") + AdsVideoStateName(videoState));
     SetShown(adsErrorLoading, false);
     SetShown(adsLoadAnimation, false);
