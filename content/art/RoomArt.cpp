@@ -282,4 +282,17 @@ SpritePtr BodyPart(int part) {
     });
 }
 
+SpritePtr Trunk(int v) {
+    return Make("trunk" + std::to_string(v % 3), 120, 900, {0.5f, 0}, kPpu, [=](int x, int y) -> Color32 {
+        const float width = 16 + 10 * (1 - y / 900.0f) + 3 * std::sin(y * 0.02f + v);
+        const float bend = 6 * std::sin(y * 0.004f + v * 2);
+        const float dx = std::fabs(x - 60 - bend);
+        // Two bare branches off the trunk.
+        const float b1 = std::fabs((x - 60) - (y - 560 - v * 40) * 0.6f), b2 = std::fabs((60 - x) - (y - 690 + v * 30) * 0.5f);
+        const bool branch = (y > 560 + v * 40 && y < 760 && b1 < 4 && x > 60) || (y > 690 - v * 30 && y < 860 && b2 < 3 && x < 60);
+        if (dx > width / 2 && !branch) return kClear;
+        return Mix({20, 24, 22, 255}, {12, 14, 14, 255}, PixelHash01(x / 3, y / 9, 70 + v));
+    });
+}
+
 }  // namespace content::roomart

@@ -33,6 +33,7 @@ constexpr int kSkies = 2;
 engine::SpritePtr Rooftop(int width);        // far houses: width 0..2 picks 3, 4 or 5 units, 3 tall
 engine::SpritePtr Snowflake(int variant);    // a few pixels, centred
 const std::vector<engine::SpritePtr>& GlassFrames();  // a window breaking, 6 frames
-engine::SpritePtr BodyPart(int part);        // a dead body prop's parts: 0 torso, 1 head, 2 arm, 3 leg
+engine::SpritePtr BodyPart(int part);
+engine::SpritePtr Trunk(int variant);       // a bare tree 1.2 x 9 units, pivot at its foot        // a dead body prop's parts: 0 torso, 1 head, 2 arm, 3 leg
 
 }  // namespace content::roomart

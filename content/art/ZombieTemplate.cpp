@@ -9,6 +9,8 @@
 #include "content/art/BodyArt.h"
 #include "content/art/BodyRig.h"
 #include "content/art/goreBody.h"
+#include "content/data/BodyDamageLists.h"
+#include "content/data/goreEffects.h"
 #include "content/audio/Sounds.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "engine/anim/Animator.h"
@@ -20,6 +22,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
+#include "game/Area/OrganRegeneration.h"
 #include "game/zombies/PlayAnimatorLayer.h"
 #include "game/zombies/ZombieAreaReactions.h"
 #include "game/zombies/ZombieAnimatorPain.h"
@@ -314,6 +317,33 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
             return static_cast<engine::Rigidbody2D*>(nullptr);
         },
         {});
+    // The belly wound grows a lump of flesh back a few seconds after it opened; hit again once
+    // grown, the lump bleeds and goes.
+    {
+        const game::ListDamagesSpritesPtr& list = BodyDamageList(BodyPart::Torso);
+        const game::ParametersDamageSprites belly = list->GetDamage("torsoBelly");
+        const engine::Sprite& sprite = *list->spriteSource;
+        const Vector2 at{(static_cast<float>(belly.position.x) - sprite.pivot().x) / kPpu,
+                         (static_cast<float>(sprite.texture()->height() - belly.position.y) - sprite.pivot().y) / kPpu};
+        const GoreTemplates& fx = PrepareGoreTemplates();
+        auto* organ = torso->object->AddComponent<game::OrganRegeneration>();
+        organ->organTemplate = fx.organ;
+        organ->parent = torso->skin;
+        organ->moveSortingOrder = 1;
+        organ->localPosition = {at.x + 0.02f, at.y, 0};
+        organ->localScale = {0.2f, 0.2f, 1};
+        organ->targetPosition = {at.x - 0.03f, at.y - 0.02f, 0};
+        organ->blood = fx.woundDrop;
+        game::AreaBody a("regrow.torso");
+        a.transform = torso->object->transform();
+        a.position = at;
+        a.radius = 0.1f;
+        a.health = 3;
+        a.reuse = true;
+        a.events = {"regrow"};
+        a.listComps = {organ};
+        rig.areas->Add(a);
+    }
     // Reusable pain areas without reactions: the pain and cover reactions listen to them.
     // Each sits on the middle of its part's picture (the head's on its hit circle).
     auto painArea = [&](const BodyRig::Part* p, const char* event, float health) {

@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Area/SourceOfBlood.h"
 #include "game/Weapon/WeaponTemplates.h"
 #include "game/core/AnimatorSprite.h"
 #include "game/damage/WeaponEffectsHits.h"
@@ -218,6 +219,20 @@ GoreTemplates Build() {
         if (!art.woundFountainAnims.empty()) a->initialAnimation = art.woundFountainAnims.front().name;
         g->AddComponent<game::BloodBodyFountain>();
         t.woundFountain = g;
+    }
+    {
+        GameObject* g = Child("regrowOrgan", t.holder);
+        auto* r = g->AddComponent<engine::SpriteRenderer>();
+        r->SetSprite(art.meatOutgrowth);
+        r->SetSortingLayerName("Bodies");
+        auto* bleed = g->AddComponent<game::SourceOfBlood>();
+        bleed->drops = t.woundDrop;
+        bleed->angle = -90;
+        bleed->deviationAngle = 50;
+        bleed->totalElements = 8;
+        bleed->speedMin = 0.3f;
+        bleed->speedMax = 1.2f;
+        t.organ = g;
     }
     return t;
 }

@@ -32,6 +32,7 @@ struct GoreTemplates {
     game::CloudSmokeHit* dust = nullptr;
     game::HitSmokeFountain* sparks = nullptr;
     engine::GameObject* woundFountain = nullptr;  // carries a BloodBodyFountain
+    engine::GameObject* organ = nullptr;          // a lump of flesh that grows from a wound and bleeds
 };
 
 // The templates of the current scene, built under an inactive holder when missing.

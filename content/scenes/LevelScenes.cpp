@@ -1,6 +1,7 @@
 #include "content/scenes/LevelScenes.h"
 
 #include "content/scenes/LevelBuild.h"
+#include "content/scenes/LevelDressing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,8 +116,9 @@ Collider2D* BuildRoomShell(const LevelSetup& s) {
     const float mid = (s.leftWall + s.rightWall) * 0.5f;
     // Background panels of the view's width cover the level and the camera's reach past it.
     int i = 0;
+    Transform* backs = GameObject::Create("Backgrounds")->transform();
     for (float x = s.leftWall - 10; s.backgroundPanels && x < s.rightWall + 20; x += 20, ++i)
-        Sprite("Background", nullptr, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
+        Sprite("Background", backs, LevelBackground(s.look, static_cast<uint32_t>(i % 3)), {x + 10, 0, 0}, "Background");
     for (float x = s.leftWall - 10; x < s.rightWall + 20; x += 20)
         Sprite("Floor", nullptr, LevelFloor(s.look), {x + 10, 0, 0}, "Floor");
     // The end walls' pictures are detail: the detail option off leaves the bare backdrop.
@@ -230,6 +232,7 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     // The gore templates of the level and every cartridge's hit effects pointed at them.
     PrepareGoreEffects();
     Collider2D* noShot = BuildRoomShell(s);
+    dressing::DressLevel(s);
     // A crate behind the player and a locker at the far end: wood and metal for the shots.
     Prop("Crate", LevelCrate(), s.leftWall + 0.9f, {0.9f, 0.9f}, "Wood", s.dark);
     Prop("Locker", LevelLocker(), s.rightWall - 1.4f, {0.8f, 2.0f}, "Metal", s.dark);

@@ -6,6 +6,7 @@ set(ZS_FUZZ_SOURCES
   engine/io/Application.cpp
   engine/io/PlayerPrefs.cpp
   engine/io/StoredFile.cpp
+  engine/platform/UrlOpener.cpp
   game/core/LangFileParametr.cpp
   game/core/PrefsFile.cpp
   game/core/SimpleLocalisationTexts.cpp
@@ -16,7 +17,11 @@ set(ZS_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -
 add_library(zsfuzz STATIC ${ZS_FUZZ_SOURCES})
 target_compile_options(zsfuzz PUBLIC ${ZS_FUZZ_FLAGS} -fsanitize=fuzzer-no-link)
 target_include_directories(zsfuzz PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-target_compile_definitions(zsfuzz PUBLIC ZS_VERSION="${PROJECT_VERSION}" ZS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# Opening a web address, which the application layer offers, goes through SDL.
+find_package(SDL2 REQUIRED)
+target_link_libraries(zsfuzz PUBLIC SDL2::SDL2)
+target_compile_definitions(zsfuzz PUBLIC ZS_VERSION="${PROJECT_VERSION}" ZS_PRODUCT_NAME="${PROJECT_NAME}"
+  ZS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 file(GLOB ZS_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/targets/*.cpp)
 foreach(src ${ZS_FUZZ_TARGETS})

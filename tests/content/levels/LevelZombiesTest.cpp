@@ -1,7 +1,7 @@
 // What a zombie that a level's spawner makes carries, for every kind the levels spawn: the
-// wound areas and their reactions, the pain and cover areas, the four area-reaction lists, the
-// listeners the zombie puts on its areas, hidden meat, the kind's own dressing, and the kill
-// camera on the eating state.
+// wound areas and their reactions (regrowth too), the pain and cover areas, the four
+// area-reaction lists, the listeners the zombie puts on its areas, hidden meat, the kind's own
+// dressing, and the kill camera on the eating state.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,6 +20,7 @@
 #include "game/Area/AreaBodyList.h"
 #include "game/Area/BreakSpriteRender.h"
 #include "game/Area/DestroyJoint.h"
+#include "game/Area/OrganRegeneration.h"
 #include "game/Area/SourceOfBlood.h"
 #include "game/Area/SpliceBody.h"
 #include "game/damage/DamageOfSprite.h"
@@ -102,12 +103,14 @@ TEST_F(LevelZombies, EveryKindASpawnerMakesCarriesTheWholeZombie) {
             EXPECT_EQ(Count<game::BreakSpriteRender>(g), 4);
             EXPECT_EQ(Count<game::SourceOfBlood>(g), 21);
             EXPECT_EQ(Count<game::DamageOfSprite>(g), 26);
+            EXPECT_EQ(Count<game::OrganRegeneration>(g), 1) << "the belly wound grows back";
             game::AreaBodyList& areas = *z->areas();
             EXPECT_EQ(AreasWithEvent(areas, "joint"), 13);
             EXPECT_EQ(AreasWithEvent(areas, "cut"), 8);
             EXPECT_EQ(AreasWithEvent(areas, "bend"), 4);
             EXPECT_EQ(AreasWithEvent(areas, "painLegs"), 4);
             EXPECT_EQ(AreasWithEvent(areas, "pain"), 2);
+            EXPECT_EQ(AreasWithEvent(areas, "regrow"), 1);
             EXPECT_EQ(AreasWithEvent(areas, z->faceAreaDisableName), 3) << "the head's damages stop the mouth";
 
             // The zombie's listeners on its areas, once each.
@@ -179,6 +182,38 @@ TEST_F(LevelZombies, EveryKindASpawnerMakesCarriesTheWholeZombie) {
     for (const auto& b : eat->behaviours)
         if (dynamic_cast<game::ZombieStateCameraMove*>(b.prototype.get())) ++cameras;
     EXPECT_EQ(cameras, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The belly wound of a level zombie grows a bleeding lump back, which a later hit takes off.
+TEST_F(LevelZombies, TheBellyWoundGrowsBackAndALaterHitTakesTheLumpOff) {
+    engine::TestWorld world(6);
+    game::Player::SetStartWeapons(content::kDefaultMainWeapon, content::kDefaultBackupWeapon, 1.0f, 1.0f);
+    ASSERT_TRUE(world.LoadScene(content::LevelsSetup().scene));
+    world.Step();
+    game::ZombieInHome* z = content::BuildZombieKind(nullptr, {40, 0, 0}, content::ZombieKind::Walker);
+    world.Step(2);
+    auto* organ = z->body->GetComponent<game::OrganRegeneration>();
+    ASSERT_TRUE(organ);
+    game::AreaBody* regrow = nullptr;
+    for (auto& a : z->areas()->list)
+        if (a.name == "regrow.torso") regrow = &a;
+    ASSERT_TRUE(regrow);
+    z->areas()->HitTestAreas(regrow->GetGlobalPosition(), 3, static_cast<const engine::Object*>(nullptr));
+    ASSERT_TRUE(organ->organRender) << "the lump is made at once";
+    world.StepSeconds(11);  // up to 8 s before it grows, 91 steps of growth
+    ASSERT_TRUE(organ->isReady);
+    EXPECT_FLOAT_EQ(organ->organRender->transform()->localScale().x, organ->targetScale.x);
+    z->areas()->HitTestAreas(regrow->GetGlobalPosition(), 3, static_cast<const engine::Object*>(nullptr));
+    world.Step();
+    EXPECT_FALSE(z->body->GetComponent<game::OrganRegeneration>()) << "the reaction leaves";
+    bool bleeding = false;
+    for (game::SourceOfBlood* b : engine::FindObjectsOfType<game::SourceOfBlood>())
+        bleeding = bleeding || (b->gameObject()->name().find("regrowOrgan") != std::string::npos && b->lastActivationTime >= 0);
+    EXPECT_TRUE(bleeding) << "the lump's stump bleeds";
 }
 
 }  // namespace
