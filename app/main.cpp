@@ -1,5 +1,6 @@
 // The executable: command-line flags, window or headless, and the main loop.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/time/FrameTimes.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -168,6 +170,9 @@ int main(int argc, char** argv) {
     // The demo writes its own screenshots.
     const ShotPlan plan = demo ? ShotPlan{} : PlanShots(o, headless, frames);
     bool shotFailed = false;
+    // With --frames the run ends with the spread of its frame times, whatever scene it is in.
+    std::vector<double> frameMs;
+    if (o.frames > 0) frameMs.reserve(static_cast<size_t>(o.frames));
     for (int f = 1; (frames < 0 || f <= frames) && !engine::Application::quitRequested; ++f) {
         float dt = 1.0f / 60.0f;
         if (!headless) {
@@ -180,8 +185,11 @@ int main(int argc, char** argv) {
             dt = static_cast<float>(window.WaitFrame(fps));
             if (f == 1) dt = 1.0f / fps;
         }
+        const auto frameStart = std::chrono::steady_clock::now();
         engine::Engine::Get().Frame(dt);
         if (!headless) window.Present(engine::Graphics::framebuffer());
+        if (o.frames > 0)
+            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
 
         // The demo's level writes its own screenshots; the loading screen gets a few here.
         if (demo && engine::SceneManager::activeSceneName() == "Loading" && (f == 2 || f % 6 == 0) && f <= 30 &&
@@ -201,6 +209,9 @@ int main(int argc, char** argv) {
     engine::platform::SetUrlOpener(nullptr);
     engine::AudioMixer::Close();
     window.Close();
+    if (o.frames > 0) std::printf("%s\n", engine::FrameTimeSummary(frameMs).c_str());
+    // Screenshots are written off the frame loop: the run is done when they are on disk.
+    if (!engine::Graphics::FinishScreenshots()) shotFailed = true;
     std::puts(shotFailed ? "done, but some screenshots failed" : "done");
     return shotFailed ? 1 : 0;
 }

@@ -10,7 +10,7 @@
 //  - LevelFirstFrame: building the level scene and its first frame, each from a fresh world,
 //    the first time with no art made yet.
 //  - Screenshot: a screenshot of the level frame; "stall_ms" is the time the frame loop waits
-//    for it, "written_ms" the time until the file is on disk.
+//    for it, "written_ms" the time until the file is on disk (encoding and writing).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -161,7 +161,7 @@ void BM_Screenshot(benchmark::State& state) {
         const auto t0 = Clock::now();
         Graphics::SaveScreenshot(path);
         stallMs += MsSince(t0);
-        while (!std::filesystem::exists(path)) world.Step();
+        Graphics::FinishScreenshots();
         writtenMs += MsSince(t0);
     }
     const double n = static_cast<double>(state.iterations());

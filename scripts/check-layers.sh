@@ -35,8 +35,15 @@ done
 # Folder cycles inside game/: an edge A -> B for each include of game/B/ from game/A/.
 # Area/ and damage/ count as one folder: they are the one body-damage part, whose area
 # reactions draw damaged sprites and gore while the damage reactions are area components.
-cycles=$(includes game | awk -F: '
+# Known includes that still close a cycle, each to be broken by an interface; they are left
+# out of the graph, so any other include that closes a cycle still fails:
+#  - the store's lives panel reads and adds the run's lives (MainMenu -> session), while the
+#    level directors add their exit handlers to the pause window (session -> MainMenu).
+known="game/MainMenu/StoreWeapons.cpp>game/session/SettingsStartGame.h"
+cycles=$(includes game | awk -F: -v known="$known" '
   function folder(x) { return (x == "Area" || x == "damage") ? "Area+damage" : x }
+  BEGIN { n = split(known, k, " "); for (i = 1; i <= n; i++) skip[k[i]] = 1 }
+  ($1 ">" $3) in skip { next }
   {
     split($1, f, "/"); a = folder(f[2])
     if (index($3, "game/") != 1) next

@@ -11,10 +11,15 @@
 #include "engine/io/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/time/FrameTimes.h"
 #include "engine/time/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/Highscores/Highscores.h"
+#include "game/Highscores/SendHighscores.h"
+#include "game/MainMenu/GameResult.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/MainMenu/WeaponOfStore.h"
@@ -124,6 +129,69 @@ void EndDemo() {
     if (HeadlessDemo::quitAtEnd) Application::Quit();
 }
 
+// Back in the menu after the run: the result screen, its send button, the name "Headless" typed
+// into the form and sent; the demo ends on the reply (or when no reply comes in time) and says
+// whether the result went out or stays pending. True when done.
+bool SendResultFlow() {
+    static bool sent = false;
+    static int waited = 0;
+    if (g_menuFrames == 1) {
+        sent = false;
+        waited = 0;
+    }
+    if (g_menuFrames == 20) Shot("result");
+    if (g_menuFrames == 25) {
+        if (Button* b = FindButton("ResultSend")) {
+            b->Press();
+        } else {
+            // No result to show: the menu is the end.
+            Shot("menu-end");
+            return true;
+        }
+    }
+    if (g_menuFrames == 35) {
+        for (auto* f : FindObjectsOfType<game::SendHighscores>())
+            if (f->game == game::SendHighscores::gameMode && f->playerName) {
+                f->playerName->SetText("Headless");
+                break;
+            }
+    }
+    if (g_menuFrames == 38) {
+        Shot("send-form");
+        if (Button* b = FindButton("SendResultButton")) b->Press();
+        if (HeadlessDemo::print) std::printf("highscores: sending the result as \"Headless\"\n");
+        sent = true;
+        return false;
+    }
+    if (!sent) return false;
+    // The form's exchange has its own time-outs; this only bounds a demo that never hears back.
+    bool busy = false;
+    for (auto* f : FindObjectsOfType<game::SendHighscores>(true))
+        if (f->connect && !f->connect->isDone()) busy = true;
+    // An accepted result opens the table, which loads in turn.
+    for (auto* h : FindObjectsOfType<game::Highscores>())
+        if (h->connect && !h->connect->isDone()) busy = true;
+    if (busy && ++waited < 60 * 20) return false;
+    const std::string form = game::SendHighscores::gameMode.empty() ? LevelsSetup().mode : game::SendHighscores::gameMode;
+    const bool pending = game::SendHighscores::HasLater(form, "scores");
+    std::string shown;
+    for (auto* t : FindObjectsOfType<Text>())
+        if (t->gameObject()->name() == "Text" && t->transform()->parent() &&
+            t->transform()->parent()->gameObject()->name() == "Error")
+            shown = t->text();
+    for (char& c : shown)
+        if (c == '\n') c = ' ';
+    if (HeadlessDemo::print) {
+        if (!pending)
+            std::printf("highscores: sent as Headless, accepted; the table shows the player's row\n");
+        else
+            std::printf("highscores: not sent (%s); the result stays pending\n", shown.empty() ? "no reply" : shown.c_str());
+        std::fflush(stdout);
+    }
+    Shot(pending ? "send-error" : "highscores");
+    return true;
+}
+
 // True while the menu part handles the frame.
 bool MenuFlow(const std::string& scene) {
     if (!HeadlessDemo::menuFlow) return false;
@@ -138,10 +206,7 @@ bool MenuFlow(const std::string& scene) {
     ++g_menuFrames;
     if (scene == "Menu") {
         if (g_levelDone) {
-            if (g_menuFrames == 20) {
-                Shot("menu-end");
-                EndDemo();
-            }
+            if (SendResultFlow()) EndDemo();
             return true;
         }
         switch (g_menuFrames) {
@@ -319,6 +384,29 @@ void OnFrameEnd() {
             std::fflush(stdout);
         }
         if (HeadlessDemo::menuFlow) {
+            // A passed level leaves the run going; the demo ends it as its last life would, so
+            // the menu has a result to show and send. The level's kills and time were counted
+            // when it was passed.
+            if (game::SettingsStartGame::gameMode != game::SettingsStartGame::NONE &&
+                game::GameResult::parameters[0].IsEmpty()) {
+                game::SettingsStartGame::numLives = std::min(game::SettingsStartGame::numLives, 1);
+                game::SettingsStartGame::startTime = Time::unscaledTime;
+                game::ZombieInHome::kills = 0;
+                game::SettingsStartGame::GameOver(game::SettingsStartGame::scores(), 0, nullptr, nullptr);
+                if (HeadlessDemo::print) {
+                    auto value = [](const char* n) {
+                        const game::ParameterOfResult* e = game::GameResult::Find(n);
+                        return e ? e->value : std::string("-");
+                    };
+                    std::printf("run: the demo ends the run here: score %s, kills %s, time %s\n", value("scores").c_str(),
+                                value("kills").c_str(), value("timeLives").c_str());
+                }
+                // A game over goes straight to the menu (the start screen's menu button would
+                // drop the result that waits).
+                g_levelDone = true;
+                SceneManager::LoadScene("Menu");
+                return;
+            }
             // The start screen the level left for leads back to the menu, where the demo ends.
             g_levelDone = true;
             LeaveStartScreen();
@@ -404,18 +492,7 @@ std::string HeadlessDemo::GoreSummary() {
     return buf;
 }
 
-std::string HeadlessDemo::FrameTimeSummary() {
-    if (frameMs.empty()) return "frame times: none";
-    std::vector<double> v = frameMs;
-    std::sort(v.begin(), v.end());
-    auto pct = [&](double p) { return v[std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5))]; };
-    double sum = 0;
-    for (double d : v) sum += d;
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "frame times over %zu frames: mean %.2f ms, median %.2f, p90 %.2f, p99 %.2f, max %.2f",
-                  v.size(), sum / v.size(), pct(0.5), pct(0.9), pct(0.99), v.back());
-    return buf;
-}
+std::string HeadlessDemo::FrameTimeSummary() { return engine::FrameTimeSummary(frameMs); }
 
 void HeadlessDemo::Register() {
     static bool done = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/UI/ButtonsControll.h"
+#include "game/UI/DisplayFPS.h"
 #include "game/UI/TouchButton.h"
 #include "game/UI/TouchButtonPointer.h"
 #include "game/player/Player.h"
@@ -136,6 +137,13 @@ LevelControlsParts BuildLevelControls(RectTransform* canvas, game::Player* playe
     engine::Text* score = Counter("Scores", canvas, {0.5f, 1}, {0, -20}, engine::TextAnchor::UpperCenter, "0");
     engine::Text* damage = Counter("Damage", canvas, {0.5f, 1}, {0, -62}, engine::TextAnchor::UpperCenter, "");
     engine::Text* money = Counter("Money", canvas, {1, 1}, {-24, -20}, engine::TextAnchor::UpperRight, "$0");
+    // A small frame-rate read-out under the money; the run's average sent with a result is
+    // counted by it.
+    engine::Text* fps = Counter("FPS", canvas, {1, 1}, {-24, -64}, engine::TextAnchor::UpperRight, "");
+    fps->fontSize = 16;
+    fps->fontStyle = engine::FontStyle::Normal;
+    fps->color = Color::FromHex(0xe8dcc0, 0.5f);
+    fps->gameObject()->AddComponent<game::DisplayFPS>();
 
     parts.layout = canvas->gameObject()->AddComponent<game::ButtonsControll>();
     parts.layout->version = kControlsLayoutVersion;

@@ -4,6 +4,7 @@
 #include "content/art/UIArt.h"
 #include "content/audio/Sounds.h"
 #include "content/data/AdsSettings.h"
+#include "content/scenes/MenuHighscores.h"
 #include "content/scenes/MenuOptions.h"
 #include "content/scenes/MenuUI.h"
 #include "engine/core/Engine.h"
@@ -184,6 +185,7 @@ void BuildMenuScene() {
     menu->screenMainMenu = mainScreen;
     menu->textVersionGame = version;
     menu->quitGameButton = quit;
+    BuildMenuHighscores(canvas, mainScreen, menu);
     // The alternating layout: every second start and every return shows the other tip.
     Text* tipA = Label("TipA", main, {0.5f, 1}, {0.5f, 1}, {0, -78}, {1000, 26}, 20, TextAnchor::UpperCenter,
                        Tr(2106, "Escape pauses a level.", "Escape ставит уровень на паузу."), kDim);

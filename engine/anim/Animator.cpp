@@ -358,6 +358,9 @@ void Animator::Update(float dt) {
         gameObject()->SendMessage(e.e->functionName, e.e->parameter);
         if (!*life || im.generation != gen) return;
     }
+    // The list's storage goes back for the next frame.
+    evs.clear();
+    if (im.events.empty()) im.events.swap(evs);
 
     std::vector<Impl::Note> notes;
     notes.swap(im.notes);
@@ -395,6 +398,8 @@ void Animator::Update(float dt) {
             if (!call(i, run.state, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, i); })) return;
         }
     }
+    notes.clear();
+    if (im.notes.empty()) im.notes.swap(notes);
 }
 
 void Animator::UpdateAll(float dt) {

@@ -6,12 +6,37 @@
 #include <cmath>
 #include <mutex>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 namespace {
+
+#if defined(__linux__)
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// SDL reaches ALSA through the shared library, which prints its own lines for every probe of a
+// missing card. The library is loaded once here (SDL then gets the same copy) and its messages
+// go nowhere; the caller says in one line when the game plays silently.
+void QuietSoundLibrary() {
+#if defined(__linux__)
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaMessage);
+    // Kept loaded for the process, so the handler stays in place.
+#endif
+}
 
 struct Device {
     SDL_AudioDeviceID id = 0;
@@ -104,6 +129,7 @@ void AudioMixer::Mix(std::vector<Voice>& voices, float master, bool paused, int 
 bool AudioMixer::OpenDevice() {
     Device& d = D();
     if (d.id) return true;
+    QuietSoundLibrary();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         d.ownSubsystem = true;

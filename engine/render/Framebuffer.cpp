@@ -41,30 +41,67 @@ void Framebuffer::SetPixel(int x, int y, Color32 c) {
                                                     (static_cast<uint32_t>(c.a) << 24);
 }
 
-std::vector<uint8_t> Framebuffer::EncodeToPNG(bool withAlpha) const {
-    if (px_.empty()) return {};
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    img.width = static_cast<png_uint_32>(w_);
-    img.height = static_cast<png_uint_32>(h_);
-    img.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb;
-    const void* data = px_.data();
-    if (!withAlpha) {
-        rgb.resize(px_.size() * 3);
-        for (size_t i = 0; i < px_.size(); ++i) {
-            rgb[i * 3] = static_cast<uint8_t>(px_[i]);
-            rgb[i * 3 + 1] = static_cast<uint8_t>(px_[i] >> 8);
-            rgb[i * 3 + 2] = static_cast<uint8_t>(px_[i] >> 16);
-        }
-        data = rgb.data();
+namespace {
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+void NoFlush(png_structp) {}
+void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// One pass of libpng over rows already in its byte order, with the cheapest filter and zlib
+// level (a frame is mostly flat colour, which they still pack well). Only plain data lives
+// here, so the jump back on an error skips no destructor.
+bool WritePng(std::vector<uint8_t>* out, const uint8_t* rows, int w, int h, bool withAlpha) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
     }
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&img, nullptr, &size, 0, data, 0, nullptr)) return {};
-    std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&img, out.data(), &size, 0, data, 0, nullptr)) return {};
-    out.resize(size);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, AppendBytes, NoFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    const size_t stride = static_cast<size_t>(w) * (withAlpha ? 4 : 3);
+    for (int y = 0; y < h; ++y) png_write_row(png, rows + stride * static_cast<size_t>(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Framebuffer::EncodeToPNG(bool withAlpha) const {
+    return EncodePixelsToPNG(px_, w_, h_, withAlpha);
+}
+
+std::vector<uint8_t> Framebuffer::EncodePixelsToPNG(const std::vector<uint32_t>& px, int w, int h, bool withAlpha) {
+    if (px.empty() || w <= 0 || h <= 0 || px.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return {};
+    std::vector<uint8_t> bytes;
+    const uint8_t* rows = reinterpret_cast<const uint8_t*>(px.data());  // RGBA in memory order already
+    if (!withAlpha) {
+        bytes.resize(px.size() * 3);
+        for (size_t i = 0; i < px.size(); ++i) {
+            bytes[i * 3] = static_cast<uint8_t>(px[i]);
+            bytes[i * 3 + 1] = static_cast<uint8_t>(px[i] >> 8);
+            bytes[i * 3 + 2] = static_cast<uint8_t>(px[i] >> 16);
+        }
+        rows = bytes.data();
+    }
+    std::vector<uint8_t> out;
+    out.reserve(px.size() / 2);
+    if (!WritePng(&out, rows, w, h, withAlpha)) return {};
     return out;
 }
 

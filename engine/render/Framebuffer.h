@@ -30,6 +30,8 @@ public:
 
     // PNG of the frame; `withAlpha` false writes RGB.
     std::vector<uint8_t> EncodeToPNG(bool withAlpha = false) const;
+    // The same for a copy of a frame's pixels, w * h of them; empty when they do not fit.
+    static std::vector<uint8_t> EncodePixelsToPNG(const std::vector<uint32_t>& px, int w, int h, bool withAlpha);
     bool SavePNG(const std::string& path, bool withAlpha = false) const;
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/ScreenshotWriter.h"
 #include "engine/render/SortKey.h"
 
 namespace engine {
@@ -181,7 +182,12 @@ void Graphics::RenderFrame() {
     onFrameRendered.Invoke(fb);
 }
 
-bool Graphics::SaveScreenshot(const std::string& path) { return framebuffer().SavePNG(path, false); }
+bool Graphics::SaveScreenshot(const std::string& path) {
+    const Framebuffer& fb = framebuffer();
+    return ScreenshotWriter::Queue(path, fb.pixels(), fb.width(), fb.height());
+}
+
+bool Graphics::FinishScreenshots() { return ScreenshotWriter::Finish(); }
 
 void Graphics::Install(Engine& e) {
     e.AddHook(Phase::Render, [] { RenderFrame(); });

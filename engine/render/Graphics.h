@@ -52,8 +52,11 @@ public:
     // World to screen-pixel matrix of a camera for the current frame size.
     static Matrix2D WorldToScreenMatrix(const Camera& cam, int w, int h);
 
-    // The last rendered frame as PNG (RGB); false on failure.
+    // The last rendered frame as PNG (RGB), written by a worker thread: the frame loop only
+    // copies the frame. False when the folder is not there; FinishScreenshots waits for the
+    // files and tells whether every one was written.
     static bool SaveScreenshot(const std::string& path);
+    static bool FinishScreenshots();
     // After each rendered frame (window presentation, screenshots).
     static inline Event<const Framebuffer&> onFrameRendered;
 

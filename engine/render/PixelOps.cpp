@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
 namespace engine::pixel {
 
 Tint MakeTint(Color c) {
@@ -313,6 +316,103 @@ ZS_AVX2 void LerpAcross(uint32_t* out, int n, const uint32_t* p, int32_t U, int3
         const __m256i hi = Mix16(_mm256_unpackhi_epi8(A, zero), _mm256_unpackhi_epi8(B, zero), _mm256_shuffle_epi8(w, spreadHi));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
         Uv = _mm256_add_epi32(Uv, dU8);
+    }
+}
+
+// FloorInt of Shader.cpp on eight floats: toward zero, one less where that went up. Values out
+// of int range come out as 0x80000000, which the callers' range checks turn away.
+ZS_AVX2 inline __m256i FloorInt8(__m256 f) {
+    const __m256i i = _mm256_cvttps_epi32(f);
+    const __m256 up = _mm256_cmp_ps(_mm256_cvtepi32_ps(i), f, _CMP_GT_OQ);
+    return _mm256_add_epi32(i, _mm256_castps_si256(up));  // true lanes are -1
+}
+
+// One 8-bit channel of eight packed pixels as floats.
+ZS_AVX2 inline __m256 Channel8(__m256i p, int shift) {
+    return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, shift), _mm256_set1_epi32(255)));
+}
+
+// min(max(x, 0), 1) * 255, as PremulColorFast levels a channel.
+ZS_AVX2 inline __m256 Level8(__m256 x) {
+    return _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(1.0f)), _mm256_set1_ps(255.0f));
+}
+
+// Wrap of Shader.cpp for v in [-1, size]: repeat takes the texel across, the other modes the
+// edge texel.
+ZS_AVX2 inline __m256i WrapNear(__m256i v, __m256i size, bool repeat) {
+    const __m256i below = _mm256_cmpgt_epi32(_mm256_setzero_si256(), v);
+    const __m256i above = _mm256_cmpgt_epi32(v, _mm256_sub_epi32(size, _mm256_set1_epi32(1)));
+    const __m256i last = _mm256_sub_epi32(size, _mm256_set1_epi32(1));
+    const __m256i lo = repeat ? last : _mm256_setzero_si256(), hi = repeat ? _mm256_setzero_si256() : last;
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(v, lo, below), hi, above);
+}
+
+ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint) {
+    const Texture2D::Device& d = tex->device();
+    const uint32_t* px = d.premul.data();
+    const __m256 fw = _mm256_set1_ps(static_cast<float>(d.width)), fh = _mm256_set1_ps(static_cast<float>(d.height));
+    const __m256 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 k255 = _mm256_set1_ps(255.0f);
+    const __m256 tr = _mm256_set1_ps(tint.r), tg = _mm256_set1_ps(tint.g), tb = _mm256_set1_ps(tint.b),
+                 ta = _mm256_set1_ps(tint.a);
+    const __m256i iw = _mm256_set1_epi32(d.width), ih = _mm256_set1_epi32(d.height);
+    const bool repeat = tex->wrapMode() == TextureWrapMode::Repeat;
+    const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < n; i += 8) {
+        const __m256 fx = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(u + i), fw), half);
+        const __m256 fy = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(v + i), fh), half);
+        const __m256i x0 = FloorInt8(fx), y0 = FloorInt8(fy);
+        // Lanes of the span whose four texels are at most one texel outside the texture, there
+        // wrapped or clamped as the texture's wrap mode says (as SampleTexture's Wrap does for
+        // these); the others go one by one.
+        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), iota);
+        const __m256i okx = _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(iw, x0));
+        const __m256i oky = _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(ih, y0));
+        const __m256i ok = _mm256_and_si256(live, _mm256_and_si256(okx, oky));
+        const __m256i x1 = _mm256_add_epi32(x0, _mm256_set1_epi32(1)), y1 = _mm256_add_epi32(y0, _mm256_set1_epi32(1));
+        const __m256i xa = _mm256_and_si256(WrapNear(x0, iw, repeat), ok), xb = _mm256_and_si256(WrapNear(x1, iw, repeat), ok);
+        const __m256i ya = _mm256_and_si256(WrapNear(y0, ih, repeat), ok), yb = _mm256_and_si256(WrapNear(y1, ih, repeat), ok);
+        const int* base = reinterpret_cast<const int*>(px);
+        const __m256i ra = _mm256_mullo_epi32(ya, iw), rb = _mm256_mullo_epi32(yb, iw);
+        const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xa), 4);
+        const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xb), 4);
+        const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xa), 4);
+        const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xb), 4);
+        const __m256 tx = _mm256_sub_ps(fx, _mm256_cvtepi32_ps(x0)), ty = _mm256_sub_ps(fy, _mm256_cvtepi32_ps(y0));
+        const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
+        const __m256 w0 = _mm256_mul_ps(ux, uy), w1 = _mm256_mul_ps(tx, uy), w2 = _mm256_mul_ps(ux, ty),
+                     w3 = _mm256_mul_ps(tx, ty);
+        __m256 c[4];
+        for (int ch = 0; ch < 4; ++ch) {
+            __m256 acc = _mm256_add_ps(zero, _mm256_mul_ps(w0, Channel8(p00, 8 * ch)));
+            acc = _mm256_add_ps(acc, _mm256_mul_ps(w1, Channel8(p10, 8 * ch)));
+            acc = _mm256_add_ps(acc, _mm256_mul_ps(w2, Channel8(p01, 8 * ch)));
+            c[ch] = _mm256_add_ps(acc, _mm256_mul_ps(w3, Channel8(p11, 8 * ch)));
+        }
+        // Straight colour (clear where nothing is covered), times the tint.
+        const __m256 covered = _mm256_cmp_ps(c[3], zero, _CMP_GT_OQ);
+        const __m256 inv = _mm256_div_ps(one, c[3]);
+        const __m256 r = _mm256_and_ps(_mm256_mul_ps(_mm256_mul_ps(c[0], inv), tr), covered);
+        const __m256 g = _mm256_and_ps(_mm256_mul_ps(_mm256_mul_ps(c[1], inv), tg), covered);
+        const __m256 b = _mm256_and_ps(_mm256_mul_ps(_mm256_mul_ps(c[2], inv), tb), covered);
+        const __m256 a = _mm256_and_ps(_mm256_mul_ps(_mm256_div_ps(c[3], k255), ta), covered);
+        // PremulColorFast.
+        const __m256 ac = _mm256_blendv_ps(_mm256_blendv_ps(a, zero, _mm256_cmp_ps(a, zero, _CMP_LT_OQ)), one,
+                                           _mm256_cmp_ps(a, one, _CMP_GT_OQ));
+        const __m256 la = Level8(ac);
+        const __m256i qr = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(r, ac)), la));
+        const __m256i qg = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(g, ac)), la));
+        const __m256i qb = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(b, ac)), la));
+        const __m256i qa = _mm256_cvtps_epi32(la);
+        const __m256i packed = _mm256_or_si256(_mm256_or_si256(qr, _mm256_slli_epi32(qg, 8)),
+                                               _mm256_or_si256(_mm256_slli_epi32(qb, 16), _mm256_slli_epi32(qa, 24)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
+        int rest = ~_mm256_movemask_ps(_mm256_castsi256_ps(ok)) & ((1 << std::min(8, n - i)) - 1);
+        while (rest) {
+            const int k = __builtin_ctz(static_cast<unsigned>(rest));
+            rest &= rest - 1;
+            out[i + k] = PremulColorFast(ShaderContext::SampleTexture(tex, {u[i + k], v[i + k]}) * tint);
+        }
     }
 }
 

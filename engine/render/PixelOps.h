@@ -17,6 +17,10 @@
 
 #include "engine/math/Color.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace engine::pixel {
 
 // ---- 8-bit pixel arithmetic on packed RGBA (r in the low byte) ----
@@ -120,6 +124,12 @@ ZS_AVX2 void LerpRows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n
 // in p's valid range and that |dU| is under one texel, so that eight pixels reach at most eight
 // texels; p is readable eight texels past the last one read.
 ZS_AVX2 void LerpAcross(uint32_t* out, int n, const uint32_t* p, int32_t U, int32_t dU);
+
+// PremulColorFast(ShaderContext::SampleTexture(tex, {u[i], v[i]}) * tint) for i in [0, n), for
+// a bilinear texture: eight pixels at a time where all four texels lie inside the texture, the
+// others one by one through SampleTexture itself; the same operations in the same order, so
+// the same bits. u and v are readable to n + 7.
+ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint);
 
 }  // namespace avx2
 #endif

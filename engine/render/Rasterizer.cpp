@@ -84,6 +84,7 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
     const Shader* shader = mat ? mat->shader() : nullptr;
     PixelFunction pixelFn;
     ShaderContext ctx;
+    static ShaderPlainOutside plainOut;  // main thread only; its list kept from quad to quad
     DMat devToWorld;
     if (shader && shader->begin) {
         ctx.material = mat;
@@ -93,10 +94,18 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         ctx.tint = it.color;
         ctx.flipX = it.flipX;
         ctx.flipY = it.flipY;
+        plainOut.active = false;
+        plainOut.regions.clear();
+        ctx.plainOutside = &plainOut;
         pixelFn = shader->begin(ctx);
         if (!pixelFn) return;
         if (!worldToDev.Invert(devToWorld)) return;
     }
+#if ZS_RENDER_AVX2 && defined(__SSE2__)
+    // The shader's plain part done here: a bilinear texture sampled eight pixels at a time.
+    const bool plainSpans = pixelFn && plainOut.active && dev && dev->width >= 2 && dev->height >= 2 &&
+                            it.texture->filterMode() != FilterMode::Point && HasAvx2();
+#endif
 
     const Tint tint = MakeTint(tintColor);
     if (!pixelFn && tint.f[3] == 0) return;
@@ -113,6 +122,16 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
     // The mixed row has a spare texel before it and sixteen after it.
     uint32_t* buf = RowBuffer(static_cast<size_t>(W) + static_cast<size_t>(span) + 32);
     uint32_t* mixed = buf + W + 8;
+#if ZS_RENDER_AVX2
+    // The shader's plain part: uv of the row's pixels, and which of them the shader drew.
+    static std::vector<float> uvBuf;
+    static std::vector<uint32_t> nearBuf;
+    static uint32_t nearMark = 1;
+    if (uvBuf.size() < 2 * (static_cast<size_t>(W) + 8)) uvBuf.resize(2 * (static_cast<size_t>(W) + 8));
+    if (nearBuf.size() < static_cast<size_t>(W)) nearBuf.assign(static_cast<size_t>(W), 0u);
+    float* uvRow = uvBuf.data();
+    uint32_t* near = nearBuf.data();
+#endif
 #if ZS_RENDER_AVX2
     const bool avx2 = HasAvx2();
     // Nearest walks go in 32-bit lanes when every step fits. Pixel centres lie inside the quad,
@@ -163,6 +182,42 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             const __m128d tS = _mm_set_pd(invH, invW);
             const __m128d wA = _mm_set_pd(devToWorld.b, devToWorld.a), wR = _mm_set_pd(ry, rx);
             const __m128d wT = _mm_set_pd(devToWorld.ty, devToWorld.tx);
+#if ZS_RENDER_AVX2
+            if (plainSpans) {
+                float* fu = uvRow;
+                float* fv = uvRow + W + 8;
+                double x = px0 + 0.5;
+                for (int i = 0; i < n; ++i, x += 1.0) {
+                    const __m128 uv = _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(tA, _mm_set1_pd(x)), tR), tT), tS));
+                    fu[i] = _mm_cvtss_f32(uv);
+                    fv[i] = _mm_cvtss_f32(_mm_shuffle_ps(uv, uv, 1));
+                }
+                avx2::SampleTintSpan(buf, fu, fv, n, it.texture, plainOut.tint);
+                // The pixels near a region (the margin is far above the rounding of uv) go
+                // through the shader's own function.
+                constexpr float kMargin = 1e-4f;
+                for (const Rect& r : plainOut.regions) {
+                    const float x0 = r.x - kMargin, x1 = r.x + r.width + kMargin;
+                    const float y0 = r.y - kMargin, y1 = r.y + r.height + kMargin;
+                    for (int i = 0; i < n; ++i) {
+                        if (!(fu[i] > x0 && fu[i] < x1 && fv[i] > y0 && fv[i] < y1) || near[i] == nearMark) continue;
+                        near[i] = nearMark;
+                        const __m128d X = _mm_set1_pd(px0 + 0.5 + i);
+                        const __m128 wp = _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(wA, X), wR), wT));
+                        in.uv = {fu[i], fv[i]};
+                        in.world = {_mm_cvtss_f32(wp), _mm_cvtss_f32(_mm_shuffle_ps(wp, wp, 1))};
+                        in.screenX = px0 + i;
+                        buf[i] = PremulColorFast(pixelFn(in));
+                    }
+                }
+                if (++nearMark == 0) {
+                    std::fill(near, near + W, 0u);
+                    nearMark = 1;
+                }
+                BlendRow(out, buf, n);
+                continue;
+            }
+#endif
             double x = px0 + 0.5;  // whole numbers and a half: exact as it steps
             for (int i = 0; i < n; ++i, x += 1.0) {
                 const __m128d X = _mm_set1_pd(x);
@@ -207,29 +262,29 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             // side standing in for the clamps: every read column then lies in [-1, span].
             const int64_t Urel = U - (int64_t{ix0} << 16);
             const int jlo = static_cast<int>(std::min(U, Uend) >> 16) - ix0, jhi = static_cast<int>(std::max(U, Uend) >> 16) + 1 - ix0;
+            bool mixedInVectors = false;
             if (avx2 && jlo >= -1 && jhi <= span && fits(Urel) && fits(Urel + dU * (n + 7))) {
                 const int m0 = std::max(jlo, 0), m1 = std::min(jhi, span - 1);
                 avx2::LerpRows(mixed + m0, ra + ix0 + m0, rb + ix0 + m0, m1 - m0 + 1, wy);
                 mixed[-1] = mixed[0];
                 mixed[span] = mixed[span - 1];
                 avx2::LerpAcross(buf, n, mixed, static_cast<int32_t>(Urel), static_cast<int32_t>(dU));
-                if (opaque && tint.white) std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
-                else if (opaque) {
-                    TintRow(buf, n, tint);
-                    std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
-                } else BlendSpan(out, buf, n, tint, buf);
-                continue;
+                mixedInVectors = true;
+            }
+            if (!mixedInVectors) {
+#endif
+                const int k0 = std::clamp(static_cast<int>(std::min(U, Uend) >> 16), ix0, ix1 - 1) - ix0;
+                const int k1 = std::clamp(static_cast<int>((std::max(U, Uend) >> 16) + 1), ix0, ix1 - 1) - ix0;
+                for (int k = k0; k <= k1; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);
+                for (int i = 0; i < n; ++i, U += dU) {
+                    const int x0 = static_cast<int>(U >> 16);
+                    const uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
+                    const int xa = std::clamp(x0, ix0, ix1 - 1) - ix0, xb = std::clamp(x0 + 1, ix0, ix1 - 1) - ix0;
+                    buf[i] = Lerp32(mixed[xa], mixed[xb], wx);
+                }
+#if ZS_RENDER_AVX2
             }
 #endif
-            const int k0 = std::clamp(static_cast<int>(std::min(U, Uend) >> 16), ix0, ix1 - 1) - ix0;
-            const int k1 = std::clamp(static_cast<int>((std::max(U, Uend) >> 16) + 1), ix0, ix1 - 1) - ix0;
-            for (int k = k0; k <= k1; ++k) mixed[k] = Lerp32(ra[ix0 + k], rb[ix0 + k], wy);
-            for (int i = 0; i < n; ++i, U += dU) {
-                const int x0 = static_cast<int>(U >> 16);
-                const uint32_t wx = static_cast<uint32_t>(((U & 0xFFFF) + 128) >> 8);
-                const int xa = std::clamp(x0, ix0, ix1 - 1) - ix0, xb = std::clamp(x0 + 1, ix0, ix1 - 1) - ix0;
-                buf[i] = Lerp32(mixed[xa], mixed[xb], wx);
-            }
             if (opaque && tint.white) std::memcpy(out, buf, sizeof(uint32_t) * static_cast<size_t>(n));
             else if (opaque) {
                 TintRow(buf, n, tint);

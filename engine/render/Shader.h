@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
 
@@ -38,6 +39,16 @@ struct PixelInput {
 
 using PixelFunction = std::function<Color(const PixelInput&)>;
 
+// What a shader's `begin` may tell the rasteriser: outside the rectangles listed here (in uv,
+// 0..1 across the texture) its per-pixel function returns exactly Sample(uv) * tint, so the
+// rasteriser computes those pixels itself, many at a time, and calls the function only inside
+// them.
+struct ShaderPlainOutside {
+    bool active = false;
+    Color tint = Color::white();
+    std::vector<Rect> regions;  // x, y, width, height in uv
+};
+
 struct ShaderContext {
     const Material* material = nullptr;   // never null while drawing
     const Texture2D* texture = nullptr;   // the quad's texture (may be null: plain colour)
@@ -45,6 +56,8 @@ struct ShaderContext {
     const Renderer* renderer = nullptr;   // the renderer, when one drew it
     Color tint = Color::white();          // the renderer's / item's colour
     bool flipX = false, flipY = false;
+    // Offered by the rasteriser (null elsewhere): see ShaderPlainOutside.
+    ShaderPlainOutside* plainOutside = nullptr;
 
     // The quad's texture at uv (uploaded pixels, straight alpha, the texture's filter and wrap
     // mode); white without a texture.

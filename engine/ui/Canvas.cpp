@@ -74,13 +74,21 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
     std::vector<Canvas*> out;
+    RootCanvasesInOrder(out);
+    return out;
+}
+
+void Canvas::RootCanvasesInOrder(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Enabled())
         if (c->gameObject()->activeInHierarchy() && c->enabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    // By sorting order, then creation: an insertion sort, stable and without a scratch buffer.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationIndex() < b->creationIndex();
-    });
-    return out;
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 float CanvasScaler::ComputeScale(float w, float h) const {

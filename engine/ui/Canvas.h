@@ -36,6 +36,8 @@ public:
 
     // Enabled root canvases on active objects, in draw order.
     static std::vector<Canvas*> RootCanvasesInOrder();
+    // The same into `out`, reusing its storage.
+    static void RootCanvasesInOrder(std::vector<Canvas*>& out);
     uint64_t creationIndex() const { return creationIndex_; }
 
 private:

@@ -37,28 +37,40 @@ void Walk(GameObject* g, CanvasGroup::State st, Rect clip, bool clipped, std::ve
     }
     for (auto& c : g->components())
         if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled()) out.push_back({gr, st, clip, clipped});
-    const auto children = g->transform()->children();
-    for (Transform* ch : children) Walk(ch->gameObject(), st, clip, clipped, out);
+    for (Transform* ch : g->transform()->children()) Walk(ch->gameObject(), st, clip, clipped, out);
 }
 
 }  // namespace
 
 std::vector<GraphicEntry> CollectGraphics(Canvas* canvas) {
     std::vector<GraphicEntry> out;
-    if (canvas && canvas->gameObject()->activeInHierarchy()) Walk(canvas->gameObject(), {}, {}, false, out);
+    CollectGraphics(canvas, out);
     return out;
 }
 
+void CollectGraphics(Canvas* canvas, std::vector<GraphicEntry>& out) {
+    out.clear();
+    if (canvas && canvas->gameObject()->activeInHierarchy()) Walk(canvas->gameObject(), {}, {}, false, out);
+}
+
 void FitCanvases() {
-    for (Canvas* c : Canvas::RootCanvasesInOrder()) c->FitToScreen();
+    static std::vector<Canvas*> canvases;  // kept from frame to frame (main thread only)
+    Canvas::RootCanvasesInOrder(canvases);
+    for (Canvas* c : canvases) c->FitToScreen();
 }
 
 void DrawCanvases(Framebuffer& fb) {
     FitCanvases();
-    std::vector<DrawItem> items;
-    for (Canvas* c : Canvas::RootCanvasesInOrder()) {
+    // Kept from frame to frame (main thread only), so that a steady frame allocates nothing.
+    static std::vector<Canvas*> canvases;
+    static std::vector<GraphicEntry> entries;
+    static std::vector<DrawItem> items;
+    static std::vector<const DrawItem*> ptrs;
+    Canvas::RootCanvasesInOrder(canvases);
+    for (Canvas* c : canvases) {
         items.clear();
-        for (const GraphicEntry& e : CollectGraphics(c)) {
+        CollectGraphics(c, entries);
+        for (const GraphicEntry& e : entries) {
             if (e.clipped && (e.clip.width <= 0 || e.clip.height <= 0)) continue;
             if (e.group.alpha <= 0) continue;
             UIDrawContext ctx;
@@ -66,8 +78,7 @@ void DrawCanvases(Framebuffer& fb) {
             ctx.clip = e.clipped ? e.clip : Rect{};
             e.graphic->Populate(items, ctx);
         }
-        std::vector<const DrawItem*> ptrs;
-        ptrs.reserve(items.size());
+        ptrs.clear();
         for (auto& it : items) ptrs.push_back(&it);
         // UI space is screen pixels from the bottom-left; the rasteriser's rows run top down.
         Graphics::DrawItems(ptrs, Matrix2D{1, 0, 0, -1, 0, static_cast<float>(fb.height())}, fb);

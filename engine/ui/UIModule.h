@@ -26,6 +26,8 @@ struct GraphicEntry {
 };
 // The enabled graphics on active objects below a canvas, in draw order.
 std::vector<GraphicEntry> CollectGraphics(Canvas* canvas);
+// The same into `out`, reusing its storage.
+void CollectGraphics(Canvas* canvas, std::vector<GraphicEntry>& out);
 
 // Fits every root canvas to the current screen size.
 void FitCanvases();

@@ -131,7 +131,11 @@ void Highscores::Wire() {
         buttonOpen->onClick.RemoveOwner(this);
         buttonOpen->onClick.Add([this] { OnClickOpen(); }, this);
     }
-    if (buttonShow) buttonShow->SetListenerPointerDown([this](TouchButtonPointer*) { ShowAsInsert(); });
+    if (buttonShow) {
+        // Tabs may share one show button (the days choice), so each adds its own listener.
+        buttonShow->pointerDown.RemoveOwner(this);
+        buttonShow->pointerDown.Add([this](const engine::PointerEventData&) { ShowAsInsert(); }, this);
+    }
     if (buttonLoad) {
         buttonLoad->onClick.RemoveOwner(this);
         buttonLoad->onClick.Add([this] { OnClickLoad(); }, this);

@@ -13,15 +13,9 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Highscores/IScreenNewVersionListener.h"
 
 namespace game {
-
-class IScreenNewVersionListener {
-public:
-    virtual ~IScreenNewVersionListener() = default;
-    virtual void OnShowNewVersion() = 0;
-    virtual void OnCloseNewVersion() = 0;
-};
 
 class ScreenNewVersion : public engine::Component {
     ZS_COMPONENT(ScreenNewVersion)

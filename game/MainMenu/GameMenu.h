@@ -15,11 +15,12 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Highscores/IScreenNewVersionListener.h"
 #include "game/UI/ScreenMenu.h"
 
 namespace game {
 
-class GameMenu : public engine::Component, public IScreenMenuListener {
+class GameMenu : public engine::Component, public IScreenMenuListener, public IScreenNewVersionListener {
     ZS_COMPONENT(GameMenu)
 public:
     enum class FirstChoice { ResultScreen, SubmissionForm, MainMenu, Nothing };
@@ -46,8 +47,8 @@ public:
 
     void OnShowScreenMenu(ScreenMenu* screen) override;
     void OnHideScreenMenu(ScreenMenu* screen) override;
-    void OnShowNewVersion();
-    void OnCloseNewVersion();
+    void OnShowNewVersion() override;
+    void OnCloseNewVersion() override;
     void Quit();
     void LoadScene(const std::string& sceneName);
     void SceneReset();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/render/Shader.h"
 #include "game/damage/SpriteHoles.h"
@@ -21,63 +20,94 @@ struct Slot {
     float reach;            // half of the larger picture: pixels farther away are untouched
 };
 
+// What the pixel function of one quad reads. The rasteriser uses a quad's function before
+// it begins the next quad, so a small ring of these serves without a heap allocation per quad
+// (the function itself then holds only two pointers).
+struct QuadState {
+    const engine::ShaderContext* ctx = nullptr;
+    Slot slots[SpriteHoles::kMaxSlot + 1];
+    int count = 0;
+    const engine::Texture2D* hole = nullptr;
+    const engine::Texture2D* blood = nullptr;
+    float Wm = 1, Hm = 1;
+    Color tint;
+};
+
+Color Shade(const QuadState& q, const engine::PixelInput& in) {
+    Color c = q.ctx->Sample(in.uv) * q.tint;
+    if (c.a <= 0 || q.count == 0) return c;
+    const float x = in.uv.x * q.Wm, y = in.uv.y * q.Hm;
+    float cut = 0;
+    for (int k = 0; k < q.count; ++k) {
+        const Slot& s = q.slots[k];
+        const float dx = x - s.cx, dy = y - s.cy;
+        if (std::fabs(dx) >= s.reach || std::fabs(dy) >= s.reach) continue;
+        if (s.bloodSide > 0 && std::fabs(dx) < s.bloodSide * 0.5f && std::fabs(dy) < s.bloodSide * 0.5f) {
+            const Color b = engine::ShaderContext::SampleTexture(
+                q.blood, {0.5f + s.bsx * dx / s.bloodSide, 0.5f + s.bsy * dy / s.bloodSide});
+            const float k2 = engine::Mathf::Clamp01(b.a);
+            c = {c.r + (b.r - c.r) * k2, c.g + (b.g - c.g) * k2, c.b + (b.b - c.b) * k2, c.a};
+        }
+        if (s.holeSide > 0 && std::fabs(dx) < s.holeSide * 0.5f && std::fabs(dy) < s.holeSide * 0.5f) {
+            const Color h = engine::ShaderContext::SampleTexture(
+                q.hole, {0.5f + s.hsx * dx / s.holeSide, 0.5f + s.hsy * dy / s.holeSide});
+            cut = std::max(cut, h.a);
+        }
+    }
+    c.a *= 1.0f - engine::Mathf::Clamp01(cut);
+    return c;
+}
+
 engine::PixelFunction Begin(const engine::ShaderContext& ctx) {
+    static QuadState ring[8];
+    static unsigned next = 0;
+    QuadState& q = ring[next++ % 8];
     const engine::Material& m = *ctx.material;
-    const engine::Texture2D* hole = m.GetTexture("_HoleTex");
-    const engine::Texture2D* blood = m.GetTexture("_BloodTex");
+    q.ctx = &ctx;
+    q.hole = m.GetTexture("_HoleTex");
+    q.blood = m.GetTexture("_BloodTex");
     const int texW = ctx.texture ? ctx.texture->device().width : 1;
     const int texH = ctx.texture ? ctx.texture->device().height : 1;
     // Slot centres are texture coordinates; distances are in the material's pixel units.
-    const float Wm = m.GetFloat("_WidthMainTex") > 0 ? m.GetFloat("_WidthMainTex") : static_cast<float>(texW);
-    const float Hm = m.GetFloat("_HeightMainTex") > 0 ? m.GetFloat("_HeightMainTex") : static_cast<float>(texH);
+    q.Wm = m.GetFloat("_WidthMainTex") > 0 ? m.GetFloat("_WidthMainTex") : static_cast<float>(texW);
+    q.Hm = m.GetFloat("_HeightMainTex") > 0 ? m.GetFloat("_HeightMainTex") : static_cast<float>(texH);
     const float widthHole = m.GetFloat("_WidthHoleTex");
-    const float holeW = hole && hole->device().width > 0 ? static_cast<float>(hole->device().width) : 0.0f;
-    const float bloodW = blood && blood->device().width > 0 ? static_cast<float>(blood->device().width) : 0.0f;
+    const float holeW = q.hole && q.hole->device().width > 0 ? static_cast<float>(q.hole->device().width) : 0.0f;
+    const float bloodW = q.blood && q.blood->device().width > 0 ? static_cast<float>(q.blood->device().width) : 0.0f;
     // The blood picture keeps its size relative to the hole picture.
     const float bloodScale = holeW > 0 ? widthHole / holeW : 1.0f;
 
-    std::vector<Slot> slots;
+    q.count = 0;
     for (int k = 0; k <= SpriteHoles::kMaxSlot; ++k) {
         const engine::MaterialValue* v = m.Find(SpriteHoles::SlotName(k));
         if (!v) break;
         const engine::Vector4* s = std::get_if<engine::Vector4>(v);
         if (!s || (s->x == 0 && s->y == 0)) continue;
         Slot sl;
-        sl.cx = s->x * Wm;
-        sl.cy = s->y * Hm;
-        sl.holeSide = hole ? widthHole * std::fabs(s->z) : 0.0f;
-        sl.bloodSide = blood ? bloodW * bloodScale * std::fabs(s->w) : 0.0f;
+        sl.cx = s->x * q.Wm;
+        sl.cy = s->y * q.Hm;
+        sl.holeSide = q.hole ? widthHole * std::fabs(s->z) : 0.0f;
+        sl.bloodSide = q.blood ? bloodW * bloodScale * std::fabs(s->w) : 0.0f;
         sl.hsx = s->z < 0 ? -1.0f : 1.0f;
         sl.hsy = s->w < 0 ? -1.0f : 1.0f;
         sl.bsx = sl.hsy;
         sl.bsy = sl.hsx;
         sl.reach = std::max(sl.holeSide, sl.bloodSide) * 0.5f;
-        if (sl.reach > 0) slots.push_back(sl);
+        if (sl.reach > 0) q.slots[q.count++] = sl;
     }
-    const Color tint = ctx.tint * m.color();
-    return [&ctx, slots = std::move(slots), hole, blood, Wm, Hm, tint](const engine::PixelInput& in) -> Color {
-        Color c = ctx.Sample(in.uv) * tint;
-        if (c.a <= 0 || slots.empty()) return c;
-        const float x = in.uv.x * Wm, y = in.uv.y * Hm;
-        float cut = 0;
-        for (const Slot& s : slots) {
-            const float dx = x - s.cx, dy = y - s.cy;
-            if (std::fabs(dx) >= s.reach || std::fabs(dy) >= s.reach) continue;
-            if (s.bloodSide > 0 && std::fabs(dx) < s.bloodSide * 0.5f && std::fabs(dy) < s.bloodSide * 0.5f) {
-                const Color b = engine::ShaderContext::SampleTexture(
-                    blood, {0.5f + s.bsx * dx / s.bloodSide, 0.5f + s.bsy * dy / s.bloodSide});
-                const float k = engine::Mathf::Clamp01(b.a);
-                c = {c.r + (b.r - c.r) * k, c.g + (b.g - c.g) * k, c.b + (b.b - c.b) * k, c.a};
-            }
-            if (s.holeSide > 0 && std::fabs(dx) < s.holeSide * 0.5f && std::fabs(dy) < s.holeSide * 0.5f) {
-                const Color h = engine::ShaderContext::SampleTexture(
-                    hole, {0.5f + s.hsx * dx / s.holeSide, 0.5f + s.hsy * dy / s.holeSide});
-                cut = std::max(cut, h.a);
-            }
+    q.tint = ctx.tint * m.color();
+    // Away from every slot a pixel is the sprite times the tint: the rasteriser draws those.
+    if (engine::ShaderPlainOutside* plain = ctx.plainOutside) {
+        plain->active = true;
+        plain->tint = q.tint;
+        for (int k = 0; k < q.count; ++k) {
+            const Slot& sl = q.slots[k];
+            plain->regions.push_back(
+                engine::Rect((sl.cx - sl.reach) / q.Wm, (sl.cy - sl.reach) / q.Hm, 2 * sl.reach / q.Wm, 2 * sl.reach / q.Hm));
         }
-        c.a *= 1.0f - engine::Mathf::Clamp01(cut);
-        return c;
-    };
+    }
+    const QuadState* state = &q;
+    return [state](const engine::PixelInput& in) { return Shade(*state, in); };
 }
 
 }  // namespace

@@ -221,6 +221,9 @@ public:
     float lastZombiePosition = 0;
     float currentSpeed = 0;
     bool isRagdoll = false;
+    // An ambusher playing dead far from the player waits once per fall, then gets up: a player
+    // who never comes near must not leave it lying (and the level unfinished) for good.
+    bool ambushWaited = false;
     engine::ObjectRef<engine::Rigidbody2D> physBodyBat;
     engine::ObjectRef<engine::SpringJoint2D> legMuscleJoint;
     std::vector<std::shared_ptr<RigidbodyRender>> ragdollRender;

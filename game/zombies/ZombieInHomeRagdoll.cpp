@@ -185,6 +185,7 @@ void ZombieInHome::OnRigidbodyDisabled(RigidbodyRender& part) {
 
 void ZombieInHome::ActivationRagdoll() {
     if (isRagdoll) return;
+    ambushWaited = false;
     for (const auto& part : ragdollRender) {
         part->Enable(ragdollDead, ragdollDead);
         if (part->enabled && part->activationCode == ragdollDead && part->body)
@@ -273,8 +274,9 @@ void ZombieInHome::RagdollDisableTry() {
     }
     if (!isRagdoll) return;
     Vector3 player;
-    if (ragdollAttack && IsBackLieDown() && IsPlayerPosition(player) &&
+    if (ragdollAttack && !ambushWaited && IsBackLieDown() && IsPlayerPosition(player) &&
         positionHeadBody().x - player.x >= ragdollAttackDistance) {
+        ambushWaited = true;
         RagdollDisable(120.0f);
         return;
     }

@@ -27,14 +27,13 @@
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieStateCameraMove.h"
 #include "game/zombies/ZombieWounds.h"
+#include "support/ClassWideState.h"
 
 namespace {
 
 void ResetStatics() {
-    game::ZombieInHome::entities.clear();
-    game::WeaponCartridge::entities.clear();
-    game::ZombieServices::Reset();
-    game::WeaponArrow::sceneGroundArrow.assign(10, nullptr);
+    testsupport::ResetZombieState();
+    testsupport::ResetWeaponState();
 }
 
 struct Wiring : ::testing::Test {

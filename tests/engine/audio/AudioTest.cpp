@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -200,4 +201,18 @@ TEST(AudioMixer, MixesMonoAndStereoWithGainAndResampling) {
     std::vector<float> held(4, 1.0f);
     AudioMixer::Mix(voices, 1.0f, true, 200, held.data(), 2);
     EXPECT_EQ(held, std::vector<float>(4, 0.0f));  // the listener's pause is silence
+}
+
+// Opening the device where there is none (or where there is one) prints nothing of the sound
+// library's own: the caller alone says the game plays silently.
+TEST(AudioMixer, OpeningTheDeviceLeavesNoLibraryNoise) {
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const bool opened = AudioMixer::OpenDevice();
+    AudioMixer::Close();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
+    EXPECT_FALSE(AudioMixer::deviceOpen()) << opened;
 }

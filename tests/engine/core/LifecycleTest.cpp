@@ -25,12 +25,14 @@ public:
     int updates = 0;
     GameObject* spawnOnUpdate = nullptr;
     bool spawned = false;
+    bool invokeOnFirstUpdate = false;  // schedules Tick with no delay from its first Update
     void Awake() override { g_log.push_back(id + ".Awake"); }
     void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
     void Start() override { g_log.push_back(id + ".Start@" + std::to_string(Time::frameCount)); }
     void Update() override {
         ++updates;
         if (updates == 1) g_log.push_back(id + ".Update@" + std::to_string(Time::frameCount));
+        if (updates == 1 && invokeOnFirstUpdate) Invoke("Tick", 0.0f);
         if (spawnOnUpdate && !spawned) {
             spawned = true;
             auto* g = GameObject::Create("child");
@@ -222,6 +224,18 @@ TEST(Invoke, ZeroDelayRunsNextFrameAndRepeatingKeepsPeriod) {
     p->CancelInvoke("Tick");
     w.Step(10);
     EXPECT_EQ(p->calls, 3);
+}
+
+TEST(Invoke, ZeroDelayFromAnUpdateWaitsForTheNextFrame) {
+    TestWorld w(1, 0.1f);
+    g_log.clear();
+    auto* p = GameObject::Create("x")->AddComponent<Probe>();
+    p->invokeOnFirstUpdate = true;
+    w.Step();  // frame 1: Update schedules, the delayed-call phase of the same frame follows
+    EXPECT_EQ(p->calls, 0);
+    w.Step();
+    EXPECT_EQ(p->calls, 1);
+    EXPECT_TRUE(Contains("p.Tick@2"));
 }
 
 TEST(Invoke, ContinuesWhileDisabledAndGoesWithTheComponent) {

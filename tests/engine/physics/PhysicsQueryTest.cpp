@@ -243,9 +243,9 @@ TEST(PhysicsQuery, DisabledAndInactiveCollidersLeaveAndReturn) {
 
 TEST(PhysicsQuery, LayerNamesAndMasks) {
     struct Case { int layer; const char* name; };
+    // The engine's own names; the project's are tested with its settings (tests/content).
     for (Case c : {Case{0, "Default"}, Case{1, "TransparentFX"}, Case{2, "Ignore Raycast"}, Case{4, "Water"},
-                   Case{5, "UI"}, Case{8, "Level"}, Case{9, "Bodies"}, Case{10, "Ragdoll"}, Case{11, "Player"},
-                   Case{12, "NoShot"}, Case{13, "Props"}, Case{14, "Projectiles"}, Case{15, "Gore"}}) {
+                   Case{5, "UI"}}) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
         EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
     }
@@ -254,7 +254,7 @@ TEST(PhysicsQuery, LayerNamesAndMasks) {
     EXPECT_EQ(LayerMask::LayerToName(3), "");
     EXPECT_EQ(LayerMask::LayerToName(32), "");
     EXPECT_EQ(LayerMask::LayerToName(-1), "");
-    EXPECT_EQ(LayerMask::GetMask({"Level", "Bodies", "unknown"}), (1 << 8) | (1 << 9));
+    EXPECT_EQ(LayerMask::GetMask({"Default", "UI", "unknown"}), 33);
 }
 
 }  // namespace

@@ -96,25 +96,3 @@ TEST(Material, RendererCopiesItsMaterialOnceAndClonesGetTheirOwn) {
     EXPECT_EQ(r->sharedMaterial()->shaderName(), "Test/Slots");
 }
 
-TEST(SortingLayer, ProjectLayersBackToFrontWithDefaultAtZero) {
-    const char* names[] = {"Background", "BackProps", "Floor", "Decals", "Default", "Corpses",
-                           "Bodies", "Player", "Weapons", "Effects", "Foreground", "Light"};
-    ASSERT_EQ(SortingLayer::layers().size(), 12u);
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(SortingLayer::GetLayerValueFromName(names[i]), i) << names[i];
-        EXPECT_EQ(SortingLayer::IDToName(SortingLayer::NameToID(names[i])), names[i]);
-    }
-    EXPECT_EQ(SortingLayer::NameToID("Default"), 0);
-    EXPECT_EQ(SortingLayer::NameToID("Nope"), 0);
-    EXPECT_EQ(SortingLayer::IDToName(9999), "");
-
-    TestWorld world;
-    auto* r = GameObject::Create("r")->AddComponent<SpriteRenderer>();
-    r->SetSortingLayerName("Bodies");
-    EXPECT_EQ(r->sortingLayerName(), "Bodies");
-    EXPECT_EQ(r->sortingLayerID(), SortingLayer::NameToID("Bodies"));
-    r->SetSortingLayerName("Missing");
-    EXPECT_EQ(r->sortingLayerName(), "Default");
-    r->SetSortingLayerID(12345);
-    EXPECT_EQ(r->sortingLayerID(), 0);
-}

@@ -273,6 +273,7 @@ TEST(Render, HiddenRenderersAreNotDrawnAndScreenshotsAreWritten) {
     const std::string path = (std::filesystem::temp_directory_path() / ("zs_render_shot" + std::to_string(::getpid())) / "shot.png").string();
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(Graphics::SaveScreenshot(path));
+    ASSERT_TRUE(Graphics::FinishScreenshots());  // written off the frame loop
     auto shot = Texture2D::LoadPNGFile(path);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width(), 8);

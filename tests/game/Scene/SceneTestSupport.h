@@ -18,6 +18,7 @@
 #include "game/Scene/SceneState.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/Player.h"
+#include "support/ClassWideState.h"
 
 namespace scenetest {
 
@@ -40,8 +41,7 @@ inline game::Player* PlayerWithUseButton(float x = 0) {
 }
 
 inline void ResetSceneStatics() {
-    game::ResetSceneState();
-    game::Door::ResetListBlocked();
+    testsupport::ResetSceneState();
 }
 
 }  // namespace scenetest

@@ -14,6 +14,7 @@
 #include "game/Weapon/WeaponCartridge.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/Weapon/WeaponTargetBody.h"
+#include "support/ClassWideState.h"
 
 namespace weapontest {
 
@@ -30,9 +31,7 @@ inline engine::PhysicsMaterial2DPtr Material(const std::string& name) {
 
 // Empties the process-wide registry so every test starts from none.
 inline void ResetRegistry() {
-    game::WeaponCartridge::entities.clear();
-    game::WeaponCartridge::oldArray.clear();
-    game::WeaponCartridge::idTriggers = 0;
+    testsupport::ResetWeaponState();
 }
 
 // A box-shaped body at x (one trigger collider of the material), registered at once.

@@ -230,8 +230,8 @@ TEST(SpriteWithDamageTest, Blends) {
     decal->SetPixels32({Color32{255, 153, 0, 128}});
     SpriteWithDamage::AddBlood(tex.get(), decal.get(), 1, 1, 0);
     const Color32 got = tex->pixels32()[0];
-    EXPECT_EQ(got.r, engine::Mathf::RoundToInt(128.0f / 255.0f * 255.0f));
-    EXPECT_EQ(got.g, engine::Mathf::RoundToInt(0.6f * (128.0f / 255.0f) * 255.0f));
+    EXPECT_EQ(got.r, 128);  // 255 at half cover
+    EXPECT_EQ(got.g, 77);   // 153 at half cover
     EXPECT_EQ(got.a, 255);
 }
 
@@ -295,8 +295,6 @@ TEST(SpriteWithDamageTest, OverlayTextureCompositesUnderneath) {
     const uint32_t uploads = tex->uploadVersion();
     SpriteWithDamage::OverlayTexture(tex.get(), under.get(), true);
     EXPECT_EQ(tex->pixels32()[0], (Color32{0, 255, 0, 255}));
-    const float w = 1 - 128.0f / 255.0f;
-    EXPECT_EQ(tex->pixels32()[1], (Color32{static_cast<uint8_t>(engine::Mathf::RoundToInt((1 - w) * 255)), 0,
-                                           static_cast<uint8_t>(engine::Mathf::RoundToInt(w * 255)), 255}));
+    EXPECT_EQ(tex->pixels32()[1], (Color32{128, 0, 127, 255}));  // half red over blue
     EXPECT_EQ(tex->uploadVersion(), uploads + 1);
 }

@@ -90,15 +90,18 @@ TEST_F(PlayerCore, DeathClearsTheCarriedStateAndRaisesOnce) {
 TEST_F(PlayerCore, RegenerationRule) {
     struct Case {
         const char* name;
+        float carried;  // health carried in from the scene before (0: full)
         float blow;
         bool bar;
         float seconds;
         float expected;
     };
-    for (Case c : {Case{"no blow", 0, true, 20, 10}, Case{"steps of 0.5", 8, true, 2.6f, 3},
-                   Case{"up to recovery", 8, true, 30, 5}, Case{"above recovery", 3, true, 30, 7},
-                   Case{"between steps", 6.7f, true, 0.1f, 3.3f}, Case{"no bar", 8, false, 30, 2}}) {
+    for (Case c : {Case{"no blow", 0, 0, true, 20, 10}, Case{"steps of 0.5", 0, 8, true, 2.6f, 3},
+                   Case{"up to recovery", 0, 8, true, 30, 5}, Case{"above recovery", 0, 3, true, 30, 7},
+                   Case{"between steps", 0, 6.7f, true, 0.1f, 3.3f}, Case{"no bar", 0, 8, false, 30, 2},
+                   Case{"carried in low, no blow", 3, 0, true, 30, 3}}) {
         ResetStatics();  // no health carried over from the case before
+        Player::currentHealth = c.carried;
         Rig rig = MakePlayer({}, c.bar);
         world.Step(1);
         if (c.blow > 0) rig.player->StrikeZombie(c.blow);

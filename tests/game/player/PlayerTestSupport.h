@@ -27,6 +27,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerServices.h"
+#include "support/ClassWideState.h"
 
 namespace playertest {
 
@@ -174,17 +175,7 @@ inline engine::PointerEventData TouchAt(engine::Vector3 world) {
 
 // Clears every class-wide state the player keeps, so each test starts from a fresh process.
 inline void ResetStatics() {
-    game::WeaponCartridge::entities.clear();
-    game::WeaponCartridge::oldArray.clear();
-    game::WeaponCartridge::idTriggers = 0;
-    game::Player::OnExitMainMenu();
-    game::Player::mainProfit = game::Player::backupProfit = 0;
-    game::Player::mainScale = game::Player::backupScale = 0;
-    game::Player::listenersDeath = nullptr;
-    game::PlayerServices::addBonus = nullptr;
-    game::PlayerServices::updatePlayerResult = nullptr;
-    game::PlayerMove::playerStrike = nullptr;
-    game::CameraGame::snake = true;
+    testsupport::ResetPlayerState();
 }
 
 }  // namespace playertest

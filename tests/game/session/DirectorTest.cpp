@@ -120,9 +120,10 @@ TEST_F(DirectorTest, RoomTakesTheRunsLevelAndCarriesTheZombiesLeft) {
         r.director->saveZombiesNum = true;
     }
     EXPECT_EQ(r.director->room, 6);
-    // crowdScale 0.4: totals lerp towards 50 by 0.4, then from the left counts by 0.32.
-    EXPECT_EQ(r.spawners[0]->total, static_cast<int>(std::ceil(2 + (std::nearbyint(30 + (37.5f - 30) * 0.4f) - 2) * 0.32f)));
-    EXPECT_EQ(r.spawners[1]->total, static_cast<int>(std::ceil(1 + (std::nearbyint(10 + (12.5f - 10) * 0.4f) - 1) * 0.32f)));
+    // crowdScale 0.4: totals lerp towards 50 by 0.4 (30 -> 33, 10 -> 11), then from the left
+    // counts by 0.32 (2 + 31 x 0.32 = 11.92 -> 12, 1 + 10 x 0.32 = 4.2 -> 5).
+    EXPECT_EQ(r.spawners[0]->total, 12);
+    EXPECT_EQ(r.spawners[1]->total, 5);
 }
 
 TEST(CurrentNumTest, TextFormOfTheZombiesLeft) {

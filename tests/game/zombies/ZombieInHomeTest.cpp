@@ -387,7 +387,33 @@ TEST_F(ZombieWorld, AHitInTheStepOfDeathPaysAsOnALivingZombieAndACorpsePaysHalfM
     EXPECT_EQ(player.scoreShares.size(), 4u) << "a corpse pays no score";
     ASSERT_EQ(player.moneyAmounts.size(), 4u);
     EXPECT_FLOAT_EQ(player.moneyAmounts.back(), 0.5f);
-    EXPECT_FLOAT_EQ(z->money, moneyLeft * 0.5f - 0.5f);
+    EXPECT_FLOAT_EQ(z->money, 19.5f) << "half of 40 is the budget, 0.5 of it paid";
+}
+
+// Fire and rockets pay through the same rule: a live hit counts its damage, scores and money;
+// a corpse pays 0.5 out of half the money left.
+TEST_F(ZombieWorld, ARocketOnACorpsePaysHalfMoneyAndNoScore) {
+    WeaponCartridge cartridge;
+    ZombieInHome* z = Make(3, [](ZombieInHome& zz) { zz.health = 100; });
+    world.Step(2);
+    z->OnSwitchTriggers(true);
+    engine::Collider2D* head = HitCollider(z->head.get());
+    z->OnFireRocketDamage(30, HitOn(z, head, Centre(head), 30, false, &cartridge));
+    ASSERT_EQ(player.damageHits.size(), 1u);
+    EXPECT_FLOAT_EQ(player.damageHits[0].first, 30);
+    EXPECT_EQ(player.scoreShares.size(), 1u);
+    const size_t livePayouts = player.moneyAmounts.size();
+
+    z->Death();
+    world.Step(3);  // a later 0.01 s step of game time: a corpse
+    z->money = 40;
+    z->OnSwitchTriggers(true);
+    z->OnFireRocketDamage(30, HitOn(z, head, Centre(head), 30, false, &cartridge));
+    EXPECT_EQ(player.damageHits.size(), 1u) << "a corpse counts no damage";
+    EXPECT_EQ(player.scoreShares.size(), 1u) << "a corpse pays no score";
+    ASSERT_EQ(player.moneyAmounts.size(), livePayouts + 1);
+    EXPECT_FLOAT_EQ(player.moneyAmounts.back(), 0.5f);
+    EXPECT_FLOAT_EQ(z->money, 19.5f);
 }
 
 TEST_F(ZombieWorld, BlowCollidersAreHittableOnlyInTheirAnimationWindow) {

@@ -326,6 +326,11 @@ TEST_F(ZombieWorld, TheMouthSweepsOnceOverOnePointSevenTimesTheClip) {
 
     // A dying cry moves no mouth; a head area of the face's event ends the mouth for good.
     z->soundsDie = {engine::AudioClip::Create("die", 44100, 1, 44100)};
+    z->PlaySound(z->soundsDie[0]);
+    ASSERT_EQ(z->sound->clip(), z->soundsDie[0]) << "the cry plays";
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(z->faceAnimationFrames.empty()) << "no mouth frames for a dying cry";
+    EXPECT_EQ(z->faceRender->sprite(), z->startFace);
     AreaBody dummy("face");
     z->DisableFaceAnimation(dummy);
     EXPECT_TRUE(z->faceAnimation.empty());

@@ -266,6 +266,29 @@ TEST(ZombieLerpAngle, TurnsTheShortWayAndPastTheEnd) {
     EXPECT_EQ(ZombieInHome::Lerp({0, 0, 0}, {2, 4, 0}, 1.5f), (Vector3{3, 6, 0}));
 }
 
+// An ambusher playing dead on its back while the player keeps away waits its 120 s once and
+// then gets up; it is not put off again and again, which held a zombie (and its level) still.
+TEST_F(ZombieWorld, AnAmbusherPlayingDeadFarFromThePlayerGetsUpAfterOneWait) {
+    player.t->SetPosition({-30, 0, 0});
+    ZombieInHome* z = Make(0, [](ZombieInHome& zz) {
+        zz.ragdollAttackRandom = 1;
+        zz.aggressionScale = 1;  // lying time 0.5 s before the first try
+        auto* lying = zz.gameObject()->AddComponent<ZombieLyingDown>();
+        lying->animationStart = {"ЛежатьСпина"};
+        lying->distanceToAttack = 4.5f;
+    });
+    world.Step(2);
+    ASSERT_TRUE(z->isRagdoll);
+    ASSERT_TRUE(z->ragdollAttack);
+    world.StepSeconds(2);
+    ASSERT_TRUE(z->IsBackLieDown()) << "it lies on its back";
+    ASSERT_TRUE(z->isRagdoll) << "the first try finds it playing dead far from the player";
+    EXPECT_GT(z->ragdollLiveTimer, 100) << "it waits";
+    const float up = StepUntilUp(world, z, 125);
+    EXPECT_FALSE(z->isRagdoll) << "still down " << up << " s later";
+    EXPECT_LT(up, 121);
+}
+
 TEST_F(ZombieWorld, ALyingAmbusherWithoutStartStatesFallsAndRisesIntoItsStrike) {
     player.t->SetPosition({-10, 0, 0});
     ZombieLyingDown* lying = nullptr;

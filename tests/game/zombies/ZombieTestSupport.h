@@ -17,6 +17,7 @@
 #include "game/zombies/EntityBehaviour.h"
 #include "game/zombies/ZombieInHome.h"
 #include "game/zombies/ZombieServices.h"
+#include "support/ClassWideState.h"
 
 namespace zombietest {
 
@@ -32,22 +33,7 @@ struct RecordingEffects : game::IWeaponEffectsHits {
 };
 
 inline void ResetZombieStatics() {
-    using Z = game::ZombieInHome;
-    Z::SetMaxRagdolls(6);
-    Z::kills = 0;
-    Z::countHandStrike = 0;
-    Z::startTime = Z::startRealTime = Z::deadTime = Z::deadRealTime = 0;
-    Z::entities.clear();
-    Z::ragdollParent = nullptr;
-    Z::idPlayerStrike = 0;
-    Z::ragdollSpasms = true;
-    Z::displayBoneRender = true;
-    Z::ragdollBullet = true;
-    Z::lastPlaySound.clear();
-    Z::mainAssaultClip = Z::mainRageClip = -1;
-    game::WeaponCartridge::entities.clear();
-    game::WeaponCartridge::idTriggers = 0;
-    game::ZombieServices::Reset();
+    testsupport::ResetZombieState();
 }
 
 struct ZombieWorld : ::testing::Test {

@@ -77,10 +77,18 @@ TEST_F(Wounds, WithoutArmsTheLastLegKillsBeforeItsEvent) {
     rig.wounds->OnLegsBreak(rig.parts["rightLeg"]->gameObject(), false);
     EXPECT_TRUE(rig.zombie->isDead);
     EXPECT_EQ(standBreaks, 1) << "dead before the lost-leg event";
+}
 
-    // A dead zombie's limbs change nothing.
-    rig.wounds->OnLegsBreak(rig.parts["leftShin"]->gameObject(), false);
-    EXPECT_FALSE(rig.Bool("destroyFootAny") && !rig.Bool("destroyLegLeft"));
+TEST_F(Wounds, ADeadZombiesLostLimbsChangeNothing) {
+    Rig rig = zombierig::Make();
+    world.Step();
+    int standBreaks = 0;
+    rig.zombie->onSwitchStandBreakLeg.Add([&](Entity*) { ++standBreaks; });
+    rig.zombie->Death();
+    ASSERT_TRUE(rig.zombie->isDead);
+    for (const char* p : {"leftLeg", "rightLeg", "leftShin", "rightShin", "leftArmHand", "rightArmHand"})
+        rig.wounds->OnLegsBreak(rig.parts[p]->gameObject(), false);
+    EXPECT_EQ(standBreaks, 0) << "a corpse's lost leg tells the spawner nothing";
 }
 
 TEST_F(Wounds, LostLegsMakeACrawlerAndLostArmsWeakenTheBlow) {

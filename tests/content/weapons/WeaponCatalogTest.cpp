@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "WeaponTestSupport.h"
+#include "game/Weapon/WeaponTestSupport.h"
 #include "content/data/weapons/WeaponCatalog.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/AnimatorCurve.h"
