@@ -7,6 +7,7 @@
 #include "content/scenes/DemoScene.h"
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/RoomScenes.h"
+#include "content/scenes/ForestScenes.h"
 #include "content/scenes/DebugWeapons.h"
 #include "content/scenes/DebugZombie.h"
 #include "content/scenes/DebugZombieKinds.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterMenuScene();
     RegisterLevelScenes();
     RegisterRoomScenes();
+    RegisterForestScenes();
     RegisterDebugGoreScene();
     RegisterDebugPlayerScene();
     RegisterDebugZombieScene();

@@ -20,8 +20,13 @@ fi
 SECONDS_EACH=${1:-60}
 shift || true
 JOBS=$(nproc 2>/dev/null || echo 4)
-cmake --preset fuzz >/dev/null
-cmake --build build/fuzz -j "$JOBS"
+# Exit 3: the fuzz build itself failed (told apart from a finding, exit 1).
+if ! { cmake --preset fuzz >/dev/null && cmake --build build/fuzz -j "$JOBS" >build/fuzz/build.log 2>&1; }; then
+  tail -n 30 build/fuzz/build.log >&2 || true
+  echo "the fuzz build failed (full log: build/fuzz/build.log)" >&2
+  exit 3
+fi
+rm -f build/fuzz/build.log
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

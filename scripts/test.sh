@@ -23,9 +23,16 @@ fi
 
 # The libFuzzer targets, where clang can build them: a short run of each from its corpus. New
 # inputs go to a scratch folder; a crash leaves its input there to add to tests/fuzz/corpus/.
+# A build that only clang rejects is reported without stopping the run; a finding stops it.
 if [ "${ZS_SKIP_FUZZ:-0}" != "1" ] && bash scripts/fuzz.sh --check; then
-  bash scripts/fuzz.sh "${ZS_FUZZ_SECONDS:-10}"
-else
+  rc=0
+  bash scripts/fuzz.sh "${ZS_FUZZ_SECONDS:-10}" || rc=$?
+  if [ "$rc" -eq 3 ]; then
+    echo "WARNING: THE FUZZ BUILD FAILED; the fuzz targets did not run (their corpora ran as tests)." >&2
+  elif [ "$rc" -ne 0 ]; then
+    exit "$rc"
+  fi
+elif [ "${ZS_SKIP_FUZZ:-0}" != "1" ]; then
   echo "clang with libFuzzer not found: the fuzz targets are skipped (their corpora ran as tests)."
 fi
 

@@ -9,6 +9,21 @@
 #include "content/audio/Sounds.h"
 #include "content/scenes/LevelBuild.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/player/Player.h"
+#include "game/player/CameraGame.h"
+#include "game/UI/ScreenTitleLevel.h"
+#include "game/UI/ScreenApperance.h"
+#include "game/MainMenu/GamePause.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/audio/AudioSource.h"
+#include "content/data/AdsSettings.h"
+#include "content/scenes/LevelPlayer.h"
+#include "content/scenes/LevelControlsTouch.h"
+#include "content/scenes/LevelControls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scene/BackgroundObjects.h"
 #include "game/Scene/BackgroundRandom.h"
@@ -190,6 +205,55 @@ void Window(Transform* parent, float x, bool withTrigger) {
     skin->boundsSizeScale = {0.8f, 0.8f};
 }
 
+
+LevelFrame BuildLevelFrame(const LevelSetup& s, Color sky) {
+    LevelFrame f;
+    auto* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform()->SetPosition({s.playerX, 4.6f, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographicSize(5.62f);
+    cam->SetBackgroundColor(sky);
+    camGo->AddComponent<AudioSource>();
+    auto* cg = camGo->AddComponent<game::CameraGame>();
+    cg->leftWall = s.leftWall;
+    cg->rightWall = s.rightWall;
+    cg->width = 10;
+
+    Collider2D* noShot = level::BuildRoomShell(s);
+    f.hud = level::BuildHud("");
+    // The rooms have no zombies count: the room is clear when its exit opens.
+    f.hud.zombies->gameObject()->SetActive(false);
+    if (Transform* caption = f.hud.canvas->transform()->Find("ZombiesCaption")) caption->gameObject()->SetActive(false);
+
+    PlayerSetup ps;
+    ps.position = {s.playerX, 0, 0};
+    ps.leftWall = s.leftWall + 0.5f;
+    ps.rightWall = s.rightWall - 0.5f;
+    ps.mainWeapon = kDefaultMainWeapon;
+    ps.backupWeapon = kDefaultBackupWeapon;
+    ps.flashlight = s.dark;
+    f.rig = BuildPlayer(ps);
+    BuildLevelControls(f.hud.canvas, f.rig.player, f.rig.mover);
+    LinkLevelPlayer(f.rig.player);
+    f.rig.player->wallColliderNoShot = noShot;
+    f.rig.root->AddComponent<LevelControls>();
+    if (game::Player* p = f.rig.player; p && p->buttonUse)
+        if (auto* img = dynamic_cast<Image*>(p->buttonUse->targetGraphic())) img->SetSprite(roomart::UseIcon());
+
+    // The fade covers the screen when a door is used and uncovers it as the scene begins.
+    RectTransform* fade = level::UI("ScreenFade", f.hud.canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+    auto* fadeImg = fade->gameObject()->AddComponent<Image>();
+    fadeImg->color = Color{0, 0, 0, 1};
+    auto* appear = fade->gameObject()->AddComponent<game::ScreenApperance>();
+    appear->time = 0.6f;
+    appear->action = game::ScreenApperance::Action::Enter;
+    f.hud.zombies->transform()->SetAsLastSibling();
+    f.hud.title->transform()->SetAsLastSibling();
+    if (game::GamePause* pause = game::GamePause::current()) pause->transform()->SetAsLastSibling();
+    AddAdvertisementController(GameObject::Create("Ads"), true);
+    return f;
+}
 
 namespace {
 

@@ -5,7 +5,9 @@
 #pragma once
 #include <vector>
 
+#include "content/art/PlayerRig.h"
 #include "content/data/LevelsData.h"
+#include "content/scenes/LevelBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +23,15 @@ class InteractionArea;
 }
 
 namespace content::dressing {
+
+// Everything a level built outside the numbered levels' builder shares: camera, shell, HUD,
+// player with its controls (and the flashlight in a dark level), the fade, the pause window's
+// order and the advertisement controller. The zombies count of the HUD is hidden.
+struct LevelFrame {
+    PlayerRigParts rig;
+    level::Hud hud;
+};
+LevelFrame BuildLevelFrame(const LevelSetup& s, engine::Color sky);
 
 engine::SpriteRenderer* Prop(const char* name, engine::Transform* parent, const engine::SpritePtr& s,
                              engine::Vector3 pos, const char* layer, int order);

@@ -57,61 +57,6 @@ using namespace content::dressing;
 
 namespace {
 
-// Everything a level of the mode shares: camera, shell, HUD, player with its controls, the
-// fade, the pause window's order and the advertisement controller.
-struct Frame {
-    PlayerRigParts rig;
-    Hud hud;
-};
-
-Frame BuildFrame(const LevelSetup& s, Color sky) {
-    Frame f;
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform()->SetPosition({s.playerX, 4.6f, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(5.62f);
-    cam->SetBackgroundColor(sky);
-    camGo->AddComponent<AudioSource>();
-    auto* cg = camGo->AddComponent<game::CameraGame>();
-    cg->leftWall = s.leftWall;
-    cg->rightWall = s.rightWall;
-    cg->width = 10;
-
-    Collider2D* noShot = BuildRoomShell(s);
-    f.hud = BuildHud("");
-    // The rooms have no zombies count: the room is clear when its exit opens.
-    f.hud.zombies->gameObject()->SetActive(false);
-    if (Transform* caption = f.hud.canvas->transform()->Find("ZombiesCaption")) caption->gameObject()->SetActive(false);
-
-    PlayerSetup ps;
-    ps.position = {s.playerX, 0, 0};
-    ps.leftWall = s.leftWall + 0.5f;
-    ps.rightWall = s.rightWall - 0.5f;
-    ps.mainWeapon = kDefaultMainWeapon;
-    ps.backupWeapon = kDefaultBackupWeapon;
-    f.rig = BuildPlayer(ps);
-    BuildLevelControls(f.hud.canvas, f.rig.player, f.rig.mover);
-    LinkLevelPlayer(f.rig.player);
-    f.rig.player->wallColliderNoShot = noShot;
-    f.rig.root->AddComponent<LevelControls>();
-    if (game::Player* p = f.rig.player; p && p->buttonUse)
-        if (auto* img = dynamic_cast<Image*>(p->buttonUse->targetGraphic())) img->SetSprite(roomart::UseIcon());
-
-    // The fade covers the screen when a door is used and uncovers it as the scene begins.
-    RectTransform* fade = UI("ScreenFade", f.hud.canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
-    auto* fadeImg = fade->gameObject()->AddComponent<Image>();
-    fadeImg->color = Color{0, 0, 0, 1};
-    auto* appear = fade->gameObject()->AddComponent<game::ScreenApperance>();
-    appear->time = 0.6f;
-    appear->action = game::ScreenApperance::Action::Enter;
-    f.hud.zombies->transform()->SetAsLastSibling();
-    f.hud.title->transform()->SetAsLastSibling();
-    if (game::GamePause* pause = game::GamePause::current()) pause->transform()->SetAsLastSibling();
-    AddAdvertisementController(GameObject::Create("Ads"), true);
-    return f;
-}
-
 // The gallery: a walkway along the house under the night sky, far rooftops that repeat, snow,
 // the doors to the rooms and the corridor's end.
 void BuildCorridor() {
@@ -119,7 +64,7 @@ void BuildCorridor() {
     const RoomsMode& m = RoomsSetup();
     LevelSetup s = m.corridor;
     s.backgroundPanels = false;
-    BuildFrame(s, Color::FromHex(0x0a0c16));
+    BuildLevelFrame(s, Color::FromHex(0x0a0c16));
 
     GameObject* back = GameObject::Create("Backgrounds");
     // The sky slides across the walk as the camera moves.
@@ -209,7 +154,7 @@ void BuildRoom(const RoomSetup& r) {
     const RoomsMode& m = RoomsSetup();
     LevelSetup s = r.level;
     s.backgroundPanels = false;
-    BuildFrame(s, Color::FromHex(0x0c0e10));
+    BuildLevelFrame(s, Color::FromHex(0x0c0e10));
 
     // The room's wall takes one of its skins at random for the whole run.
     GameObject* back = GameObject::Create("RoomWall");

@@ -179,6 +179,12 @@ bool PlayerPrefs::Save() {
         else out += "s\t" + Escape(k) + "\t" + Escape(std::get<std::string>(v)) + "\n";
     }
     const std::string path = FilePath();
+    // A file that would not be read back is no save.
+    if (out.size() > kMaxFileBytes) {
+        ReportStoreProblem("preferences not saved: " + path + " would be " + std::to_string(out.size()) +
+                           " bytes, more than is read back");
+        return false;
+    }
     std::string why;
     if (st.keepAside && !KeepAside(path, &why)) {
         ReportStoreProblem("preferences not saved: cannot keep a copy of " + path + " (" + why + ")");

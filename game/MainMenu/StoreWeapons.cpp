@@ -23,7 +23,6 @@
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/Weapon/WeaponSilencer.h"
 #include "game/core/PrefsFile.h"
-#include "game/session/SettingsStartGame.h"
 
 namespace game {
 
@@ -575,7 +574,8 @@ void StoreLives::Start() {
     for (size_t k = 0; k < buttons.size(); ++k) {
         engine::Button* b = buttons[k];
         if (!b) continue;
-        b->SetInteractable(SettingsStartGame::numLives < static_cast<int>(k) + 2);
+        const int lives = currentLives ? currentLives() : 0;
+        b->SetInteractable(lives < static_cast<int>(k) + 2);
         b->onClick.Add([self, b] { if (self) self->Buy(b); }, this);
     }
     Hide();
@@ -592,7 +592,7 @@ void StoreLives::Buy(engine::Button* button) {
     if (!button || !storeWeapons) return;
     textCost = button->GetComponentInChildren<engine::Text>(true);
     if (storeWeapons->Buy(cost, storeWeapons->moneyDisplay)) {
-        SettingsStartGame::AddLive();
+        if (addLive) addLive();
         button->SetInteractable(false);
         if (button->targetGraphic()) button->targetGraphic()->color = colorBuyingMark;
         if (textCost) textCost->gameObject()->SetActive(false);

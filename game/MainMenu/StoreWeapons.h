@@ -11,6 +11,7 @@
 // start screen listens to. Further tabs (ammunition, magazine, silencers) hang off `categories`
 // and the screen list that Show hides.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +235,11 @@ public:
     engine::Color colorBuyingMark{0, 1, 0, 1};
     std::vector<engine::Button*> buttons;  // one per extra life
     engine::Text* textCost = nullptr;
+
+    // The run's lives, reached through the run state, which sets these when it starts: the
+    // store does not know the session.
+    static inline std::function<int()> currentLives;
+    static inline std::function<void()> addLive;
 
     void Show();
     void Hide();

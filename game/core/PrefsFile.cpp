@@ -289,6 +289,12 @@ bool PrefsFile::Save() {
         out += '\n';
     }
     const std::string path = FilePath();
+    // A file the store would not read back is no save.
+    if (out.size() > kMaxFileBytes) {
+        engine::ReportStoreProblem("not saved: " + path + " would be " + std::to_string(out.size()) +
+                                   " bytes, more than the game reads back");
+        return lastFileIsSaved = false;
+    }
     std::string why;
     if (keepAside_ && !engine::KeepAside(path, &why)) {
         engine::ReportStoreProblem("not saved: cannot keep a copy of " + path + " (" + why + ")");

@@ -1,7 +1,6 @@
 // A language file: any bytes, as the player's own file in the data folder, load without harm
 // and in time linear in their size; every entry written back in the file's form reads back as
 // the same number and text (line breaks as "\n").
-#include <fstream>
 #include <string>
 
 #include "engine/io/PlayerPrefs.h"
@@ -9,12 +8,13 @@
 #include "game/core/LangFileParametr.h"
 #include "game/core/SimpleLocalisation.h"
 #include "game/core/TextLines.h"
+#include "support/FileBytes.h"
 
 ZS_FUZZ_TARGET(LanguageFile) {
     using game::SimpleLocalisation;
     const std::string dir = fuzz::DataFolder();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::ofstream(dir + "/Fuzz.txt", std::ios::binary | std::ios::trunc) << bytes;
+    testsupport::WriteBytes(dir + "/Fuzz.txt", bytes);
 
     // Read as the game reads a remembered language on its first look-up.
     SimpleLocalisation::SwitchLanguage("");

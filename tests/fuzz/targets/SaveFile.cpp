@@ -2,12 +2,12 @@
 // it again gives the same entries; a file that lost lines on reading is kept byte for byte.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fuzz/FuzzTarget.h"
+#include "support/FileBytes.h"
 #include "game/core/PrefsFile.h"
 #include "game/core/Utf16.h"
 
@@ -32,13 +32,6 @@ bool Carried(const std::string& s) {
     return true;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 ZS_FUZZ_TARGET(SaveFile) {
@@ -46,14 +39,14 @@ ZS_FUZZ_TARGET(SaveFile) {
     const std::string path = PrefsFile::FilePath();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::filesystem::remove(path + ".bad");
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    testsupport::WriteBytes(path, bytes);
 
     PrefsFile::Reload();
     auto first = Entries();
     ZS_FUZZ_CHECK(first.size() <= 1000, "more entries than slots");
     ZS_FUZZ_CHECK(PrefsFile::Save(), "the first save after a load failed");
     if (std::filesystem::exists(path + ".bad"))
-        ZS_FUZZ_CHECK(ReadAll(path + ".bad") == bytes, "the kept copy differs from the file that was read");
+        ZS_FUZZ_CHECK(testsupport::ReadBytes(path + ".bad") == bytes, "the kept copy differs from the file that was read");
 
     PrefsFile::Reload();
     auto second = Entries();

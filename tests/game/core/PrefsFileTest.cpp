@@ -19,6 +19,7 @@
 #include "engine/io/Application.h"
 #include "game/core/PrefsFile.h"
 #include "game/core/Utf16.h"
+#include "support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 using game::PrefsFile;
@@ -337,39 +338,11 @@ TEST_F(PrefsFileTest, ASaveKilledMidWriteLosesNoEntryOfTheLastGoodSave) {
     const std::string good = ReadRaw();
     for (int i = 0; i < 1000; ++i) PrefsFile::SetString("key" + std::to_string(i), value(i, "new"));
 
-    int go[2];
-    ASSERT_EQ(::pipe(go), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(go[1]);
-        char c;
-        if (::read(go[0], &c, 1) != 1) ::_exit(3);
-        ::_exit(PrefsFile::Save() ? 0 : 1);
-    }
-    ::close(go[0]);
-    // The child's temporary file is a pipe that we drain slowly, so the child is caught with
-    // part of the new table written.
-    const std::string tmp = Path() + ".tmp" + std::to_string(pid);
-    ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0);
-    const int fd = ::open(tmp.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(go[1], "x", 1), 1);
-    ::close(go[1]);
-
-    pollfd p{fd, POLLIN, 0};
-    const bool writing = ::poll(&p, 1, 20000) == 1 && (p.revents & POLLIN);
-    char buf[4096];
-    const ssize_t got = writing ? ::read(fd, buf, sizeof buf) : 0;
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ::close(fd);
-    ::unlink(tmp.c_str());
-
-    ASSERT_TRUE(writing) << "the save never wrote to " << tmp;
-    EXPECT_GT(got, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save finished before the kill";
+    const auto k = testsupport::KillMidWrite([] { PrefsFile::Save(); },
+                                             [](pid_t pid) { return Path() + ".tmp" + std::to_string(pid); });
+    ::unlink(k.tmp.c_str());
+    ASSERT_TRUE(k.wrote) << "the save never wrote to " << k.tmp;
+    ASSERT_TRUE(k.killed) << "the save finished before the kill";
     EXPECT_EQ(ReadRaw(), good);
     Restart();
     for (int i = 0; i < 1000; ++i)

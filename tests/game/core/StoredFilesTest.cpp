@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/PrefsFile.h"
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 namespace fs = std::filesystem;
 using game::PrefsFile;
@@ -45,13 +45,6 @@ const Store kStores[] = {
      [](const std::string& k) { return engine::PlayerPrefs::GetString(k, ""); }, engine::PlayerPrefs::Save,
      engine::PlayerPrefs::Reload, engine::PlayerPrefs::kMaxFileBytes},
 };
-
-std::string ReadRaw(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class StoredFilesTest : public ::testing::Test {
 protected:
@@ -84,7 +77,7 @@ TEST_F(StoredFilesTest, AFileThatCannotBeReadKeepsItsBytesAfterASave) {
     for (const Store& s : kStores) {
         SCOPED_TRACE(s.name);
         Fill(s);
-        const std::string before = ReadRaw(s.path());
+        const std::string before = testsupport::ReadBytes(s.path());
         ASSERT_EQ(::chmod(s.path().c_str(), 0), 0);
         const testsupport::ChildResult r = RunInChild(
             [&s] {
@@ -98,7 +91,7 @@ TEST_F(StoredFilesTest, AFileThatCannotBeReadKeepsItsBytesAfterASave) {
         ::chmod(s.path().c_str(), 0644);
         EXPECT_EQ(r.exitCode, 0) << "1: a save answered true, 2: the run did not work in memory\n" << r.err;
         EXPECT_EQ(Occurrences(r.err, "cannot read " + s.path() + " (Permission denied)"), 1) << r.err;
-        EXPECT_EQ(ReadRaw(s.path()), before);
+        EXPECT_EQ(testsupport::ReadBytes(s.path()), before);
         s.restart();
         EXPECT_EQ(s.get("key38"), "v38");
     }
