@@ -36,10 +36,8 @@ done
 # Area/ and damage/ count as one folder: they are the one body-damage part, whose area
 # reactions draw damaged sprites and gore while the damage reactions are area components.
 # Known includes that still close a cycle, each to be broken by an interface; they are left
-# out of the graph, so any other include that closes a cycle still fails:
-#  - the store's lives panel reads and adds the run's lives (MainMenu -> session), while the
-#    level directors add their exit handlers to the pause window (session -> MainMenu).
-known="game/MainMenu/StoreWeapons.cpp>game/session/SettingsStartGame.h"
+# out of the graph, so any other include that closes a cycle still fails (none today).
+known=""
 cycles=$(includes game | awk -F: -v known="$known" '
   function folder(x) { return (x == "Area" || x == "damage") ? "Area+damage" : x }
   BEGIN { n = split(known, k, " "); for (i = 1; i <= n; i++) skip[k[i]] = 1 }

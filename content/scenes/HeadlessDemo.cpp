@@ -271,6 +271,7 @@ void DriveStartScreen() {
             target = store->buttonShow;
             break;
         case 1:
+            Shot("store-first-tab");
             for (const auto& c : store->weaponCategory)
                 for (auto* w : c.list)
                     if (w == tile) target = c.tab;

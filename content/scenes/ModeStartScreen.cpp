@@ -20,11 +20,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Highscores/SendHighscores.h"
+#include "game/MainMenu/StoreAmmoType.h"
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/MainMenu/WeaponImageUI.h"
 #include "game/MainMenu/WeaponOfStore.h"
 #include "game/session/RepairBarricade.h"
 #include "game/UI/TouchButtonPointer.h"
+#include "game/Weapon/WeaponTemplates.h"
 #include "game/session/GameModeWeapon.h"
 #include "game/session/SettingsStartGame.h"
 
@@ -140,6 +142,9 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
     // The magazine pattern and the rating come with the weapon from the catalog.
     const WeaponRunFigures figures = RunFigures(row.id);
     t->magazineSlots = figures.pattern;
+    t->patron = figures.cartridge;
+    t->patronOrderSize = static_cast<int>(figures.pattern.size());
+    t->patronListSpaceStep = 5;
     t->efficiency = figures.scoreScale;
     t->icon = storeart::WeaponPicture(row.id);
     t->background = back;
@@ -156,6 +161,12 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
     t->iconImage->raycastTarget = false;
     Write("Name", rt->transform(), {0, -56}, {250, 34}, 22, t->nameFull, TextAnchor::MiddleCenter);
     t->price = Write("Price", rt->transform(), {60, 62}, {130, 32}, 22, "", TextAnchor::MiddleRight, kGold, true);
+    if (row.videoLock) {
+        RectTransform* lock = Box("VideoLock", rt->transform(), {-100, 58}, {48, 40});
+        t->videoAdsIcon = Paint(lock, kGold, uiart::Button());
+        t->videoAdsIcon->raycastTarget = false;
+        Write("Mark", lock->transform(), {0, 0}, {48, 40}, 22, ">", TextAnchor::MiddleCenter, Color::FromHex(0x101010), true);
+    }
     return t;
 }
 
@@ -226,6 +237,21 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
         }
     }
 
+    // The ammunition types of the calibers (their stocks load when the store wakes).
+    RectTransform* ammo = CreateUIObject("AmmoTypes", root->transform());
+    for (const StoreAmmoRow& a : StoreAmmoRows()) {
+        game::WeaponCartridge* c = game::WeaponTemplates::FindCartridge(a.cartridge);
+        if (!c) continue;
+        RectTransform* art = CreateUIObject("Ammo." + a.cartridge, ammo->transform());
+        auto* type = art->gameObject()->AddComponent<game::StoreAmmoType>();
+        type->caliberName = a.caliber;
+        type->cartrige = c;
+        type->buyNum = a.buyNum;
+        type->startNum = a.startNum;
+        type->damageText = Tr(a.damageEn, a.damageRu);
+        type->armorDamageText = Tr(a.armorEn, a.armorRu);
+    }
+
     // The selection screen of one weapon.
     RectTransform* sel = Fill("StoreSelect", root->transform(), false);
     Paint(sel, Color::FromHex(0x000000, 0.7f), nullptr);
@@ -246,6 +272,28 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     store->buttonMainWpn = MakeButton("AsMain", k, {140, -200}, {260, 80}, Tr("Take as main", "Взять основным"), 24);
     store->buttonBackupWpn = MakeButton("AsBackup", k, {380, -200}, {200, 80}, Tr("As backup", "Запасным"), 24);
     store->buttonCloseSelect = MakeButton("CloseSelect", k, {420, 230}, {110, 64}, "X", 30);
+
+    // The video screen of a locked weapon.
+    RectTransform* ads = Fill("StoreVideo", root->transform(), false);
+    Paint(ads, Color::FromHex(0x000000, 0.7f), nullptr);
+    store->adsScreen = ads->gameObject();
+    RectTransform* adsCard = Box("Card", ads->transform(), {0, 0}, {760, 480});
+    Paint(adsCard, kPanel);
+    Transform* a = adsCard->transform();
+    store->asdIconWeapon = WeaponFrame("Weapon", a, {0, 120}, {440, 180}, 2.0f);
+    store->asdNameWeapon = Write("Name", a, {0, 0}, {600, 48}, 34, "", TextAnchor::MiddleCenter, kInk, true);
+    store->adsTextWarning = Write("Warning", a, {0, -60}, {680, 60}, 22,
+                                  Tr("Watch a video to unlock the weapon", "Посмотрите видео, чтобы открыть оружие"),
+                                  TextAnchor::MiddleCenter, kDim);
+    store->adsPlay = MakeButton("Play", a, {0, -170}, {260, 80}, Tr("Play", "Смотреть"), 28, kStart);
+    store->adsLoadAnimation = Write("Loading", a, {0, -170}, {260, 80}, 26, "...", TextAnchor::MiddleCenter, kGold, true)
+                                  ->gameObject();
+    store->adsLoadAnimation->SetActive(false);
+    RectTransform* err = Box("Error", a, {0, -170}, {500, 80}, false);
+    Paint(err, Color::FromHex(0x5a2620, 0.95f));
+    store->adsErrorLoading = err->gameObject();
+    store->adsErrorText = Write("Text", err->transform(), {0, 0}, {480, 70}, 22, "", TextAnchor::MiddleCenter, kInk);
+    store->adsClose = MakeButton("Close", a, {320, 200}, {90, 64}, "X", 30);
     return parts;
 }
 

@@ -23,7 +23,6 @@
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/Weapon/WeaponSilencer.h"
 #include "game/core/PrefsFile.h"
-#include "game/session/SettingsStartGame.h"
 
 namespace game {
 
@@ -287,10 +286,17 @@ void StoreWeapons::Awake() {
     if (buttonCloseSelect) buttonCloseSelect->onClick.Add([self] { if (self) self->ApplySelection(); }, this);
     if (buttonMainWpn) buttonMainWpn->onClick.Add([self] { if (self) self->SelectAsMain(); }, this);
     if (buttonBackupWpn) buttonBackupWpn->onClick.Add([self] { if (self) self->SelectAsBackup(); }, this);
+    if (adsPlay) adsPlay->onClick.Add([self] { if (self) self->PlayAdForUnlock(); }, this);
+    if (adsClose) adsClose->onClick.Add([self] { if (self) self->CloseAdsScreen(); }, this);
+    if (adsScreen) otherScreens.push_back(adsScreen);
     UpdatePatronButtons();
 }
 
 void StoreWeapons::Start() {
+    // Every weapon with a caliber takes its saved magazine pattern, as far as the stocks allow.
+    for (WeaponOfStore* w : weapons)
+        if (w && w->hasCaliber())
+            w->LoadMagazine(engine::PlayerPrefs::GetString(WeaponOfStore::PatternKey(idStore, w->id), ""), ammoTypes());
     const std::string savedMain =
         PrefsFile::GetString(idStore + "LastSelectMainWeapon", selectedMain ? selectedMain->id : "");
     const std::string savedBackup =
@@ -313,6 +319,7 @@ void StoreWeapons::Start() {
 }
 
 void StoreWeapons::OnDestroy() {
+    ReleaseAdsListener();
     if (currentCache_.get() == this) currentCache_ = nullptr;
 }
 
@@ -326,6 +333,8 @@ void StoreWeapons::Show() {
 }
 
 void StoreWeapons::Close() {
+    // Leaving the modification screen keeps the pattern being edited.
+    if (settingWeapon) settingWeapon->SaveMagazine(idStore);
     UpdatePatronButtons();
     gameObject()->SetActive(false);
     SaveBoth();
@@ -401,7 +410,10 @@ void StoreWeapons::ShowOwnedList() {
 
 void StoreWeapons::OnClickWeapon(WeaponOfStore* weapon) {
     if (!weapon) return;
-    if (weapon->videoAdsIcon) return;  // the video screen of a locked weapon is not built here
+    if (weapon->videoAdsIcon) {
+        OpenAdsScreen(weapon);
+        return;
+    }
     selectedWeapon = weapon;
     if (screenSelect) {
         screenSelect->SetActive(true);
@@ -530,6 +542,15 @@ void StoreWeapons::OnCloned(const engine::CloneMap& map) {
     buttonMainWpn = map.Remap(buttonMainWpn);
     buttonBackupWpn = map.Remap(buttonBackupWpn);
     buttonCloseSelect = map.Remap(buttonCloseSelect);
+    adsScreen = map.Remap(adsScreen);
+    asdIconWeapon = map.Remap(asdIconWeapon);
+    asdNameWeapon = map.Remap(asdNameWeapon);
+    adsPlay = map.Remap(adsPlay);
+    adsLoadAnimation = map.Remap(adsLoadAnimation);
+    adsErrorLoading = map.Remap(adsErrorLoading);
+    adsErrorText = map.Remap(adsErrorText);
+    adsTextWarning = map.Remap(adsTextWarning);
+    adsClose = map.Remap(adsClose);
     buttonMainPatrons = map.Remap(buttonMainPatrons);
     buttonBackPatrons = map.Remap(buttonBackPatrons);
     moneySignal = map.Remap(moneySignal);
@@ -553,7 +574,8 @@ void StoreLives::Start() {
     for (size_t k = 0; k < buttons.size(); ++k) {
         engine::Button* b = buttons[k];
         if (!b) continue;
-        b->SetInteractable(SettingsStartGame::numLives < static_cast<int>(k) + 2);
+        const int lives = currentLives ? currentLives() : 0;
+        b->SetInteractable(lives < static_cast<int>(k) + 2);
         b->onClick.Add([self, b] { if (self) self->Buy(b); }, this);
     }
     Hide();
@@ -570,7 +592,7 @@ void StoreLives::Buy(engine::Button* button) {
     if (!button || !storeWeapons) return;
     textCost = button->GetComponentInChildren<engine::Text>(true);
     if (storeWeapons->Buy(cost, storeWeapons->moneyDisplay)) {
-        SettingsStartGame::AddLive();
+        if (addLive) addLive();
         button->SetInteractable(false);
         if (button->targetGraphic()) button->targetGraphic()->color = colorBuyingMark;
         if (textCost) textCost->gameObject()->SetActive(false);

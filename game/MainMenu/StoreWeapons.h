@@ -11,11 +11,13 @@
 // start screen listens to. Further tabs (ammunition, magazine, silencers) hang off `categories`
 // and the screen list that Show hides.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
@@ -34,9 +36,19 @@ namespace game {
 
 class StoreAmmoType;
 class TouchButtonPointer;
+class WeaponCartridge;
 class WeaponHandBase;
 class WeaponImageUI;
 class WeaponOfStore;
+
+// What the rewarded video reported last; the names are shown to the player.
+enum class AdsVideoState {
+    None = 0, Loaded = 1, FailedToLoad = 2, ShowFailed = 3, VideoShown = 4,
+    VideoClicked = 5, VideoClosed = 6, VideoFinished = 7, VideoExpired = 8
+};
+const char* AdsVideoStateName(AdsVideoState s);
+
+class StoreAdsListener;
 
 // The extra line of a weapon's figures.
 enum class GameModeProperty { Profit = 0, Efficiency = 1, NoiseVolume = 2 };
@@ -151,6 +163,47 @@ public:
     void EnableFreeMode();
     std::vector<StoreAmmoType*> ammoTypes();
 
+    // ---- the video screen of a locked weapon ----
+    engine::GameObject* adsScreen = nullptr;
+    WeaponImageUI* asdIconWeapon = nullptr;
+    engine::Text* asdNameWeapon = nullptr;
+    engine::Button* adsPlay = nullptr;
+    engine::GameObject* adsLoadAnimation = nullptr;
+    engine::GameObject* adsErrorLoading = nullptr;
+    engine::Text* adsErrorText = nullptr;
+    engine::Text* adsTextWarning = nullptr;
+    std::string adsTextWarningStart;
+    engine::Button* adsClose = nullptr;
+    AdsVideoState videoState = AdsVideoState::None;
+    int numClickToUnlock = 0;
+    void OpenAdsScreen(WeaponOfStore* weapon);
+    void CloseAdsScreen();
+    void PlayAdForUnlock();
+    engine::Routine WaitAdLoaded(float duration);
+    engine::Routine WaitAdResult(float duration);
+    // Waits, a frame at a time, while nothing is reported and the duration has not passed.
+    engine::Routine WaitAdState(float duration);
+    // Whether a wait that ended in this state unlocks the weapon.
+    static bool UnlocksWeapon(AdsVideoState s) { return s != AdsVideoState::None && s != AdsVideoState::FailedToLoad; }
+    // Takes over what the advertising callbacks reported (they may come from another thread).
+    void ApplyReportedAdState();
+
+    // ---- the modification screen: the magazine tab ----
+    WeaponOfStore* settingWeapon = nullptr;
+    std::vector<WeaponCartridge*> lastClearWeaponMagazine;
+    // Opens the magazine tab on a weapon: false (the notice) when no type has its caliber.
+    bool OpenPatronTab(WeaponOfStore* weapon);
+    // The press of an ammunition type's button for the edited weapon; false when the magazine
+    // was already full (every slot view then flashes).
+    bool PressAmmoType(StoreAmmoType* type);
+    void ClearMagazine();
+    void CancelClearMagazine();
+    // Content height of the magazine view: n slots of floor(h) and a spacer of floor(g) between
+    // groups of `step` slots (as many spacers as are shown).
+    static float MagazineContentHeight(int slots, float slotHeight, int step, float spacerHeight);
+    // Sibling positions of the spacers among the slot views: step, 2 x step + 1, ...
+    static std::vector<int> SpacerPositions(int slots, int step);
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -164,6 +217,9 @@ private:
     static inline int moneyHash_ = 0;  // the wallet, held disguised
     static inline engine::ObjectRef<StoreWeapons> currentCache_;
     std::vector<StoreAmmoType*> ammoTypesCache_;
+    std::shared_ptr<StoreAdsListener> adsListener_;
+    void UnlockSelectedByVideo();
+    void ReleaseAdsListener();
     void PlaceGrid(WeaponCategory& c, int tiles, float y);
 };
 
@@ -179,6 +235,11 @@ public:
     engine::Color colorBuyingMark{0, 1, 0, 1};
     std::vector<engine::Button*> buttons;  // one per extra life
     engine::Text* textCost = nullptr;
+
+    // The run's lives, reached through the run state, which sets these when it starts: the
+    // store does not know the session.
+    static inline std::function<int()> currentLives;
+    static inline std::function<void()> addLive;
 
     void Show();
     void Hide();

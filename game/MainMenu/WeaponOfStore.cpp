@@ -1,5 +1,6 @@
 #include "game/MainMenu/WeaponOfStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "game/MainMenu/StoreAmmoType.h"
 #include "game/MainMenu/StorePurchaseRecord.h"
 #include "game/MainMenu/WeaponImageUI.h"
+#include "game/Weapon/WeaponCartridge.h"
 #include "game/Weapon/WeaponHandBase.h"
 #include "game/core/PrefsFile.h"
 
@@ -58,6 +60,52 @@ engine::Vector2 WeaponOfStore::silencerOffset() {
         silencerOffsetCache = {p.x - r.xMin(), p.y - r.yMin()};
     }
     return silencerOffsetCache;
+}
+
+int WeaponOfStore::magazineSlotCount() const {
+    return std::max(0, static_cast<int>(std::floor(std::max(magazineSize, static_cast<float>(patronOrderSize)))));
+}
+
+void WeaponOfStore::LoadMagazine(const std::string& saved, const std::vector<StoreAmmoType*>& types) {
+    magazineSlots.assign(static_cast<size_t>(magazineSlotCount()), patron);
+    if (saved.empty() || magazineSlots.empty()) return;
+    auto cartridgeOf = [&](const std::string& idString) -> WeaponCartridge* {
+        for (StoreAmmoType* t : types)
+            if (t->cartrige && t->cartrige->idString == idString) return t->count() != 0 ? t->cartrige : nullptr;
+        return nullptr;
+    };
+    if (magazineSlots.size() == 1) {
+        for (StoreAmmoType* t : types)
+            if (t->cartrige && t->cartrige->idString == saved) {
+                if (t->count() != 0) magazineSlots[0] = t->cartrige;
+                break;
+            }
+        return;
+    }
+    if (saved.find(',') == std::string::npos) return;
+    std::string s = saved;
+    while (!s.empty() && s.back() == ',') s.pop_back();
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = s.find(',', from);
+        parts.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    for (size_t j = 0; j < parts.size() && j < magazineSlots.size(); ++j)
+        if (WeaponCartridge* c = cartridgeOf(parts[j])) magazineSlots[j] = c;
+}
+
+void WeaponOfStore::SaveMagazine(const std::string& idStore) {
+    if (!hasCaliber()) return;
+    std::string joined;
+    for (size_t i = 0; i < magazineSlots.size(); ++i) {
+        if (!magazineSlots[i]) magazineSlots[i] = patron;
+        if (i) joined += ',';
+        if (magazineSlots[i]) joined += magazineSlots[i]->idString;
+    }
+    engine::PlayerPrefs::SetString(PatternKey(idStore, id), joined);
 }
 
 bool WeaponOfStore::forSale() {

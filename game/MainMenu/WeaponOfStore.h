@@ -22,6 +22,7 @@ class Text;
 
 namespace game {
 
+class StoreAmmoType;
 class WeaponCartridge;
 class WeaponImageUI;
 class WeaponPurchaseRecord;
@@ -85,6 +86,16 @@ public:
     float GetEfficiency() const;
     void SetListener(std::function<void(WeaponOfStore*)> l) { listenerClick = std::move(l); }
     void AdsUnlock();
+
+    // The magazine as a pattern of one cartridge per slot (none: an empty slot of the editor).
+    // It has floor(max(magazineSize, patronOrderSize)) slots; a saved pattern is the slots'
+    // cartridge ids joined by ",", kept in the engine preferences under idStore + id + "PatronList".
+    int magazineSlotCount() const;
+    void LoadMagazine(const std::string& saved, const std::vector<StoreAmmoType*>& types);
+    void SaveMagazine(const std::string& idStore);
+    static std::string PatternKey(const std::string& idStore, const std::string& weaponId) {
+        return idStore + weaponId + "PatronList";
+    }
     engine::Routine BlinkPrice();
 
     // The ledger's favourites (the two most-liked weapon records) and what losing one does.

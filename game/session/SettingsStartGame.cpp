@@ -281,7 +281,13 @@ void SettingsStartGame::ApplicationFocus(bool hasFocus) {
     if (gameMode != NONE) pauseGame = !hasFocus;
 }
 
+void SettingsStartGame::WireLives() {
+    StoreLives::currentLives = [] { return numLives; };
+    StoreLives::addLive = [] { AddLive(); };
+}
+
 void SettingsStartGame::ResetRun() {
+    WireLives();
     gameMode = NONE;
     numLives = 0;
     idFormHigscores.clear();

@@ -83,6 +83,9 @@ public:
 
     // The process's start state again (tests, and a fresh start in one process).
     static void ResetRun();
+    // The store's lives panel reads and buys the run's lives through its hooks; the start
+    // screen (and a fresh run) sets them.
+    static void WireLives();
 
     // ---- the start screen ----
     std::string nameGameMode;

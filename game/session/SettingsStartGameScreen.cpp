@@ -129,6 +129,7 @@ void SettingsStartGame::Awake() {
     engine::GameObject* root = up ? up->gameObject() : gameObject();
     if (!storeWeapon) storeWeapon = root->GetComponentInChildren<StoreWeapons>(true);
     if (!storeLives) storeLives = root->GetComponentInChildren<StoreLives>(true);
+    WireLives();
     if (!storeBarricade) storeBarricade = root->GetComponentInChildren<RepairBarricade>(true);
 
     engine::ObjectRef<SettingsStartGame> self(this);

@@ -1,5 +1,6 @@
-// A test's own empty data folder and a fresh start of the game: the save store read from that
-// folder, no run in memory, the content registered. Everything is put back when it ends, so
+// A test's own empty data folder and a fresh start of the game: the save store and the
+// preferences read from that folder, no run and no store wallet or ledger in memory, the
+// content registered. Everything is put back when it ends, so
 // tests that play levels leave nothing behind for the next.
 #pragma once
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
+#include "game/MainMenu/StoreWeapons.h"
 #include "game/core/PrefsFile.h"
 #include "game/session/SettingsStartGame.h"
 
@@ -20,13 +23,17 @@ struct FreshRun {
         std::filesystem::create_directories(dir);
         engine::Application::SetDataPath(dir);
         game::PrefsFile::Reload();
+        engine::PlayerPrefs::Reload();
         game::SettingsStartGame::ResetRun();
+        game::StoreWeapons::ResetAll();
         content::RegisterAll();
     }
     ~FreshRun() {
         engine::Engine::Get().Reset();
         game::SettingsStartGame::ResetRun();
+        game::StoreWeapons::ResetAll();
         game::PrefsFile::Reload();
+        engine::PlayerPrefs::Reload();
         engine::Application::SetDataPath(old);
     }
     FreshRun(const FreshRun&) = delete;

@@ -20,7 +20,7 @@ const std::vector<StoreWeaponRow>& StoreWeaponRows() {
          .profitHit = 1.5f, .noiseVolume = 1},
         {.id = "bow", .category = 0, .cost = 600, .nameEn = "Bow", .nameRu = "Лук", .damage = 7,
          .damageArmor = 2.8f, .magazineSize = 1, .speedShot = 120, .timeReload = 0.8f, .automat = false,
-         .profitHit = 1.3f, .noiseVolume = 1},
+         .profitHit = 1.3f, .noiseVolume = 1, .videoLock = true},
         {.id = "musket", .category = 0, .cost = 400, .nameEn = "Musket", .nameRu = "Мушкет", .damage = 9,
          .damageArmor = 5.4f, .magazineSize = 1, .speedShot = 60, .timeReload = 3.2f, .automat = false,
          .profitHit = 1.2f, .noiseVolume = 12},
@@ -36,6 +36,22 @@ const std::vector<StoreWeaponRow>& StoreWeaponRows() {
         {.id = "shotgun", .category = 2, .cost = 900, .nameEn = "Shotgun", .nameRu = "Дробовик", .damage = 96,
          .damageArmor = 9.6f, .magazineSize = 6, .speedShot = 70, .timeReload = 0.55f, .automat = false,
          .profitHit = 0.9f, .noiseVolume = 10},
+    };
+    return rows;
+}
+
+const std::vector<StoreAmmoRow>& StoreAmmoRows() {
+    static const std::vector<StoreAmmoRow> rows = {
+        {.caliber = "9x19", .cartridge = "9x19", .buyNum = 0, .startNum = -1, .damageEn = "Damage: normal",
+         .damageRu = "Урон: обычный", .armorEn = "Armour: weak", .armorRu = "Броня: слабо"},
+        {.caliber = "5.45x39", .cartridge = "5.45x39", .buyNum = 0, .startNum = -1, .damageEn = "Damage: normal",
+         .damageRu = "Урон: обычный", .armorEn = "Armour: weak", .armorRu = "Броня: слабо"},
+        {.caliber = "5.45x39", .cartridge = "5.45x39 AP", .buyNum = 30, .startNum = 0, .damageEn = "Damage: normal",
+         .damageRu = "Урон: обычный", .armorEn = "Armour: pierces", .armorRu = "Броня: пробивает"},
+        {.caliber = "12x70", .cartridge = "12x70", .buyNum = 0, .startNum = -1, .damageEn = "Damage: spread",
+         .damageRu = "Урон: разлёт", .armorEn = "Armour: weak", .armorRu = "Броня: слабо"},
+        {.caliber = "12x70", .cartridge = "12x70 slug", .buyNum = 10, .startNum = 0, .damageEn = "Damage: heavy",
+         .damageRu = "Урон: тяжёлый", .armorEn = "Armour: strong", .armorRu = "Броня: сильно"},
     };
     return rows;
 }

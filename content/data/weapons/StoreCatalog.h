@@ -20,9 +20,21 @@ struct StoreWeaponRow {
     bool automat = false;
     float profitHit = 1;
     float noiseVolume = 0;
+    bool videoLock = false;  // sold only once a rewarded video has run
+};
+
+// An ammunition type sold for a caliber: its cartridge, the pack that comes with a bought weapon
+// of the caliber, the stock that cannot be lost (-1: unlimited) and its two description lines.
+struct StoreAmmoRow {
+    std::string caliber;
+    std::string cartridge;  // the cartridge's id
+    int buyNum = 0;
+    int startNum = -1;
+    std::string damageEn, damageRu, armorEn, armorRu;
 };
 
 const std::vector<StoreCategory>& StoreCategories();
+const std::vector<StoreAmmoRow>& StoreAmmoRows();
 // Every weapon of the catalog, in the order of the store's grids.
 const std::vector<StoreWeaponRow>& StoreWeaponRows();
 

@@ -648,7 +648,8 @@ WeaponRunFigures RunFigures(const std::string& id) {
     const WeaponDef* d = FindDef(id);
     if (!d) return f;
     for (const char* p : d->pattern) f.pattern.push_back(Cartridge(p));
-    const game::WeaponCartridge* c = Cartridge(d->cartridge);
+    f.cartridge = Cartridge(d->cartridge);
+    const game::WeaponCartridge* c = f.cartridge;
     const float damage = c ? c->damage * static_cast<float>(std::max(c->bullets, 1)) : 0.0f;
     if (damage <= 0.0f || d->shotsInMinute <= 0) return f;
     // A single-chamber weapon fires its one round per load.

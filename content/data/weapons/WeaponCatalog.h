@@ -30,6 +30,7 @@ game::AnimationCurveClipPtr WeaponClip(const std::string& id);
 // an empty pattern, a profit of 1 and a score scale of 0.
 struct WeaponRunFigures {
     game::CartridgeList pattern;
+    game::WeaponCartridge* cartridge = nullptr;  // the standard cartridge
     float profit = 1;
     float scoreScale = 0;
 };

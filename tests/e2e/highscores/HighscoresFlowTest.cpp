@@ -2,6 +2,7 @@
 // result screen, its send button, the name typed and sent, every reply of the server, the
 // highscore table with the player's row and a player's information, and the new-version notice,
 // in English and in Russian.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -272,8 +273,11 @@ TEST_P(HighscoresFlow, TablesAndPlayerInformation) {
         if (s.path == "/info.php") infos.push_back(s);
     }
     // The main menu's best-players panel asks for three rows of some table; the tab asks for ten.
+    // Both are in flight at once, so the server may see them in either order.
     ASSERT_EQ(lists.size(), 2u);
-    EXPECT_EQ(lists[1].fields, (testsupport::Fields{{"game", "levels"},
+    const bool tabFirst = std::find(lists[0].fields.begin(), lists[0].fields.end(),
+                                    std::pair<std::string, std::string>{"amount", "10"}) != lists[0].fields.end();
+    EXPECT_EQ(lists[tabFirst ? 0 : 1].fields, (testsupport::Fields{{"game", "levels"},
                                                      {"version", Application::version()},
                                                      {"days", "0"},
                                                      {"version_comp", "1"},

@@ -30,6 +30,7 @@
 #include "game/player/Player.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/zombies/ZombieInHome.h"
+#include "support/FreshRun.h"
 
 using namespace engine;
 using game::PrefsFile;
@@ -59,29 +60,9 @@ bool RunUntil(TestWorld& world, const std::function<bool()>& done, int cap) {
 
 class StoreRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old_ = Application::persistentDataPath();
-        dir_ = old_ + "/e2e-store-run";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Application::SetDataPath(dir_);
-        PrefsFile::Reload();
-        PlayerPrefs::Reload();
-        game::SettingsStartGame::ResetRun();
-        game::StoreWeapons::ResetAll();
-        content::RegisterAll();
-        content::HeadlessDemo::active = false;
-    }
-    void TearDown() override {
-        Engine::Get().Reset();
-        game::SettingsStartGame::ResetRun();
-        game::StoreWeapons::ResetAll();
-        game::Player::OnExitMainMenu();
-        PrefsFile::Reload();
-        PlayerPrefs::Reload();
-        Application::SetDataPath(old_);
-    }
-    std::string old_, dir_;
+    void SetUp() override { content::HeadlessDemo::active = false; }
+    void TearDown() override { game::Player::OnExitMainMenu(); }
+    testsupport::FreshRun run_{"e2e-store-run"};
 };
 
 TEST_F(StoreRun, BuyTheShotgunKillWithItLoseTheRunAndTheFavouritesGoBack) {

@@ -19,6 +19,7 @@
 #include "game/MainMenu/WeaponOfStore.h"
 #include "game/core/PrefsFile.h"
 #include "game/session/SettingsStartGame.h"
+#include "support/FreshRun.h"
 
 namespace storetest {
 
@@ -29,26 +30,8 @@ inline engine::SpritePtr Picture(int w = 40, int h = 20) {
 
 class StoreFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        oldDir_ = engine::Application::persistentDataPath();
-        dir_ = oldDir_ + "/store-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::Application::SetDataPath(dir_);
-        game::PrefsFile::Reload();
-        engine::PlayerPrefs::Reload();
-        game::StoreWeapons::ResetAll();
-        game::SettingsStartGame::ResetRun();
-        world_ = std::make_unique<engine::TestWorld>(1);
-    }
-    void TearDown() override {
-        world_.reset();
-        game::StoreWeapons::ResetAll();
-        game::SettingsStartGame::ResetRun();
-        game::PrefsFile::Reload();
-        engine::PlayerPrefs::Reload();
-        engine::Application::SetDataPath(oldDir_);
-    }
+    void SetUp() override { world_ = std::make_unique<engine::TestWorld>(1); }
+    void TearDown() override { world_.reset(); }
 
     // A store "lv" with its money text; its Awake runs at the end of the call unless `defer`.
     game::StoreWeapons* MakeStore(int startMoney = 1000) {
@@ -85,11 +68,11 @@ protected:
         return t;
     }
 
+    testsupport::FreshRun run_{std::string("store-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::unique_ptr<engine::TestWorld> world_;
     engine::RectTransform* root_ = nullptr;
     engine::RectTransform* container_ = nullptr;
     game::StoreWeapons* store_ = nullptr;
-    std::string dir_, oldDir_;
 };
 
 }  // namespace storetest

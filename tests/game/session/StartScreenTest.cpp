@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionTestSupport.h"
+#include "support/FreshRun.h"
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
@@ -56,29 +57,14 @@ TEST(StoredVersion, OldOnlyWhenNoStoredVersionReachesTheOldestKept) {
 class StartScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        oldDir_ = engine::Application::persistentDataPath();
-        dir_ = oldDir_ + "/start-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        engine::Application::SetDataPath(dir_);
-        PrefsFile::Reload();
-        engine::PlayerPrefs::Reload();
-        SettingsStartGame::ResetRun();
-        StoreWeapons::ResetAll();
         game::ZombiesInRoom::scaleInterval = 1;
-        ClearCodes();
         world_ = std::make_unique<engine::TestWorld>(1);
     }
     void TearDown() override {
         world_.reset();
-        SettingsStartGame::ResetRun();
-        StoreWeapons::ResetAll();
         game::SendHighscores::ExitGameMode();
         game::Player::OnExitMainMenu();
         game::ZombiesInRoom::scaleInterval = 1;
-        PrefsFile::Reload();
-        engine::PlayerPrefs::Reload();
-        engine::Application::SetDataPath(oldDir_);
     }
 
     engine::Text* Label(const std::string& name, engine::Transform* parent) {
@@ -122,8 +108,8 @@ protected:
 
     StoreWeapons* store_ = nullptr;
     SettingsStartGame* screen_ = nullptr;
+    testsupport::FreshRun run_{std::string("start-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     std::unique_ptr<engine::TestWorld> world_;
-    std::string dir_, oldDir_;
 };
 
 TEST_F(StartScreen, ANewRunIsLoadedFromTheModesKeysWithLivesCut) {
