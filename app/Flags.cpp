@@ -38,7 +38,8 @@ struct Flag {
 
 std::string Whole(const std::string& v, unsigned long long lo, unsigned long long hi, int& out) {
     unsigned long long n = 0;
-    if (!ParseWhole(v, lo, hi, n)) return "wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    if (!ParseWhole(v, lo, hi, n))
+        return "wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
     out = static_cast<int>(n);
     return "";
 }
@@ -46,7 +47,10 @@ std::string Whole(const std::string& v, unsigned long long lo, unsigned long lon
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--headless", nullptr, "run without a window (the default when no display exists)",
-         [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
         {"--frames", "N", "stop after N frames (headless default: 600)",
          [](Options& o, const std::string& v) { return Whole(v, 1, 100000000, o.frames); }},
         {"--screenshot", "PATH",
@@ -60,14 +64,20 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--screenshot-dir", "DIR", "write screenshots into DIR ...",
-         [](Options& o, const std::string& v) { o.screenshotDir = v; return std::string(); }},
+         [](Options& o, const std::string& v) {
+             o.screenshotDir = v;
+             return std::string();
+         }},
         {"--screenshot-every", "N",
          "... every N frames (default 60)\n"
          "Headless runs without any of these write a few shots into\n"
          "./screenshots/.",
          [](Options& o, const std::string& v) { return Whole(v, 1, 100000000, o.screenshotEvery); }},
         {"--scene", "NAME", "start in the named scene",
-         [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
+         [](Options& o, const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
         {"--seed", "N", "seed of the random numbers (default 1)",
          [](Options& o, const std::string& v) {
              unsigned long long n = 0;
@@ -76,9 +86,15 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--data-dir", "DIR", "folder of saves and preferences",
-         [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
         {"--language", "CODE", "language code (ru, en, ...)",
-         [](Options& o, const std::string& v) { o.language = v; return std::string(); }},
+         [](Options& o, const std::string& v) {
+             o.language = v;
+             return std::string();
+         }},
         {"--size", "WxH", "framebuffer and window size (default 1280x720)",
          [](Options& o, const std::string& v) {
              const std::string wrong = "wants WxH between 16x16 and 8192x8192";
@@ -118,7 +134,8 @@ std::string Usage() {
         std::string head = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
         head.resize(std::max<size_t>(head.size() + 1, 24), ' ');
         std::string help = f.help;
-        for (size_t p = 0; (p = help.find('\n', p)) != std::string::npos; p += 25) help.replace(p, 1, "\n" + std::string(24, ' '));
+        for (size_t p = 0; (p = help.find('\n', p)) != std::string::npos; p += 25)
+            help.replace(p, 1, "\n" + std::string(24, ' '));
         out += head + help + "\n";
     }
     return out;

@@ -55,8 +55,8 @@ ShotPlan PlanShots(const app::Options& o, bool headless, int frames) {
     }
     if (headless && p.fixed.empty() && p.dir.empty() && frames > 0) {
         // A few shots over the run, the last at its end.
-        const std::string scene = engine::SceneManager::activeSceneName().empty() ? "shot"
-                                                                                  : engine::SceneManager::activeSceneName();
+        const std::string scene =
+            engine::SceneManager::activeSceneName().empty() ? "shot" : engine::SceneManager::activeSceneName();
         int last = 0;
         for (int i = 1; i <= 4; ++i) {
             int f = std::max(1, static_cast<int>(static_cast<long long>(frames) * i / 4));
@@ -91,7 +91,7 @@ bool CheckShotTargets(const app::Options& o, bool defaultFolder) {
             std::fprintf(stderr, "zshooter: cannot write the screenshot %s\n", error.c_str());
             ok = false;
         }
-    const std::string dir = !o.screenshotDir.empty()                     ? o.screenshotDir
+    const std::string dir = !o.screenshotDir.empty()                   ? o.screenshotDir
                             : (defaultFolder || o.screenshotEvery > 0) ? "screenshots"
                                                                        : "";
     if (!dir.empty() && !app::CanWriteInto(dir, error)) {
@@ -189,7 +189,8 @@ int main(int argc, char** argv) {
         engine::Engine::Get().Frame(dt);
         if (!headless) window.Present(engine::Graphics::framebuffer());
         if (o.frames > 0)
-            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
 
         // The demo's level writes its own screenshots; the loading screen gets a few here.
         if (demo && engine::SceneManager::activeSceneName() == "Loading" && (f == 2 || f % 6 == 0) && f <= 30 &&
@@ -197,7 +198,8 @@ int main(int argc, char** argv) {
             shotFailed = true;
         for (auto& [when, path] : plan.fixed)
             if (when == f && !WriteShot(path)) shotFailed = true;
-        if (plan.every > 0 && f % plan.every == 0 && !WriteShot(DirFile(plan.dir, engine::SceneManager::activeSceneName(), f)))
+        if (plan.every > 0 && f % plan.every == 0 &&
+            !WriteShot(DirFile(plan.dir, engine::SceneManager::activeSceneName(), f)))
             shotFailed = true;
         if (f % (headless ? 60 : 600) == 0) {
             std::printf("frame %d, time %.2f s, scene %s, objects %zu, draws %d\n", f, engine::Time::time,

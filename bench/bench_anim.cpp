@@ -16,10 +16,11 @@ using namespace engine;
 
 namespace {
 
-const char* const kParts[14] = {"Body",          "Body/Head",          "Body/Jaw",          "Body/ArmL",
-                                "Body/ArmL/Fore", "Body/ArmL/Fore/Hand", "Body/ArmR",          "Body/ArmR/Fore",
-                                "Body/ArmR/Fore/Hand", "LegL",         "LegL/Shin",         "LegL/Shin/Foot",
-                                "LegR",          "LegR/Shin"};
+const char* const kParts[14] = {"Body",      "Body/Head",      "Body/Jaw",
+                                "Body/ArmL", "Body/ArmL/Fore", "Body/ArmL/Fore/Hand",
+                                "Body/ArmR", "Body/ArmR/Fore", "Body/ArmR/Fore/Hand",
+                                "LegL",      "LegL/Shin",      "LegL/Shin/Foot",
+                                "LegR",      "LegR/Shin"};
 
 // A swing of `amp` degrees around `base` over `len` seconds, five keys.
 AnimationCurve Swing(float len, float base, float amp, float phase) {
@@ -35,8 +36,7 @@ AnimationClipPtr RigClip(const std::string& name, float len, float amp, int part
     c->loop = loop;
     for (int i = 0; i < parts; ++i) {
         c->SetRotationCurve(kParts[i], Swing(len, 0, amp + i, (i % 3) * 0.3f));
-        if (i % 4 == 0)
-            c->SetPositionCurves(kParts[i], Swing(len, 0, 0.05f, 0.5f), Swing(len, 0.1f, 0.03f, 0.2f));
+        if (i % 4 == 0) c->SetPositionCurves(kParts[i], Swing(len, 0, 0.05f, 0.5f), Swing(len, 0.1f, 0.03f, 0.2f));
     }
     return c;
 }

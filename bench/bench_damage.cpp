@@ -60,8 +60,8 @@ void BM_BulletHoleOnBody(benchmark::State& state) {
     for (auto _ : state) {
         engine::Time::time += 0.02f;  // one pellet per frame: no same-frame growth
         const Target& t = targets[i++ % targets.size()];
-        const bool hit = game::SpriteHoles::AddHole(t.part, art.skinHolesMaterial, art.meatHolesMaterial, t.point, weapon,
-                                                    0.12f, skins, meatOf, {}, positions);
+        const bool hit = game::SpriteHoles::AddHole(t.part, art.skinHolesMaterial, art.meatHolesMaterial, t.point,
+                                                    weapon, 0.12f, skins, meatOf, {}, positions);
         written += hit ? 1 : 0;
         benchmark::DoNotOptimize(hit);
     }

@@ -78,8 +78,7 @@ struct Scene {
     }
 };
 
-template <class T>
-T* Copy(T* tpl, engine::Transform* holder, bool active) {
+template <class T> T* Copy(T* tpl, engine::Transform* holder, bool active) {
     T* c = engine::Instantiate(tpl, holder);
     c->gameObject()->SetActive(active);
     return c;
@@ -99,7 +98,8 @@ Scene Build() {
     s.body = body->AddComponent<BenchBody>();
     for (size_t i = 0; i < kPerKind; ++i) {
         GameObject* part = GameObject::Create("part" + std::to_string(i), body->transform());
-        part->transform()->SetLocalPosition({-0.4f + 0.2f * static_cast<float>(i % 5), 1.2f + 0.3f * static_cast<float>(i / 5), 0});
+        part->transform()->SetLocalPosition(
+            {-0.4f + 0.2f * static_cast<float>(i % 5), 1.2f + 0.3f * static_cast<float>(i / 5), 0});
         s.parts.push_back(part->transform());
     }
     engine::Transform* holder = GameObject::Create("GoreBench")->transform();

@@ -147,8 +147,7 @@ void BM_LevelSimulation(benchmark::State& state) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
 }
-BENCHMARK(BM_LevelSimulation)->Arg(0)->Arg(50)->Arg(200)->ArgName("zombies")->Unit(benchmark::kMillisecond)
-    ->Iterations(300);
+BENCHMARK(BM_LevelSimulation)->Arg(0)->Arg(50)->Arg(200)->ArgName("zombies")->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_Screenshot(benchmark::State& state) {
     Prepare();

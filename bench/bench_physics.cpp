@@ -73,7 +73,8 @@ struct Crowd {
         floor->layer = LayerMask::NameToLayer("Level");
         floor->transform()->SetPosition(Vector2{0, -0.5f});
         floor->AddComponent<BoxCollider2D>()->SetSize({400, 1});
-        for (int i = 0; i < count; ++i) Ragdoll({-40.0f + 1.6f * static_cast<float>(i), 0.5f + 0.2f * static_cast<float>(i % 5)}, parts);
+        for (int i = 0; i < count; ++i)
+            Ragdoll({-40.0f + 1.6f * static_cast<float>(i), 0.5f + 0.2f * static_cast<float>(i % 5)}, parts);
     }
     // Back to standing, each pushed over, so every body is awake and moving again.
     void Reset() {
@@ -103,7 +104,8 @@ public:
         b2PolygonShape floor;
         floor.SetAsBox(200, 0.5f);
         world_.CreateBody(&fd)->CreateFixture(&floor, 0.0f)->SetFriction(0.4f);
-        for (int i = 0; i < count; ++i) Ragdoll({-40.0f + 1.6f * static_cast<float>(i), 0.5f + 0.2f * static_cast<float>(i % 5)});
+        for (int i = 0; i < count; ++i)
+            Ragdoll({-40.0f + 1.6f * static_cast<float>(i), 0.5f + 0.2f * static_cast<float>(i % 5)});
     }
     void Reset() {
         for (size_t i = 0; i < parts_.size(); ++i) {

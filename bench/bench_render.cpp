@@ -73,8 +73,8 @@ void SetUpScene(bool rotate) {
         go->transform()->SetPosition({Random::Range(-10.0f, 10.0f), Random::Range(-5.6f, 5.6f), 0});
         if (rotate && i % 3 == 0) go->transform()->SetEulerAngles({0, 0, Random::Range(0.0f, 360.0f)});
         auto* r = go->AddComponent<SpriteRenderer>();
-        r->SetSprite(Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
-                                    {0.5f, 0.5f}, 64));
+        r->SetSprite(Sprite::Create(
+            tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())), {0.5f, 0.5f}, 64));
         if (i % 4 == 0) r->SetColor(Color(1, 0.8f, 0.8f, 0.85f));
         r->SetSortingOrder(i % 7);
     }
@@ -201,7 +201,8 @@ private:
         raster::DMat inv;
         if (x0 >= x1 || y0 >= y1 || !M.Invert(inv)) return;
         Rect r = it.source;
-        if (!(r.width > 0 && r.height > 0)) r = Rect(0, 0, static_cast<float>(dev.width), static_cast<float>(dev.height));
+        if (!(r.width > 0 && r.height > 0))
+            r = Rect(0, 0, static_cast<float>(dev.width), static_cast<float>(dev.height));
         const int ix0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, dev.width - 1);
         const int iy0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, dev.height - 1);
         const int ix1 = std::clamp(static_cast<int>(std::ceil(r.x + r.width)), ix0 + 1, dev.width);
@@ -216,8 +217,7 @@ private:
         pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8b8g8r8, ix1 - ix0, rows, bits, -dev.width * 4);
         auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
         int sx = x0, sy = y0;
-        if (std::fabs(T.a - 1) < 1e-6 && std::fabs(T.d - 1) < 1e-6 && T.b == 0 && T.c == 0 && whole(T.tx) &&
-            whole(T.ty)) {
+        if (std::fabs(T.a - 1) < 1e-6 && std::fabs(T.d - 1) < 1e-6 && T.b == 0 && T.c == 0 && whole(T.tx) && whole(T.ty)) {
             sx += static_cast<int>(std::round(T.tx));
             sy += static_cast<int>(std::round(T.ty));
         } else {
@@ -306,8 +306,7 @@ void BM_Frame50Bodies(benchmark::State& state) {
     PixmanPeer peer(*Camera::main());
     Measure(state, &peer);
 }
-BENCHMARK(BM_Frame50Bodies)->Args({0, 0})->Args({1, 0})->Args({0, 1})->ArgNames({"holes", "zoom"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame50Bodies)->Args({0, 0})->Args({1, 0})->Args({0, 1})->ArgNames({"holes", "zoom"})->Unit(benchmark::kMillisecond);
 
 // The level's two opaque background panels (640 x 360 texels shown over 1280 x 720 pixels),
 // side by side under the view, magnified 2x and drawn bilinear.
@@ -321,7 +320,8 @@ void BM_FrameBackgrounds(benchmark::State& state) {
     for (int i = 0; i < 2; ++i) {
         auto* g = GameObject::Create("Background");
         g->transform()->SetPosition({20.0f * static_cast<float>(i), 0, 0});
-        g->AddComponent<SpriteRenderer>()->SetSprite(content::LevelBackground(content::LevelLook::Room, static_cast<uint32_t>(i)));
+        g->AddComponent<SpriteRenderer>()->SetSprite(
+            content::LevelBackground(content::LevelLook::Room, static_cast<uint32_t>(i)));
     }
     PixmanPeer peer(*Camera::main());
     Measure(state, &peer);

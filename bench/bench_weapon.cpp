@@ -59,10 +59,14 @@ Crowd MakeCrowd(int count, bool switched) {
         c.weapon = g->AddComponent<game::WeaponHandBase>();
         c.weapon->cartridge = c.cartridge.get();
     }
-    struct Part { const char* name; float x, y, w, h; bool armour; };
-    const Part parts[] = {{"head", 0, 1.6f, 0.3f, 0.3f, false}, {"torso", 0, 1.05f, 0.4f, 0.7f, true},
+    struct Part {
+        const char* name;
+        float x, y, w, h;
+        bool armour;
+    };
+    const Part parts[] = {{"head", 0, 1.6f, 0.3f, 0.3f, false},       {"torso", 0, 1.05f, 0.4f, 0.7f, true},
                           {"armL", -0.25f, 1.1f, 0.12f, 0.6f, false}, {"armR", 0.25f, 1.1f, 0.12f, 0.6f, false},
-                          {"legL", -0.1f, 0.4f, 0.15f, 0.8f, false}, {"legR", 0.1f, 0.4f, 0.15f, 0.8f, false}};
+                          {"legL", -0.1f, 0.4f, 0.15f, 0.8f, false},  {"legR", 0.1f, 0.4f, 0.15f, 0.8f, false}};
     for (int i = 0; i < count; ++i) {
         auto* root = GameObject::Create("zombie" + std::to_string(i));
         root->transform()->SetPosition({2.0f + 0.5f * i, 0, 0});
@@ -101,8 +105,7 @@ void BM_ShotThroughCrowd(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(c.bodies.size());
     game::WeaponCartridge::entities.clear();
 }
-BENCHMARK(BM_ShotThroughCrowd)->Args({20, 1})->Args({20, 0})->ArgNames({"bodies", "switched"})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotThroughCrowd)->Args({20, 1})->Args({20, 0})->ArgNames({"bodies", "switched"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

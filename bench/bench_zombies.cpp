@@ -66,8 +66,8 @@ struct Crowd {
 void BM_ZombieFrame(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) crowd.world.Step();
-    state.SetLabel(std::to_string(ZombieInHome::numAlive()) + " living, " + std::to_string(ZombieInHome::maxRagdolls()) +
-                   " corpse slots");
+    state.SetLabel(std::to_string(ZombieInHome::numAlive()) + " living, " +
+                   std::to_string(ZombieInHome::maxRagdolls()) + " corpse slots");
 }
 BENCHMARK(BM_ZombieFrame)->Args({50, 30})->Unit(benchmark::kMillisecond);
 

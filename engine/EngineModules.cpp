@@ -21,7 +21,7 @@ void InstallEngineModules(Engine& e) {
     Graphics::Install(e);
     Animator::Install(e);
     InstallPhysics2D(e);
-    ui::Install(e);  // pointer events run after Input::Install's hook
+    ui::Install(e);                                 // pointer events run after Input::Install's hook
     e.AddHook(Phase::Input, [] { Http::Poll(); });  // exchanges advance once a frame, never waiting
     // The local advertising service's timers run on real time; callbacks come from here.
     e.AddHook(Phase::FrameEnd, [] { platform::LocalAdvertisingService().Update(Time::unscaledDeltaTime); });

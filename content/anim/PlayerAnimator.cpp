@@ -69,7 +69,8 @@ engine::AnimationClipPtr Walk(const char* name, bool back) {
         std::vector<engine::Keyframe> keys = curve.keys();
         const float end = keys.back().time;
         std::vector<engine::Keyframe> rev;
-        for (auto it = keys.rbegin(); it != keys.rend(); ++it) rev.push_back({end - it->time, it->value, -it->outTangent, -it->inTangent});
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            rev.push_back({end - it->time, it->value, -it->outTangent, -it->inTangent});
         return AnimationCurve(rev);
     };
     c->SetRotationCurve(kThighF, dir(Cycle(len, 16, Swing)));
@@ -101,7 +102,8 @@ engine::AnimationClipPtr Kick() {
     c->SetRotationCurve(kThighB, Curve({{0, 0}, {0.2f, -10}, {0.42f, -10}, {0.7f, 0}}));
     c->SetRotationCurve("Body", Curve({{0, 0}, {0.2f, 12}, {0.42f, 12}, {0.7f, 0}}));
     const float hx = playerrig::kHeadPos.x;
-    c->SetCurve("Head", AnimProperty::LocalPositionX, Curve({{0, hx}, {0.2f, hx - 0.22f}, {0.42f, hx - 0.22f}, {0.7f, hx}}));
+    c->SetCurve("Head", AnimProperty::LocalPositionX,
+                Curve({{0, hx}, {0.2f, hx - 0.22f}, {0.42f, hx - 0.22f}, {0.7f, hx}}));
     return c;
 }
 
@@ -120,8 +122,9 @@ engine::AnimationClipPtr Death() {
     const auto& h = playerrig::kHeadPos;
     const auto& hs = playerrig::kHandsPos;
     c->SetRotationCurve("Body", Curve({{0, 0}, {0.15f, -6}, {0.6f, l.bodyRot}, {0.75f, l.bodyRot - 4}, {1, l.bodyRot}}));
-    c->SetPositionCurves("Body", Curve({{0, b.x}, {0.6f, l.body.x}, {1, l.body.x}}),
-                         Curve({{0, b.y}, {0.15f, b.y - 0.25f}, {0.6f, l.body.y + 0.05f}, {0.72f, l.body.y}, {1, l.body.y}}));
+    c->SetPositionCurves(
+        "Body", Curve({{0, b.x}, {0.6f, l.body.x}, {1, l.body.x}}),
+        Curve({{0, b.y}, {0.15f, b.y - 0.25f}, {0.6f, l.body.y + 0.05f}, {0.72f, l.body.y}, {1, l.body.y}}));
     c->SetRotationCurve("Head", Curve({{0, 0}, {0.6f, l.bodyRot + 10}, {0.8f, l.bodyRot}, {1, l.bodyRot}}));
     c->SetPositionCurves("Head", Curve({{0, h.x}, {0.15f, h.x}, {0.6f, l.head.x}, {1, l.head.x}}),
                          Curve({{0, h.y}, {0.15f, h.y - 0.25f}, {0.6f, l.head.y + 0.1f}, {0.7f, l.head.y}, {1, l.head.y}}));
@@ -132,7 +135,9 @@ engine::AnimationClipPtr Death() {
         const bool front = thigh == kThighF;
         const engine::Vector2 start = front ? playerrig::kThighFrontPos : playerrig::kThighBackPos;
         const engine::Vector2 end = front ? l.thighF : l.thighB;
-        c->SetRotationCurve(thigh, Curve({{0, 0}, {0.15f, front ? 25.0f : -5.0f}, {0.6f, l.thighRot}, {1, l.thighRot - (front ? 0.0f : 6.0f)}}));
+        c->SetRotationCurve(
+            thigh,
+            Curve({{0, 0}, {0.15f, front ? 25.0f : -5.0f}, {0.6f, l.thighRot}, {1, l.thighRot - (front ? 0.0f : 6.0f)}}));
         c->SetPositionCurves(thigh, Curve({{0, start.x}, {0.6f, end.x}, {1, end.x}}),
                              Curve({{0, start.y}, {0.15f, start.y - 0.25f}, {0.6f, end.y}, {1, end.y}}));
     }
@@ -147,18 +152,28 @@ engine::AnimationClipPtr DeathEath() {
     auto c = std::make_shared<AnimationClip>("death_eath", 30);
     c->loop = true;
     c->SetLength(1.5f);
-    c->SetRotationCurve("Body", Curve({{0, l.bodyRot}, {0.2f, l.bodyRot - 4}, {0.35f, l.bodyRot + 2}, {0.8f, l.bodyRot - 3},
-                                       {1.0f, l.bodyRot + 1}, {1.5f, l.bodyRot}}));
+    c->SetRotationCurve("Body", Curve({{0, l.bodyRot},
+                                       {0.2f, l.bodyRot - 4},
+                                       {0.35f, l.bodyRot + 2},
+                                       {0.8f, l.bodyRot - 3},
+                                       {1.0f, l.bodyRot + 1},
+                                       {1.5f, l.bodyRot}}));
     c->SetPositionCurves("Body", Curve({{0, l.body.x}, {1.5f, l.body.x}}), Curve({{0, l.body.y}, {1.5f, l.body.y}}));
-    c->SetRotationCurve("Head", Curve({{0, l.bodyRot}, {0.3f, l.bodyRot + 8}, {0.6f, l.bodyRot - 3}, {1.1f, l.bodyRot + 6}, {1.5f, l.bodyRot}}));
+    c->SetRotationCurve(
+        "Head",
+        Curve({{0, l.bodyRot}, {0.3f, l.bodyRot + 8}, {0.6f, l.bodyRot - 3}, {1.1f, l.bodyRot + 6}, {1.5f, l.bodyRot}}));
     c->SetPositionCurves("Head", Curve({{0, l.head.x}, {1.5f, l.head.x}}), Curve({{0, l.head.y}, {1.5f, l.head.y}}));
     c->SetPositionCurves("Hands", Curve({{0, l.hands.x}, {1.5f, l.hands.x}}),
                          Curve({{0, l.hands.y}, {0.4f, l.hands.y + 0.06f}, {0.9f, l.hands.y}, {1.5f, l.hands.y}}));
     c->SetRotationCurve("Body/UpperArm", Curve({{0, 150}, {0.4f, 125}, {0.9f, 155}, {1.5f, 150}}));
-    c->SetRotationCurve(kThighF, Curve({{0, l.thighRot}, {0.25f, l.thighRot - 12}, {0.5f, l.thighRot + 3}, {1.2f, l.thighRot - 8}, {1.5f, l.thighRot}}));
-    c->SetPositionCurves(kThighF, Curve({{0, l.thighF.x}, {1.5f, l.thighF.x}}), Curve({{0, l.thighF.y}, {1.5f, l.thighF.y}}));
+    c->SetRotationCurve(
+        kThighF,
+        Curve({{0, l.thighRot}, {0.25f, l.thighRot - 12}, {0.5f, l.thighRot + 3}, {1.2f, l.thighRot - 8}, {1.5f, l.thighRot}}));
+    c->SetPositionCurves(kThighF, Curve({{0, l.thighF.x}, {1.5f, l.thighF.x}}),
+                         Curve({{0, l.thighF.y}, {1.5f, l.thighF.y}}));
     c->SetRotationCurve(kThighB, Curve({{0, l.thighRot - 6}, {0.6f, l.thighRot - 16}, {1.5f, l.thighRot - 6}}));
-    c->SetPositionCurves(kThighB, Curve({{0, l.thighB.x}, {1.5f, l.thighB.x}}), Curve({{0, l.thighB.y}, {1.5f, l.thighB.y}}));
+    c->SetPositionCurves(kThighB, Curve({{0, l.thighB.x}, {1.5f, l.thighB.x}}),
+                         Curve({{0, l.thighB.y}, {1.5f, l.thighB.y}}));
     c->SetRotationCurve(kShinF, Curve({{0, l.shinRot}, {0.25f, -30}, {0.6f, l.shinRot}, {1.5f, l.shinRot}}));
     c->SetRotationCurve(kShinB, Curve({{0, l.shinRot - 10}, {0.9f, -35}, {1.5f, l.shinRot - 10}}));
     return c;

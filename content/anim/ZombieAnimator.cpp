@@ -30,11 +30,22 @@ enum Ch { TX, TY, TORSO, HEAD, UA, FA, HA, UAB, FAB, HAB, TH, SH, FT, THB, SHB, 
 using Pose = std::array<float, kChannels>;
 
 const char* const kPaths[kChannels] = {
-    "torso", "torso", "torso", "torso/head",
-    "torso/upperArm", "torso/upperArm/forearm", "torso/upperArm/forearm/hand",
-    "torso/upperArmBack", "torso/upperArmBack/forearmBack", "torso/upperArmBack/forearmBack/handBack",
-    "torso/thigh", "torso/thigh/shin", "torso/thigh/shin/foot",
-    "torso/thighBack", "torso/thighBack/shinBack", "torso/thighBack/shinBack/footBack",
+    "torso",
+    "torso",
+    "torso",
+    "torso/head",
+    "torso/upperArm",
+    "torso/upperArm/forearm",
+    "torso/upperArm/forearm/hand",
+    "torso/upperArmBack",
+    "torso/upperArmBack/forearmBack",
+    "torso/upperArmBack/forearmBack/handBack",
+    "torso/thigh",
+    "torso/thigh/shin",
+    "torso/thigh/shin/foot",
+    "torso/thighBack",
+    "torso/thighBack/shinBack",
+    "torso/thighBack/shinBack/footBack",
 };
 
 Pose Standing() {
@@ -56,7 +67,8 @@ AnimationCurve Smooth(const std::vector<std::pair<float, float>>& pts, bool loop
                 b = pts[1];
             } else if (i == n - 1) {
                 a = pts[n - 2];
-                b = loop && n > 2 ? std::pair{pts[n - 1].first + (pts[1].first - pts[0].first), pts[1].second} : pts[n - 1];
+                b = loop && n > 2 ? std::pair{pts[n - 1].first + (pts[1].first - pts[0].first), pts[1].second}
+                                  : pts[n - 1];
             } else {
                 a = pts[i - 1];
                 b = pts[i + 1];
@@ -86,7 +98,7 @@ AnimationClipPtr Build(const ClipSpec& spec) {
         std::vector<std::pair<float, float>> pts;
         for (const auto& [t, pose] : spec.keys) pts.emplace_back(t, pose[static_cast<size_t>(c)]);
         AnimationCurve curve = Smooth(pts, spec.loop);
-        const AnimProperty prop = c == TX ? AnimProperty::LocalPositionX
+        const AnimProperty prop = c == TX   ? AnimProperty::LocalPositionX
                                   : c == TY ? AnimProperty::LocalPositionY
                                             : AnimProperty::LocalRotationZ;
         clip->SetCurve(kPaths[c], prop, std::move(curve));
@@ -129,7 +141,9 @@ Pose WalkPose(float p, float stride, float lean, float bounce) {
     return q;
 }
 
-engine::AnimationEvent Ev(float t, const std::string& fn, engine::MethodArg arg = {}) { return {t, fn, std::move(arg)}; }
+engine::AnimationEvent Ev(float t, const std::string& fn, engine::MethodArg arg = {}) {
+    return {t, fn, std::move(arg)};
+}
 
 Pose LyingBack() {
     Pose q = Standing();
@@ -188,10 +202,10 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
             c->AddFloat(f, 0);
         c->AddFloat("healthScale", 1);
         c->AddFloat("distanceToPlayer", 999);
-        for (const char* b : {"move", "lame", "breakLeg", "destroyLegLeft", "destroyLegRight", "destroyFootLeft",
-                              "destroyFootRight", "destroyFootAny", "destroyLegAny", "destroyLegEvery", "destroyHandRight",
-                              "destroyHandLeft", "destroyHandEvery", "destroyArmEvery", "destroyArmRight", "destroyArmLeft",
-                              "running", "painStateActive"})
+        for (const char* b :
+             {"move", "lame", "breakLeg", "destroyLegLeft", "destroyLegRight", "destroyFootLeft", "destroyFootRight",
+              "destroyFootAny", "destroyLegAny", "destroyLegEvery", "destroyHandRight", "destroyHandLeft",
+              "destroyHandEvery", "destroyArmEvery", "destroyArmRight", "destroyArmLeft", "running", "painStateActive"})
             c->AddBool(b, false);
         c->AddBool("againPain", false);
 
@@ -323,7 +337,8 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
 
         auto& base = c->AddLayer(kBaseLayer);
         base.defaultState = kWalk;
-        auto add = [&](const char* state, const ClipSpec& spec, const char* tag, const char* speedParam = "") -> engine::AnimatorState& {
+        auto add = [&](const char* state, const ClipSpec& spec, const char* tag,
+                       const char* speedParam = "") -> engine::AnimatorState& {
             auto& s = base.AddState(state, Build(spec));
             s.tag = tag;
             s.speedParameter = speedParam;
@@ -362,7 +377,8 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
             base.AddTransition(g, kStrike).Less("distanceToPlayer", kStrikeFrom).ExitTime(0.95f).Duration(0.15f);
             base.AddTransition(g, kWalk).ExitTime(0.95f).Duration(0.15f);
         }
-        for (const char* k : {kKick, kKickSit, kKickStand, kKickBack}) base.AddTransition(k, kWalk).ExitTime(0.92f).Duration(0.1f);
+        for (const char* k : {kKick, kKickSit, kKickStand, kKickBack})
+            base.AddTransition(k, kWalk).ExitTime(0.92f).Duration(0.1f);
 
         auto& hits = c->AddLayer(kHitLayer, 0);
         hits.defaultState = kEmpty;

@@ -78,8 +78,8 @@ Color Hex(uint32_t rgb) { return Color::FromHex(rgb); }
 
 struct Look {
     Color skin, shirt, trousers, shoes;
-    int sleeves;      // 0 none, 1 short, 2 long
-    bool tank;        // a sleeveless top that leaves the shoulders bare
+    int sleeves;  // 0 none, 1 short, 2 long
+    bool tank;    // a sleeveless top that leaves the shoulders bare
     bool barefoot;
     Color hair;
     uint32_t seed;
@@ -122,8 +122,7 @@ float Shade(const Shape& s, Vector2 p, float d, float depthPx) {
     return 0.5f + 0.6f * lambert;
 }
 
-engine::TexturePtr MakeTexture(int w, int h, const std::string& name,
-                               const std::function<Color(int x, int y)>& pixel) {
+engine::TexturePtr MakeTexture(int w, int h, const std::string& name, const std::function<Color(int x, int y)>& pixel) {
     auto tex = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false, name);
     std::vector<Color32> px(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
@@ -136,9 +135,10 @@ engine::TexturePtr MakeTexture(int w, int h, const std::string& name,
 }
 
 engine::SpritePtr MakeSprite(const engine::TexturePtr& tex, Vector2 pivotPx, const std::string& name) {
-    auto s = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
-                                    {pivotPx.x / static_cast<float>(tex->width()), pivotPx.y / static_cast<float>(tex->height())},
-                                    kPpu, 0, engine::SpriteMeshType::FullRect);
+    auto s = engine::Sprite::Create(
+        tex, engine::Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
+        {pivotPx.x / static_cast<float>(tex->width()), pivotPx.y / static_cast<float>(tex->height())}, kPpu, 0,
+        engine::SpriteMeshType::FullRect);
     s->SetName(name);
     return s;
 }
@@ -261,7 +261,8 @@ std::vector<PartDef> PartDefs() {
     torso.skin.caps = {{{44, 28}, {45, 94}, 25, 29}, {{45, 100}, {45, 124}, 10, 10}};
     torso.skin.ells = {{{38, 84}, 29, 22}, {{44, 22}, 27, 15}};
     torso.bone.caps = {{{56, 20}, {50, 120}, 4, 4}};
-    for (int y = 64; y <= 100; y += 9) torso.bone.caps.push_back({{53, static_cast<float>(y)}, {22, static_cast<float>(y - 7)}, 2.6f, 2.0f});
+    for (int y = 64; y <= 100; y += 9)
+        torso.bone.caps.push_back({{53, static_cast<float>(y)}, {22, static_cast<float>(y - 7)}, 2.6f, 2.0f});
     torso.bone.ells = {{{44, 26}, 18, 9}};
     torso.cloth = [](const Look& look, float x, float y) -> std::optional<Color> {
         (void)x;
@@ -312,8 +313,8 @@ std::vector<PartDef> PartDefs() {
     hand.pivot = {13, 28};
     hand.joint = {13, 4};
     hand.skin.ells = {{{13, 18}, 9, 11}};
-    hand.skin.caps = {{{9, 10}, {8, 3}, 3, 2.5f}, {{13, 9}, {13, 2}, 3, 2.5f}, {{17, 10}, {17, 4}, 3, 2.5f},
-                      {{6, 19}, {3, 12}, 3, 2.5f}};
+    hand.skin.caps = {
+        {{9, 10}, {8, 3}, 3, 2.5f}, {{13, 9}, {13, 2}, 3, 2.5f}, {{17, 10}, {17, 4}, 3, 2.5f}, {{6, 19}, {3, 12}, 3, 2.5f}};
     hand.bone.caps = {{{11, 24}, {8, 4}, 1.5f, 1.2f}, {{13, 24}, {13, 3}, 1.5f, 1.2f}, {{15, 24}, {17, 5}, 1.5f, 1.2f}};
     hand.detail = [](const Look&, float x, float y, float, Color& c) {
         // Dark nails at the finger tips.
@@ -470,21 +471,25 @@ BodyArt Generate() {
     art.holeSmall = MakeSprite(MakeHoleMask(24, 6.5f, 1.5f, 301, "holeSmall"), {12, 12}, "holeSmall");
     art.holeLarge = MakeSprite(MakeHoleMask(34, 10.5f, 2.5f, 302, "holeLarge"), {17, 17}, "holeLarge");
     // A wide mask: a whole-sprite tear, drawn at the sprite's centre without rotation.
-    art.holeCut = MakeSprite(MakeTexture(40, 20, "holeCut", [](int x, int y) {
-                                 const float edge = 8.0f + (ValueNoise(static_cast<float>(x), 0, 3, 303) - 0.5f) * 8.0f;
-                                 const float keep = Mathf::Clamp01(std::fabs(static_cast<float>(y) + 0.5f - 10.0f) - edge + 4.0f);
-                                 return Color{keep, keep, keep, 1};
-                             }),
-                             {20, 10}, "holeCut");
+    art.holeCut = MakeSprite(
+        MakeTexture(40, 20, "holeCut",
+                    [](int x, int y) {
+                        const float edge = 8.0f + (ValueNoise(static_cast<float>(x), 0, 3, 303) - 0.5f) * 8.0f;
+                        const float keep = Mathf::Clamp01(std::fabs(static_cast<float>(y) + 0.5f - 10.0f) - edge + 4.0f);
+                        return Color{keep, keep, keep, 1};
+                    }),
+        {20, 10}, "holeCut");
     for (int i = 0; i < 3; ++i)
-        art.bloodDecals.push_back(MakeSprite(MakeBloodSplat(40, 9.0f + 2.0f * static_cast<float>(i), 401 + i, i == 2,
-                                                            "bloodDecal" + std::to_string(i)),
-                                             {20, 20}, "bloodDecal" + std::to_string(i)));
+        art.bloodDecals.push_back(MakeSprite(
+            MakeBloodSplat(40, 9.0f + 2.0f * static_cast<float>(i), 401 + i, i == 2, "bloodDecal" + std::to_string(i)),
+            {20, 20}, "bloodDecal" + std::to_string(i)));
 
     art.skinHole = MakeHolePicture(16, 5.5f, 501, "skinHole");
     art.meatHole = MakeHolePicture(16, 4.5f, 502, "meatHole");
-    for (int i = 0; i < 3; ++i) art.skinBlood.push_back(MakeWoundBlood(40, 7.5f, 601 + i, false, "skinBlood" + std::to_string(i)));
-    for (int i = 0; i < 2; ++i) art.meatBlood.push_back(MakeWoundBlood(32, 6.0f, 701 + i, true, "meatBlood" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+        art.skinBlood.push_back(MakeWoundBlood(40, 7.5f, 601 + i, false, "skinBlood" + std::to_string(i)));
+    for (int i = 0; i < 2; ++i)
+        art.meatBlood.push_back(MakeWoundBlood(32, 6.0f, 701 + i, true, "meatBlood" + std::to_string(i)));
 
     game::HolesShader::Register();
     art.skinHolesMaterial = engine::Material::Create(game::HolesShader::kName);

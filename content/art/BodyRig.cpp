@@ -18,8 +18,7 @@ engine::Vector3 JointOffset(const PartArt& part, engine::Vector2 joint) {
     return {(joint.x - pivot.x) / kPpu, (joint.y - pivot.y) / kPpu, 0};
 }
 
-engine::SpriteRenderer* AddRenderer(engine::GameObject* g, const engine::SpritePtr& sprite, int order,
-                                    engine::Color color) {
+engine::SpriteRenderer* AddRenderer(engine::GameObject* g, const engine::SpritePtr& sprite, int order, engine::Color color) {
     auto* r = g->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(sprite);
     r->SetSortingLayerName("Bodies");
@@ -87,21 +86,25 @@ BodyRig BuildZombieBody(engine::Transform* parent, engine::Vector3 position, int
                             (art.part(BodyPart::Foot).skins[0]->pivot().y - 2) / kPpu;
 
     rig.parts.reserve(14);
-    engine::Transform* torso = addPart(BodyPart::Torso, false, rig.root->transform(), {0, hipHeight, 0}, 6, 6).object->transform();
+    engine::Transform* torso =
+        addPart(BodyPart::Torso, false, rig.root->transform(), {0, hipHeight, 0}, 6, 6).object->transform();
     for (bool back : {true, false}) {
         const int base = back ? 0 : 11;
-        engine::Transform* upper = addPart(BodyPart::UpperArm, back, torso, JointOffset(torsoArt, torsoArt.joint2),
-                                           back ? -62.0f : -74.0f, base).object->transform();
+        engine::Transform* upper =
+            addPart(BodyPart::UpperArm, back, torso, JointOffset(torsoArt, torsoArt.joint2), back ? -62.0f : -74.0f, base)
+                .object->transform();
         engine::Transform* fore = addPart(BodyPart::Forearm, back, upper, JointOffset(upperArt, upperArt.joint),
-                                          back ? -18.0f : -12.0f, base + 1).object->transform();
+                                          back ? -18.0f : -12.0f, base + 1)
+                                      .object->transform();
         addPart(BodyPart::Hand, back, fore, JointOffset(foreArt, foreArt.joint), 4, base + 2);
     }
     for (bool back : {true, false}) {
         const int base = back ? 3 : 7;
-        engine::Transform* thigh = addPart(BodyPart::Thigh, back, torso, {back ? 0.05f : -0.04f, 0, 0},
-                                           back ? 2.0f : -16.0f, base).object->transform();
-        engine::Transform* shin = addPart(BodyPart::Shin, back, thigh, JointOffset(thighArt, thighArt.joint),
-                                          back ? 4.0f : 12.0f, base + 1).object->transform();
+        engine::Transform* thigh =
+            addPart(BodyPart::Thigh, back, torso, {back ? 0.05f : -0.04f, 0, 0}, back ? 2.0f : -16.0f, base).object->transform();
+        engine::Transform* shin =
+            addPart(BodyPart::Shin, back, thigh, JointOffset(thighArt, thighArt.joint), back ? 4.0f : 12.0f, base + 1)
+                .object->transform();
         addPart(BodyPart::Foot, back, shin, JointOffset(shinArt, shinArt.joint), back ? -6.0f : 4.0f, base + 2);
     }
     addPart(BodyPart::Head, false, torso, JointOffset(torsoArt, torsoArt.joint), -8, 10);

@@ -15,7 +15,7 @@ namespace content {
 struct BodyRig {
     struct Part {
         BodyPart kind = BodyPart::Torso;
-        bool back = false;  // the far arm or leg, drawn behind the torso
+        bool back = false;                     // the far arm or leg, drawn behind the torso
         engine::GameObject* object = nullptr;  // carries the skin renderer
         engine::SpriteRenderer* skin = nullptr;
         engine::SpriteRenderer* meat = nullptr;

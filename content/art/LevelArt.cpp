@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kPpu = 32;  // 640 px = 20 units: the view's width
 
-
 // Smooth value noise at a scale of `cell` pixels.
 float Noise(float x, float y, float cell, uint32_t seed) {
     float fx = x / cell, fy = y / cell;
@@ -71,7 +70,8 @@ SpritePtr MakeRoom(uint32_t seed) {
                 bool frame = x < doorX || x >= doorX + doorW || y >= doorH;
                 c = frame ? Color32{30, 24, 18, 255}
                           : Mix({50, 38, 28, 255}, {62, 48, 34, 255}, Noise(x, y * 4, 8, seed + 4));
-                if (!frame && (y == 70 || std::abs(x - (doorX + doorW - 12)) < 3) && y > 64 && y < 76) c = {90, 84, 60, 255};
+                if (!frame && (y == 70 || std::abs(x - (doorX + doorW - 12)) < 3) && y > 64 && y < 76)
+                    c = {90, 84, 60, 255};
             }
             // A night window with a pale moon.
             if (x >= winX && x < winX + winW && y >= winY0 && y < winY1) {
@@ -106,7 +106,8 @@ SpritePtr MakeCorridor(uint32_t seed) {
                 if (grout) c = {30, 32, 30, 255};
                 if (PixelHash01(tx, ty, seed + 9) > 0.93f) c = Mix(c, {28, 30, 26, 255}, 0.6f);  // a cracked tile
             } else {
-                c = Mix(upper, {44, 44, 42, 255}, Noise(x, y, 30, seed + 1) * 0.6f + PixelHash01(x / 2, y / 2, seed) * 0.05f);
+                c = Mix(upper, {44, 44, 42, 255},
+                        Noise(x, y, 30, seed + 1) * 0.6f + PixelHash01(x / 2, y / 2, seed) * 0.05f);
             }
             if (y >= 140 && y < 146) c = {28, 30, 28, 255};
             // Ceiling lamps every 320 px throw a cone of dim light.
@@ -166,7 +167,8 @@ SpritePtr MakeForest(uint32_t seed) {
     // Undergrowth along the bottom.
     for (int x = 0; x < W; ++x) {
         int top = 24 + static_cast<int>(Noise(x, 0, 14, seed + 11) * 40);
-        for (int y = 0; y < top; ++y) px[static_cast<size_t>(y) * W + x] = Mix({16, 22, 16, 255}, {26, 34, 24, 255}, PixelHash01(x, y, seed) * 0.5f);
+        for (int y = 0; y < top; ++y)
+            px[static_cast<size_t>(y) * W + x] = Mix({16, 22, 16, 255}, {26, 34, 24, 255}, PixelHash01(x, y, seed) * 0.5f);
     }
     return Finish(t, px, {0.5f, 0}, "level-forest-" + std::to_string(seed));
 }
@@ -184,20 +186,24 @@ SpritePtr MakeFloor(LevelLook look) {
                 if (depth < 3) c = Mix(c, {36, 44, 28, 255}, 0.7f);
             } else if (look == LevelLook::Corridor) {
                 bool seam = x % 64 < 2 || depth % 16 == 0;
-                c = Mix({50, 50, 48, 255}, {60, 60, 56, 255}, PixelHash01(x / 64, depth / 16, 3) * 0.6f + PixelHash01(x, y, 4) * 0.1f);
+                c = Mix({50, 50, 48, 255}, {60, 60, 56, 255},
+                        PixelHash01(x / 64, depth / 16, 3) * 0.6f + PixelHash01(x, y, 4) * 0.1f);
                 if (seam) c = {32, 32, 30, 255};
             } else {
                 int row = depth / 12;
                 int shift = static_cast<int>(PixelHash01(row, 7, 1) * 90);
                 bool seam = depth % 12 == 0 || (x + shift) % 110 == 0;
-                c = Mix({52, 38, 28, 255}, {74, 54, 38, 255}, PixelHash01(x / 9, y, 2 + row) * 0.3f + PixelHash01(x, y / 2, 2) * 0.1f);
+                c = Mix({52, 38, 28, 255}, {74, 54, 38, 255},
+                        PixelHash01(x / 9, y, 2 + row) * 0.3f + PixelHash01(x, y / 2, 2) * 0.1f);
                 if (seam) c = {28, 20, 14, 255};
             }
             if (depth < 2 && look != LevelLook::Forest) c = Mix(c, {96, 90, 80, 255}, 0.5f);  // worn edge
             px[static_cast<size_t>(y) * W + x] = c;
         }
-    return Finish(t, px, {0.5f, 1}, look == LevelLook::Forest ? "level-floor-forest"
-                                       : look == LevelLook::Corridor ? "level-floor-corridor" : "level-floor-room");
+    return Finish(t, px, {0.5f, 1},
+                  look == LevelLook::Forest     ? "level-floor-forest"
+                  : look == LevelLook::Corridor ? "level-floor-corridor"
+                                                : "level-floor-room");
 }
 
 SpritePtr MakeEndWall(LevelLook look) {
@@ -212,7 +218,8 @@ SpritePtr MakeEndWall(LevelLook look) {
             } else {  // bricks
                 int row = y / 12;
                 bool mortar = y % 12 < 2 || (x + (row % 2) * 12) % 24 < 2;
-                c = mortar ? Color32{30, 28, 26, 255} : Mix({58, 40, 34, 255}, {70, 50, 40, 255}, PixelHash01(x / 24, row, 22));
+                c = mortar ? Color32{30, 28, 26, 255}
+                           : Mix({58, 40, 34, 255}, {70, 50, 40, 255}, PixelHash01(x / 24, row, 22));
             }
             float edge = Mathf::Clamp01(std::min(x, W - 1 - x) / 6.0f);
             c = Mix({10, 10, 10, 255}, c, 0.5f + 0.5f * edge);
@@ -231,7 +238,8 @@ SpritePtr MakeWaveWall() {
             bool post = x < 5 || x >= W - 5;
             bool plank = (y % 13) < 10 && !post;
             if (!post && !plank) continue;
-            Color32 c = post ? Color32{40, 30, 22, 255} : Mix({70, 52, 36, 255}, {86, 64, 44, 255}, PixelHash01(x / 4, y / 13, 31));
+            Color32 c = post ? Color32{40, 30, 22, 255}
+                             : Mix({70, 52, 36, 255}, {86, 64, 44, 255}, PixelHash01(x / 4, y / 13, 31));
             if (plank && ((y % 13) == 0 || (y % 13) == 9)) c = {36, 26, 18, 255};
             px[static_cast<size_t>(y) * W + x] = c;
         }
@@ -262,7 +270,8 @@ SpritePtr MakeLocker() {
     std::vector<Color32> px(static_cast<size_t>(W) * H, Color32{0, 0, 0, 0});
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            Color32 c = Mix({62, 70, 72, 255}, {84, 92, 94, 255}, static_cast<float>(x) / W * 0.6f + PixelHash01(x / 5, y / 9, 77) * 0.2f);
+            Color32 c = Mix({62, 70, 72, 255}, {84, 92, 94, 255},
+                            static_cast<float>(x) / W * 0.6f + PixelHash01(x / 5, y / 9, 77) * 0.2f);
             if (x < 1 || x >= W - 1 || y < 1 || y >= H - 1 || x == W / 2) c = {30, 34, 36, 255};
             if (y > H - 14 && y < H - 4 && (y % 3) == 0 && x > 3 && x < W - 3 && x != W / 2) c = {24, 26, 28, 255};
             if (y > 30 && y < 36 && (x == W / 2 - 3 || x == W / 2 + 3)) c = {150, 150, 140, 255};
@@ -278,7 +287,9 @@ SpritePtr LevelBackground(LevelLook look, uint32_t variant) {
     auto& c = Cache()[key];
     if (!c) {
         const uint32_t seed = 7919u * (variant + 1) + static_cast<uint32_t>(look) * 131u;
-        c = look == LevelLook::Forest ? MakeForest(seed) : look == LevelLook::Corridor ? MakeCorridor(seed) : MakeRoom(seed);
+        c = look == LevelLook::Forest     ? MakeForest(seed)
+            : look == LevelLook::Corridor ? MakeCorridor(seed)
+                                          : MakeRoom(seed);
     }
     return c;
 }

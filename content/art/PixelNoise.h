@@ -24,8 +24,7 @@ inline float PixelHash01(int x, int y, uint32_t seed) {
 inline engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
     t = engine::Mathf::Clamp01(t);
     auto m = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(
-            engine::Mathf::RoundToInt(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+        return static_cast<uint8_t>(engine::Mathf::RoundToInt(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
     };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
 }

@@ -40,7 +40,9 @@ const Look& LookOf(int i) {
     return looks[std::clamp(i, 0, kPlayerSkins - 1)];
 }
 
-float Grain(int x, int y, uint32_t seed) { return static_cast<float>(PixelHash(x, y, seed) & 0xFFFF) / 65535.0f - 0.5f; }
+float Grain(int x, int y, uint32_t seed) {
+    return static_cast<float>(PixelHash(x, y, seed) & 0xFFFF) / 65535.0f - 0.5f;
+}
 
 // ---------------------------------------------------------------- drawing
 
@@ -52,30 +54,36 @@ public:
     // Fills the points within `r` (growing from ra to rb) of the segment a-b, lit from the
     // upper left: lighter towards the light, darker at the far edge.
     void Capsule(Vector2 a, Vector2 b, float ra, float rb, Color c, uint32_t seed = 1) {
-        Fill([&](Vector2 p, Vector2& n) {
-            const Vector2 ab = b - a;
-            const float len2 = std::max(ab.sqrMagnitude(), 1e-6f);
-            const float t = Mathf::Clamp01(Vector2::Dot(p - a, ab) / len2);
-            const float r = ra + (rb - ra) * t;
-            const Vector2 off = p - (a + ab * t);
-            n = off / std::max(r, 1.0f);
-            return off.magnitude() - r;
-        }, c, seed);
+        Fill(
+            [&](Vector2 p, Vector2& n) {
+                const Vector2 ab = b - a;
+                const float len2 = std::max(ab.sqrMagnitude(), 1e-6f);
+                const float t = Mathf::Clamp01(Vector2::Dot(p - a, ab) / len2);
+                const float r = ra + (rb - ra) * t;
+                const Vector2 off = p - (a + ab * t);
+                n = off / std::max(r, 1.0f);
+                return off.magnitude() - r;
+            },
+            c, seed);
     }
     void Ellipse(Vector2 c0, float rx, float ry, Color c, uint32_t seed = 1) {
-        Fill([&](Vector2 p, Vector2& n) {
-            const Vector2 q{(p.x - c0.x) / rx, (p.y - c0.y) / ry};
-            n = q;
-            return (q.magnitude() - 1.0f) * std::min(rx, ry);
-        }, c, seed);
+        Fill(
+            [&](Vector2 p, Vector2& n) {
+                const Vector2 q{(p.x - c0.x) / rx, (p.y - c0.y) / ry};
+                n = q;
+                return (q.magnitude() - 1.0f) * std::min(rx, ry);
+            },
+            c, seed);
     }
     void Box(float x0, float y0, float x1, float y1, Color c, uint32_t seed = 1) {
-        Fill([&](Vector2 p, Vector2& n) {
-            const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
-            const float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
-            n = {(p.x - cx) / hx, (p.y - cy) / hy};
-            return std::max(std::fabs(p.x - cx) - hx, std::fabs(p.y - cy) - hy);
-        }, c, seed);
+        Fill(
+            [&](Vector2 p, Vector2& n) {
+                const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+                const float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
+                n = {(p.x - cx) / hx, (p.y - cy) / hy};
+                return std::max(std::fabs(p.x - cx) - hx, std::fabs(p.y - cy) - hy);
+            },
+            c, seed);
     }
     // A plain mark drawn over what is there (eyes, seams), without shading.
     void Dot(Vector2 c0, float r, Color c) {
@@ -167,26 +175,26 @@ Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 engine::SpritePtr Head(const Look& l, int skin) {
     Pic p(50, 60);
-    p.Ellipse({25, 30}, 16, 20, l.skin, 11);        // skull and face
-    p.Ellipse({39, 30}, 4, 5, l.skin, 12);          // nose
-    p.Ellipse({31, 14}, 9, 6, l.skin, 13);          // jaw
-    p.Ellipse({22, 41}, 17, 12, l.hair, 14);        // hair cap
-    p.Ellipse({13, 32}, 7, 12, l.hair, 15);         // back of the head
+    p.Ellipse({25, 30}, 16, 20, l.skin, 11);                    // skull and face
+    p.Ellipse({39, 30}, 4, 5, l.skin, 12);                      // nose
+    p.Ellipse({31, 14}, 9, 6, l.skin, 13);                      // jaw
+    p.Ellipse({22, 41}, 17, 12, l.hair, 14);                    // hair cap
+    p.Ellipse({13, 32}, 7, 12, l.hair, 15);                     // back of the head
     p.Ellipse({21, 28}, 3.5f, 4.5f, Darker(l.skin, 0.9f), 16);  // ear
     p.Dot({34, 32}, 1.8f, Color::FromHex(0x17110d));            // eye
-    p.Line({30, 37}, {37, 36}, 0.8f, Darker(l.hair, 0.8f));      // brow
-    p.Line({33, 19}, {37, 20}, 0.7f, Darker(l.skin, 0.55f));     // mouth
+    p.Line({30, 37}, {37, 36}, 0.8f, Darker(l.hair, 0.8f));     // brow
+    p.Line({33, 19}, {37, 20}, 0.7f, Darker(l.skin, 0.55f));    // mouth
     return p.Make("player_head_" + std::to_string(skin), {24.0f / 50, 8.0f / 60});
 }
 
 engine::SpritePtr Torso(const Look& l, int skin) {
     Pic p(64, 112);
     p.Capsule({32, 18}, {32, 88}, 20, 23, l.jacket, 21);
-    p.Box(11, 6, 53, 20, l.trousers, 22);                    // hips
-    p.Ellipse({34, 96}, 15, 9, l.jacketDark, 23);            // collar
-    p.Box(12, 18, 52, 23, Darker(l.boots, 1.1f), 24);        // belt
+    p.Box(11, 6, 53, 20, l.trousers, 22);                      // hips
+    p.Ellipse({34, 96}, 15, 9, l.jacketDark, 23);              // collar
+    p.Box(12, 18, 52, 23, Darker(l.boots, 1.1f), 24);          // belt
     p.Line({40, 30}, {44, 80}, 0.8f, Darker(l.jacket, 0.6f));  // zip
-    p.Box(36, 46, 50, 56, l.jacketDark, 25);                 // pocket
+    p.Box(36, 46, 50, 56, l.jacketDark, 25);                   // pocket
     return p.Make("player_torso_" + std::to_string(skin), {32.0f / 64, 10.0f / 112});
 }
 

@@ -56,8 +56,8 @@ public:
     void Pose(game::WeaponHandBase* w) {
         if (!handFront || !w) return;
         static const std::map<std::string, Vector2> grips = {
-            {"axe", {0.13f, 0.0f}},     {"musket", {0.55f, 0.02f}},    {"bow", {-0.04f, 0.0f}},
-            {"pistol", {0.05f, 0.01f}}, {"rifle", {0.42f, 0.0f}},      {"machinegun", {0.42f, 0.0f}},
+            {"axe", {0.13f, 0.0f}},     {"musket", {0.55f, 0.02f}}, {"bow", {-0.04f, 0.0f}},
+            {"pistol", {0.05f, 0.01f}}, {"rifle", {0.42f, 0.0f}},   {"machinegun", {0.42f, 0.0f}},
             {"shotgun", {0.45f, 0.0f}},
         };
         auto it = grips.find(w->gameObject()->name());
@@ -167,7 +167,8 @@ PlayerRigParts BuildPlayer(const PlayerSetup& setup) {
     Transform* forearmFront = Part("ForearmFront", handFront, {0, 0}, PlayerPart::Forearm, "Player", 2);
 
     // Editor weapons, made before the player wakes so they are set up when it selects them.
-    game::WeaponHandBase* main = setup.mainWeapon.empty() ? nullptr : game::WeaponTemplates::InstantiateWeapon(setup.mainWeapon, hands);
+    game::WeaponHandBase* main =
+        setup.mainWeapon.empty() ? nullptr : game::WeaponTemplates::InstantiateWeapon(setup.mainWeapon, hands);
     game::WeaponHandBase* backup =
         setup.backupWeapon.empty() ? nullptr : game::WeaponTemplates::InstantiateWeapon(setup.backupWeapon, hands);
 

@@ -27,7 +27,7 @@ constexpr engine::Vector2 kHeadPos{0.03f, 2.78f};
 constexpr engine::Vector2 kHandsPos{0.62f, 2.26f};
 constexpr engine::Vector2 kThighFrontPos{0.05f, 1.72f};
 constexpr engine::Vector2 kThighBackPos{-0.05f, 1.72f};
-constexpr float kKnee = 0.767f;   // thigh to shin, shin to foot
+constexpr float kKnee = 0.767f;  // thigh to shin, shin to foot
 constexpr float kUpperArmRot = 42.0f;
 }  // namespace playerrig
 

@@ -62,9 +62,12 @@ SpritePtr DoorCleared() {
         if (Edge(x, y, 140, 260, 8)) return {30, 26, 22, 255};
         Color32 c = Mix({40, 34, 28, 255}, {28, 24, 20, 255}, PixelHash01(x / 4, y / 4, 5));
         // Boards across, then a chalk cross.
-        if ((y / 36) % 2 == 0 && y % 36 > 4) c = Mix({92, 70, 48, 255}, {70, 52, 36, 255}, PixelHash01(x / 6, y / 36, 6));
-        const float d1 = std::fabs((x - 20) * 220.0f / 100.0f - (y - 20)), d2 = std::fabs((120 - x) * 220.0f / 100.0f - (y - 20));
-        if ((d1 < 7 || d2 < 7) && y > 20 && y < 240 && x > 20 && x < 120) c = Mix({206, 204, 190, 255}, c, PixelHash01(x, y, 7) * 0.4f);
+        if ((y / 36) % 2 == 0 && y % 36 > 4)
+            c = Mix({92, 70, 48, 255}, {70, 52, 36, 255}, PixelHash01(x / 6, y / 36, 6));
+        const float d1 = std::fabs((x - 20) * 220.0f / 100.0f - (y - 20)),
+                    d2 = std::fabs((120 - x) * 220.0f / 100.0f - (y - 20));
+        if ((d1 < 7 || d2 < 7) && y > 20 && y < 240 && x > 20 && x < 120)
+            c = Mix({206, 204, 190, 255}, c, PixelHash01(x, y, 7) * 0.4f);
         return c;
     });
 }
@@ -75,7 +78,8 @@ SpritePtr UseIcon() {
         if (r > 44) return kClear;
         if (r > 38) return {216, 210, 196, 255};
         // A door with an arrow going in.
-        if (x > 30 && x < 58 && y > 22 && y < 74) return (x < 33 || x > 55 || y > 71) ? Color32{216, 210, 196, 255} : Color32{40, 44, 46, 230};
+        if (x > 30 && x < 58 && y > 22 && y < 74)
+            return (x < 33 || x > 55 || y > 71) ? Color32{216, 210, 196, 255} : Color32{40, 44, 46, 230};
         if (y > 44 && y < 52 && x > 14 && x < 44) return {230, 196, 96, 255};
         if (x >= 40 && x < 48 && std::fabs(dy) < (48 - x) * 1.0f + 8) return {230, 196, 96, 255};
         return {20, 22, 24, 170};
@@ -135,7 +139,8 @@ SpritePtr WallPicture(int v) {
 
 SpritePtr Poster(int v) {
     const int w = 80, h = 110;
-    const Color32 paper[5] = {{150, 140, 110, 255}, {120, 60, 50, 255}, {70, 90, 110, 255}, {160, 150, 90, 255}, {90, 110, 80, 255}};
+    const Color32 paper[5] = {
+        {150, 140, 110, 255}, {120, 60, 50, 255}, {70, 90, 110, 255}, {160, 150, 90, 255}, {90, 110, 80, 255}};
     return Make("poster" + std::to_string(v), w, h, {0.5f, 0.5f}, kPpu, [=](int x, int y) -> Color32 {
         // Torn at one corner.
         if (x + (h - y) < 18 + (v % 3) * 6) return kClear;
@@ -153,7 +158,8 @@ SpritePtr Window(bool broken) {
         if (broken) {
             const float d = std::hypot(x - 100.0f, y - 60.0f);
             if (d < 34 + 10 * std::sin(std::atan2(y - 60.0f, x - 100.0f) * 5)) return {6, 6, 8, 255};
-            if (std::fabs(std::fmod(std::atan2(y - 60.0f, x - 100.0f) * 57.3f + 360, 45.0f)) < 1.5f) c = {120, 130, 140, 255};
+            if (std::fabs(std::fmod(std::atan2(y - 60.0f, x - 100.0f) * 57.3f + 360, 45.0f)) < 1.5f)
+                c = {120, 130, 140, 255};
         }
         return c;
     });
@@ -198,8 +204,9 @@ SpritePtr RoomWall(int skin) {
     const Color32 tones[kRoomWallSkins] = {{58, 56, 50, 255}, {44, 52, 56, 255}, {60, 48, 44, 255}};
     const Color32 base = tones[skin % kRoomWallSkins];
     return Make("room-wall" + std::to_string(skin), 640, 360, {0.5f, 0}, 32, [=](int x, int y) -> Color32 {
-        Color32 c = Mix(base, Shade(base, 0.7f), PixelHash01(x / 40, y / 360, skin) * 0.3f + PixelHash01(x / 2, y / 2, skin) * 0.08f);
-        if (skin == 1 && x % 40 < 2) c = Shade(c, 0.85f);  // striped paper
+        Color32 c = Mix(base, Shade(base, 0.7f),
+                        PixelHash01(x / 40, y / 360, skin) * 0.3f + PixelHash01(x / 2, y / 2, skin) * 0.08f);
+        if (skin == 1 && x % 40 < 2) c = Shade(c, 0.85f);                                     // striped paper
         if (y < 60) c = Mix({34, 30, 26, 255}, {28, 24, 22, 255}, PixelHash01(x / 6, y, 3));  // skirting
         if (y > 330) c = Shade(c, 0.7f);
         return c;
@@ -210,7 +217,7 @@ SpritePtr GalleryWall(uint32_t variant) {
     return Make("gallery-wall" + std::to_string(variant % 3), 640, 208, {0.5f, 0}, 32, [=](int x, int y) -> Color32 {
         Color32 c = Mix({54, 50, 46, 255}, {42, 40, 38, 255}, PixelHash01(x / 24, y / 12, variant) * 0.5f);
         if (y % 12 == 0 || (x + (y / 12 % 2) * 12) % 24 == 0) c = {34, 32, 30, 255};  // brick joints
-        if (y > 196) c = {70, 66, 60, 255};  // the coping
+        if (y > 196) c = {70, 66, 60, 255};                                           // the coping
         return c;
     });
 }
@@ -288,8 +295,10 @@ SpritePtr Trunk(int v) {
         const float bend = 6 * std::sin(y * 0.004f + v * 2);
         const float dx = std::fabs(x - 60 - bend);
         // Two bare branches off the trunk.
-        const float b1 = std::fabs((x - 60) - (y - 560 - v * 40) * 0.6f), b2 = std::fabs((60 - x) - (y - 690 + v * 30) * 0.5f);
-        const bool branch = (y > 560 + v * 40 && y < 760 && b1 < 4 && x > 60) || (y > 690 - v * 30 && y < 860 && b2 < 3 && x < 60);
+        const float b1 = std::fabs((x - 60) - (y - 560 - v * 40) * 0.6f),
+                    b2 = std::fabs((60 - x) - (y - 690 + v * 30) * 0.5f);
+        const bool branch =
+            (y > 560 + v * 40 && y < 760 && b1 < 4 && x > 60) || (y > 690 - v * 30 && y < 860 && b2 < 3 && x < 60);
         if (dx > width / 2 && !branch) return kClear;
         return Mix({20, 24, 22, 255}, {12, 14, 14, 255}, PixelHash01(x / 3, y / 9, 70 + v));
     });

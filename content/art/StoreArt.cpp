@@ -22,7 +22,8 @@ SpritePtr FromPixels(int w, int h, const std::vector<Color32>& px, const char* n
     t->SetFilterMode(engine::FilterMode::Point);
     t->SetWrapMode(engine::TextureWrapMode::Clamp);
     t->Apply();
-    auto s = engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 100.0f);
+    auto s =
+        engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 100.0f);
     s->SetName(name);
     return s;
 }
@@ -60,7 +61,8 @@ SpritePtr MachineGun() {
     for (int x = sw; x < w; ++x)
         for (int y = 22 + sh / 2; y < 22 + sh / 2 + 3; ++y) put(x, y, {62, 66, 72, 255});
     for (int y = 10; y < 26; ++y)
-        for (int x = 40; x < 62; ++x) put(x, y, (x == 40 || x == 61 || y == 10) ? Color32{22, 20, 20, 255} : Color32{74, 84, 60, 255});
+        for (int x = 40; x < 62; ++x)
+            put(x, y, (x == 40 || x == 61 || y == 10) ? Color32{22, 20, 20, 255} : Color32{74, 84, 60, 255});
     return FromPixels(w, h, px, "store_machinegun");
 }
 

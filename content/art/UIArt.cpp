@@ -133,7 +133,7 @@ public:
 private:
     static std::vector<std::function<void()>>& Steps() {
         static std::vector<std::function<void()>> steps = [] {
-            std::vector<std::function<void()>> v{[] { Panel(); }, [] { Button(); }, [] { SliderTrack(); },
+            std::vector<std::function<void()>> v{[] { Panel(); },      [] { Button(); },       [] { SliderTrack(); },
                                                  [] { SliderFill(); }, [] { SliderHandle(); }, [] { Checkmark(); }};
             for (engine::FontStyle style : {engine::FontStyle::Normal, engine::FontStyle::Bold})
                 for (int px : {18, 20, 24, 28, 32, 40})

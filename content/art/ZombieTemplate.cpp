@@ -64,7 +64,8 @@ engine::SpritePtr MouthFrame(const engine::SpritePtr& head, int look, int step) 
                 const bool teeth = dy > 0.55f && (x % 3) != 0 && step > 1;
                 p = teeth ? Color32{196, 188, 150, 255} : Color32{38, 6, 8, 255};
             } else if (d <= 1.45f) {
-                p = {static_cast<uint8_t>(p.r * 0.6f), static_cast<uint8_t>(p.g * 0.5f), static_cast<uint8_t>(p.b * 0.5f), p.a};
+                p = {static_cast<uint8_t>(p.r * 0.6f), static_cast<uint8_t>(p.g * 0.5f),
+                     static_cast<uint8_t>(p.b * 0.5f), p.a};
             }
         }
     tex->SetPixels32(px);
@@ -89,11 +90,13 @@ engine::SpritePtr ClubSprite() {
             const bool rim = d > half - 1.2f || y < 1 || y > h - 2;
             const uint8_t grain = static_cast<uint8_t>(((x * 7 + y / 5) % 5) * 5);
             px[static_cast<size_t>(y) * w + x] =
-                rim ? Color32{40, 26, 14, 255} : Color32{static_cast<uint8_t>(112 + grain), static_cast<uint8_t>(78 + grain), 44, 255};
+                rim ? Color32{40, 26, 14, 255}
+                    : Color32{static_cast<uint8_t>(112 + grain), static_cast<uint8_t>(78 + grain), 44, 255};
         }
     tex->SetPixels32(px);
     tex->Apply();
-    auto s = engine::Sprite::Create(tex, engine::Rect(0, 0, w, h), {0.5f, 0.88f}, kPpu, 0, engine::SpriteMeshType::FullRect);
+    auto s =
+        engine::Sprite::Create(tex, engine::Rect(0, 0, w, h), {0.5f, 0.88f}, kPpu, 0, engine::SpriteMeshType::FullRect);
     s->SetName("zombieClub");
     return s;
 }
@@ -101,10 +104,10 @@ engine::SpritePtr ClubSprite() {
 struct PartTuning {
     BodyPart kind;
     float mass;
-    float health;      // damage on this part that takes the whole health
+    float health;  // damage on this part that takes the whole health
     float scaleMoney;
     const char* group;
-    float torque;      // twitch torque
+    float torque;  // twitch torque
     float limitMin, limitMax;
 };
 
@@ -197,17 +200,39 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     const Chance always{false, Chance::FloatValueCondition::Less, 1, true};
     using Stand = game::BodyMoveState;
     reactions->playAnimationArea = {
-        {.state = kPainLegs, .stateLayerName = kPainLayer, .area = "painLegs", .timeToReplay = 0.1f, .timeCenter = 0.4f,
-         .timeComplete = 0.8f, .crossFadeTime = 0.1f, .bodyState = Stand::IsStand, .freezeTime = 0.3f, .randomEnable = always},
-        {.state = kKickStand, .stateLayerName = kBaseLayer, .area = "pain", .bodyState = Stand::IsStand, .freezeTime = 2.0f,
+        {.state = kPainLegs,
+         .stateLayerName = kPainLayer,
+         .area = "painLegs",
+         .timeToReplay = 0.1f,
+         .timeCenter = 0.4f,
+         .timeComplete = 0.8f,
+         .crossFadeTime = 0.1f,
+         .bodyState = Stand::IsStand,
+         .freezeTime = 0.3f,
+         .randomEnable = always},
+        {.state = kKickStand,
+         .stateLayerName = kBaseLayer,
+         .area = "pain",
+         .bodyState = Stand::IsStand,
+         .freezeTime = 2.0f,
          .randomEnable = always},
     };
     reactions->playAgressionAnimation = {
-        {.areaEventName = "painHead", .health = 3, .reuseHealth = 4, .bodyState = Stand::IsStand, .state = kKickSit,
-         .transitionDuration = 0.1f, .randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true},
+        {.areaEventName = "painHead",
+         .health = 3,
+         .reuseHealth = 4,
+         .bodyState = Stand::IsStand,
+         .state = kKickSit,
+         .transitionDuration = 0.1f,
+         .randomEnable = {true, Chance::FloatValueCondition::Less, 0.6f, true},
          .aggressionParameter = {"againPain", true, 1.2f}},
-        {.areaEventName = "painBody", .health = 4, .reuseHealth = 6, .bodyState = Stand::IsStand, .state = kRunFast,
-         .transitionDuration = 0.2f, .randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true},
+        {.areaEventName = "painBody",
+         .health = 4,
+         .reuseHealth = 6,
+         .bodyState = Stand::IsStand,
+         .state = kRunFast,
+         .transitionDuration = 0.2f,
+         .randomEnable = {true, Chance::FloatValueCondition::Greater, 0.7f, true},
          .aggressionParameter = {"running", true, 3.0f}},
     };
 
@@ -265,7 +290,8 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
             c->SetSharedMaterial(meat);
         } else {
             auto* c = bo->AddComponent<engine::BoxCollider2D>();
-            c->SetSize({engine::Mathf::Max(size.x * 0.55f - 0.04f, 0.04f), engine::Mathf::Max(size.y * 0.8f - 0.04f, 0.04f)});
+            c->SetSize(
+                {engine::Mathf::Max(size.x * 0.55f - 0.04f, 0.04f), engine::Mathf::Max(size.y * 0.8f - 0.04f, 0.04f)});
             c->SetEdgeRadius(0.02f);
             c->SetOffset(centre);
             c->SetSharedMaterial(meat);
@@ -309,14 +335,13 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     spring->SetEnabled(false);
 
     // The wound areas act on these physics parts; the zombie's wound listeners answer them.
-    AddWoundAreas(
-        rig,
-        [&](const BodyRig::Part& p) {
-            for (size_t i = 0; i < rig.parts.size(); ++i)
-                if (rig.parts[i].object == p.object) return bodies[i];
-            return static_cast<engine::Rigidbody2D*>(nullptr);
-        },
-        {});
+    AddWoundAreas(rig,
+                  [&](const BodyRig::Part& p) {
+                      for (size_t i = 0; i < rig.parts.size(); ++i)
+                          if (rig.parts[i].object == p.object) return bodies[i];
+                      return static_cast<engine::Rigidbody2D*>(nullptr);
+                  },
+                  {});
     // The belly wound grows a lump of flesh back a few seconds after it opened; hit again once
     // grown, the lump bleeds and goes.
     {

@@ -41,7 +41,8 @@ engine::SpritePtr DrawFrame(int frame) {
     const engine::Color32 post{72, 52, 34, 255}, board{128, 94, 58, 255}, nail{40, 40, 44, 255};
     for (int side : {10, kW - 22})
         for (int y = 0; y < kH - 6; ++y)
-            for (int x = side; x < side + 12; ++x) put(x, y, Shade(post, (x - side) < 2 || (x - side) > 9 ? 0.7f : 1.0f));
+            for (int x = side; x < side + 12; ++x)
+                put(x, y, Shade(post, (x - side) < 2 || (x - side) > 9 ? 0.7f : 1.0f));
     for (int b = 0; b < 5; ++b) {
         const int lost = frame >= 3 ? 4 : frame == 2 ? 2 : frame == 1 ? 0 : -1;
         if (b < lost) continue;  // boards fallen out from the bottom up

@@ -182,7 +182,8 @@ GoreArt Build() {
     }
     {
         Canvas c(30, 14);
-        for (int i = 0; i < 7; ++i) c.Blob(r.Range(4, 26), r.Range(4, 10), r.Range(3, 6), r.Range(2, 4), Blood(r), 0.4f);
+        for (int i = 0; i < 7; ++i)
+            c.Blob(r.Range(4, 26), r.Range(4, 10), r.Range(3, 6), r.Range(2, 4), Blood(r), 0.4f);
         g.cutBlood = c.Texture("cutBlood");
         Canvas b(26, 26);
         b.Blob(13, 13, 11, 11, Blood(r), 0.5f);

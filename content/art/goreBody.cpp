@@ -172,7 +172,8 @@ WoundAreas AddWoundAreas(const BodyRig& rig, const PartBodyOf& bodyOfPart, const
             bend->trigger = triggerOf ? triggerOf(p) : nullptr;
             bend->meatRender = p.meat;
             bend->boneRender = p.bone;
-            AddArea(rig, p.object, "bend." + p.object->name(), {0, joint.y * 0.35f}, 0.07f, 1.5f, {bend}).events = {"bend"};
+            AddArea(rig, p.object, "bend." + p.object->name(), {0, joint.y * 0.35f}, 0.07f, 1.5f, {bend}).events = {
+                "bend"};
         }
     }
     return out;
@@ -183,7 +184,8 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
     if (!rig.root) return gb;
     engine::BuildScope scope;
     // The floor line of the body's wounds.
-    if (!rig.root->GetComponent<engine::AudioSource>()) rig.root->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    if (!rig.root->GetComponent<engine::AudioSource>())
+        rig.root->AddComponent<engine::AudioSource>()->playOnAwake = false;
     engine::GameObject* ragdoll = engine::GameObject::Create("Ragdoll", rig.root->transform());
 
     for (const BodyRig::Part& p : rig.parts) {
@@ -233,8 +235,15 @@ GoreBody AddGoreToBody(const BodyRig& rig) {
     }
 
     const WoundAreas wounds = AddWoundAreas(
-        rig, [&](const BodyRig::Part& p) { GoreBody::Part* gp = partOf(p); return gp ? gp->body : nullptr; },
-        [&](const BodyRig::Part& p) { GoreBody::Part* gp = partOf(p); return gp ? gp->trigger : nullptr; });
+        rig,
+        [&](const BodyRig::Part& p) {
+            GoreBody::Part* gp = partOf(p);
+            return gp ? gp->body : nullptr;
+        },
+        [&](const BodyRig::Part& p) {
+            GoreBody::Part* gp = partOf(p);
+            return gp ? gp->trigger : nullptr;
+        });
     // Nothing here answers the reactions as a zombie would: freed parts simply fall.
     for (game::DestroyJoint* tear : wounds.tears)
         tear->onActivationListener.Append(game::ComponentListener<game::DestroyJoint>(

@@ -63,8 +63,10 @@ struct BandPass {
     }
     float operator()(float x) {
         float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x;
-        y2 = y1; y1 = y;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         return y;
     }
 };
@@ -78,7 +80,8 @@ float AttackDecay(float t, float attack, float tau) {
 void Normalize(Buf& b, float peak) {
     float m = 0;
     for (float v : b) m = std::max(m, std::fabs(v));
-    if (m > 0) for (float& v : b) v *= peak / m;
+    if (m > 0)
+        for (float& v : b) v *= peak / m;
 }
 
 // Short fades so no clip starts or ends with a click.
@@ -95,14 +98,15 @@ void Mix(Buf& into, const Buf& add, float at, float gain) {
 }
 
 // Decaying sines at inharmonic ratios: struck metal, glass, wood.
-struct Mode { float freq, tau, gain; };
+struct Mode {
+    float freq, tau, gain;
+};
 Buf Modes(float seconds, const std::vector<Mode>& modes, float phaseSeed = 0) {
     Buf b = Make(seconds);
     for (size_t m = 0; m < modes.size(); ++m) {
         float w = 2.0f * kPi * modes[m].freq / SR;
         float ph = phaseSeed * (m + 1);
-        for (size_t i = 0; i < b.size(); ++i)
-            b[i] += std::sin(w * i + ph) * modes[m].gain * Decay(T(i), modes[m].tau);
+        for (size_t i = 0; i < b.size(); ++i) b[i] += std::sin(w * i + ph) * modes[m].gain * Decay(T(i), modes[m].tau);
     }
     return b;
 }
@@ -233,7 +237,8 @@ Buf Flesh(Noise& n, float length, float wet) {
 Buf Metal(Noise& n, float base, float length, float tau) {
     std::vector<Mode> m;
     const float ratios[] = {1.0f, 1.52f, 2.22f, 2.93f, 3.7f};
-    for (int k = 0; k < 5; ++k) m.push_back({base * ratios[k] * n.Range(0.98f, 1.02f), tau / (1 + 0.4f * k), 1.0f / (1 + k * 0.5f)});
+    for (int k = 0; k < 5; ++k)
+        m.push_back({base * ratios[k] * n.Range(0.98f, 1.02f), tau / (1 + 0.4f * k), 1.0f / (1 + k * 0.5f)});
     Buf b = Modes(length, m, n.Range(0, 6));
     HighPass hp(3000);
     for (size_t i = 0; i < b.size(); ++i) b[i] += hp(n.Next()) * Decay(T(i), 0.004f) * 2.0f;
@@ -269,8 +274,8 @@ Buf Concrete(Noise& n) {
 }
 
 Buf Glass(Noise& n, float length, int shards) {
-    Buf b = Modes(length, {{2800, 0.15f, 1.0f}, {4100, 0.12f, 0.8f}, {5300, 0.1f, 0.6f}, {6900, 0.08f, 0.4f}},
-                  n.Range(0, 6));
+    Buf b =
+        Modes(length, {{2800, 0.15f, 1.0f}, {4100, 0.12f, 0.8f}, {5300, 0.1f, 0.6f}, {6900, 0.08f, 0.4f}}, n.Range(0, 6));
     for (int s = 0; s < shards; ++s) {
         float at = n.Range(0.02f, length * 0.6f);
         float f = n.Range(3000, 7500);
@@ -299,14 +304,16 @@ Buf Rumble(Noise& n, float length) {
 
 // ---------------------------------------------------------------- voices
 
-struct Vowel { float f1, f2, f3; };
+struct Vowel {
+    float f1, f2, f3;
+};
 constexpr Vowel kAh{700, 1220, 2600}, kOh{450, 800, 2830}, kUh{600, 1000, 2400}, kAa{800, 1350, 2500};
 
 struct VoiceShape {
     float length;
     float f0, fPeak, f1;  // pitch at the start, at a third of the way, at the end
     float vibRate, vibDepth;
-    float rough;          // jitter and a growling subharmonic
+    float rough;  // jitter and a growling subharmonic
     Vowel from, to;
     float breath;
     float attack, release;
@@ -320,8 +327,7 @@ Buf Voice(Noise& n, const VoiceShape& v) {
     float phase = 0, subPhase = 0;
     for (size_t i = 0; i < b.size(); ++i) {
         float t = T(i), u = t / v.length;
-        float f = u < 0.33f ? v.f0 + (v.fPeak - v.f0) * (u / 0.33f)
-                            : v.fPeak + (v.f1 - v.fPeak) * ((u - 0.33f) / 0.67f);
+        float f = u < 0.33f ? v.f0 + (v.fPeak - v.f0) * (u / 0.33f) : v.fPeak + (v.f1 - v.fPeak) * ((u - 0.33f) / 0.67f);
         float jitter = jitterF(n.Next()) * 4.0f;
         f *= 1.0f + v.vibDepth * std::sin(2.0f * kPi * v.vibRate * t) + v.rough * 0.08f * jitter;
         phase += f / SR;
@@ -546,8 +552,12 @@ const std::vector<std::pair<std::string, Recipe>>& Table() {
         add("zombie_tear_2", [](Noise& n) { return Tear(n, 0.6f); });
         add("zombie_eat", [](Noise& n) { return Eat(n); });
         // People.
-        add("player_hurt", [](Noise& n) { return Voice(n, {0.35f, 200, 210, 150, 6, 0.02f, 0.1f, kAh, kUh, 0.2f, 0.01f, 0.15f}); });
-        add("player_death", [](Noise& n) { return Voice(n, {1.0f, 220, 240, 120, 5, 0.03f, 0.15f, kAh, kOh, 0.3f, 0.02f, 0.5f}); });
+        add("player_hurt", [](Noise& n) {
+            return Voice(n, {0.35f, 200, 210, 150, 6, 0.02f, 0.1f, kAh, kUh, 0.2f, 0.01f, 0.15f});
+        });
+        add("player_death", [](Noise& n) {
+            return Voice(n, {1.0f, 220, 240, 120, 5, 0.03f, 0.15f, kAh, kOh, 0.3f, 0.02f, 0.5f});
+        });
         // Steps and the level.
         for (int i = 1; i <= 4; ++i) add("step_" + std::to_string(i), [](Noise& n) { return Step(n); });
         add("door_open", [](Noise& n) { return Creak(n); });

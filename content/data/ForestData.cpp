@@ -24,7 +24,9 @@ const ForestMode& ForestSetup() {
         crowd.scaleSpeedMoveMax = 1.4f;
         // Around the player, who carries the spawner: ahead and behind.
         crowd.positions = {{13, 0}, {-12, 0}, {15, 0}};
-        crowd.kinds = {{3, ZombieKind::Walker, true}, {2, ZombieKind::Runner, false}, {1, ZombieKind::Crawler, false},
+        crowd.kinds = {{3, ZombieKind::Walker, true},
+                       {2, ZombieKind::Runner, false},
+                       {1, ZombieKind::Crawler, false},
                        {1, ZombieKind::ClubCarrier, false}};
         l.spawners = {crowd};
         f.walls = {8, 18, 28, 38, 48, 58, 68};

@@ -5,7 +5,9 @@ namespace content {
 namespace {
 
 // Slow at first, crowding towards the end of the span.
-engine::AnimationCurve EaseIn() { return engine::AnimationCurve::Polyline({{0, 0}, {0.5f, 0.38f}, {0.8f, 0.7f}, {1, 1}}); }
+engine::AnimationCurve EaseIn() {
+    return engine::AnimationCurve::Polyline({{0, 0}, {0.5f, 0.38f}, {0.8f, 0.7f}, {1, 1}});
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ const LevelSetup& LevelsSetup() {
         right.limitOnStage = 4;
         right.timeStart = 3;
         right.positions = {{16, 0}, {20, 0}};
-        right.kinds = {{3, ZombieKind::Walker, true}, {2, ZombieKind::Runner, false}, {1, ZombieKind::ClubCarrier, true},
+        right.kinds = {{3, ZombieKind::Walker, true},
+                       {2, ZombieKind::Runner, false},
+                       {1, ZombieKind::ClubCarrier, true},
                        {1, ZombieKind::Crawler, false}};
         LevelSpawner left;
         left.total = 3;
@@ -66,7 +70,8 @@ const LevelSetup& WavesSetup() {
         ahead.scaleSpeedMoveMax = 1.5f;
         ahead.fastZombieStep = 5;
         ahead.positions = {{14, 0}, {16, 0}};
-        ahead.kinds = {{4, ZombieKind::Walker, true}, {1, ZombieKind::ClubCarrier, false}, {1, ZombieKind::Armoured, false}};
+        ahead.kinds = {
+            {4, ZombieKind::Walker, true}, {1, ZombieKind::ClubCarrier, false}, {1, ZombieKind::Armoured, false}};
         LevelSpawner behind;
         behind.total = 3;
         behind.limitOnStage = 2;
@@ -101,8 +106,11 @@ const LevelSetup& CrowdSetup() {
         front.aggressionScale = 0.6f;
         front.hardPriorityScale = 0.3f;
         front.positions = {{13, 0}, {15, 0}};
-        front.kinds = {{3, ZombieKind::Walker, true}, {2, ZombieKind::Runner, true}, {1, ZombieKind::ClubCarrier, false},
-                       {1, ZombieKind::Crawler, false}, {1, ZombieKind::Ambusher, false}};
+        front.kinds = {{3, ZombieKind::Walker, true},
+                       {2, ZombieKind::Runner, true},
+                       {1, ZombieKind::ClubCarrier, false},
+                       {1, ZombieKind::Crawler, false},
+                       {1, ZombieKind::Ambusher, false}};
         LevelSpawner back;
         back.total = 4;
         back.limitOnStage = 2;
@@ -137,7 +145,9 @@ const LevelSetup& ParkSetup() {
         front.aggressionScale = 0.5f;
         front.hardPriorityScale = 0.2f;
         front.positions = {{12, 0}, {14, 0}};
-        front.kinds = {{3, ZombieKind::Walker, true}, {2, ZombieKind::Runner, false}, {1, ZombieKind::ClubCarrier, false},
+        front.kinds = {{3, ZombieKind::Walker, true},
+                       {2, ZombieKind::Runner, false},
+                       {1, ZombieKind::ClubCarrier, false},
                        {1, ZombieKind::Crawler, false}};
         LevelSpawner back;
         back.total = 4;

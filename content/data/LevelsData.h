@@ -31,9 +31,9 @@ struct LevelSpawner {
 };
 
 struct LevelSetup {
-    std::string mode;         // save-key prefix of the run
-    std::string scene;        // the level scene's name
-    std::string startScene;   // the mode's start scene
+    std::string mode;        // save-key prefix of the run
+    std::string scene;       // the level scene's name
+    std::string startScene;  // the mode's start scene
     LevelLook look = LevelLook::Room;
     float leftWall = -3, rightWall = 30;
     float playerX = 0;
@@ -41,11 +41,11 @@ struct LevelSetup {
     std::vector<LevelSpawner> spawners;
     engine::AnimationCurve interval;  // release curve (0..1 onto 0..1)
     float timeCrowd = 60;
-    std::vector<float> walls;         // waves
+    std::vector<float> walls;  // waves
     float finishWall = 0;
     int startLives = 1;
-    bool dark = false;            // the player carries the flashlight
-    float barricadeX = -1e9f;     // the barricade the level defends (none left of the level)
+    bool dark = false;             // the player carries the flashlight
+    float barricadeX = -1e9f;      // the barricade the level defends (none left of the level)
     bool backgroundPanels = true;  // false: the scene draws its own backgrounds
 };
 

@@ -10,15 +10,15 @@
 namespace content {
 
 struct RoomDoor {
-    std::string name;   // the door object's name: its lock entry and the player's return point
-    std::string room;   // the room scene behind it
+    std::string name;  // the door object's name: its lock entry and the player's return point
+    std::string room;  // the room scene behind it
     float x = 0;
 };
 
 struct RoomSetup {
-    LevelSetup level;           // scene, walls, spawners (the last `hardSpawners` are hard)
+    LevelSetup level;  // scene, walls, spawners (the last `hardSpawners` are hard)
     int hardSpawners = 1;
-    std::string nextRoom;       // a second door at the far end leads here ("" = none)
+    std::string nextRoom;  // a second door at the far end leads here ("" = none)
     std::vector<engine::Vector2> furniturePoints;
     std::vector<float> windows;  // x of each window (a broken one lets a zombie in)
 };

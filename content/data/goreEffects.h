@@ -14,7 +14,9 @@
 #include "game/damage/CloudSmokeHit.h"
 #include "game/damage/Meat.h"
 
-namespace game { class WeaponEffectsHits; }
+namespace game {
+class WeaponEffectsHits;
+}
 
 namespace content {
 

@@ -55,7 +55,8 @@ public:
             if (!game::DamageOfSprite::areaEnabled) continue;
             // A fresh blood picture for every hit, as bodies do.
             art.skinHolesMaterial->SetTexture(
-                "_BloodTex", art.skinBlood[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(art.skinBlood.size())))]);
+                "_BloodTex",
+                art.skinBlood[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(art.skinBlood.size())))]);
             game::SpriteHoles::AddHole(
                 part->object, art.skinHolesMaterial, art.meatHolesMaterial, point, weapon, 0.12f, rig.SkinRenderers(),
                 [](engine::GameObject* g) { return BodyRig::MeatOf(g); }, {},

@@ -116,7 +116,8 @@ void BuildDebugGoreScene() {
         if (!c || !game::DamageOfSprite::areaEnabled) return;
         const BodyArt& art = GetBodyArt();
         art.skinHolesMaterial->SetTexture(
-            "_BloodTex", art.skinBlood[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(art.skinBlood.size())))]);
+            "_BloodTex",
+            art.skinBlood[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(art.skinBlood.size())))]);
         game::SpriteHoles::AddHole(
             c->gameObject(), art.skinHolesMaterial, art.meatHolesMaterial, p, hit.bullet.rayPosition, 0.1f, skins,
             [](engine::GameObject* g) { return BodyRig::MeatOf(g); }, {},
@@ -134,6 +135,8 @@ void BuildDebugGoreScene() {
     trigger->shotFrames = {20, 62};
 }
 
-void RegisterDebugGoreScene() { engine::SceneManager::Register("DebugGore", [] { BuildDebugGoreScene(); }); }
+void RegisterDebugGoreScene() {
+    engine::SceneManager::Register("DebugGore", [] { BuildDebugGoreScene(); });
+}
 
 }  // namespace content

@@ -121,15 +121,15 @@ void Room() {
     auto* back = GameObject::Create("Background");
     back->transform()->SetPosition({15, -0.2f, 0});
     auto* br = back->AddComponent<engine::SpriteRenderer>();
-    br->SetSprite(Ramp("debug_player_wall", 104, 40, Color::FromHex(0x1d2226), Color::FromHex(0x0d0f12), 3.2f,
-                       {0.5f, 0.0f}, 3));
+    br->SetSprite(
+        Ramp("debug_player_wall", 104, 40, Color::FromHex(0x1d2226), Color::FromHex(0x0d0f12), 3.2f, {0.5f, 0.0f}, 3));
     br->SetSortingLayerName("Background");
     auto* floor = GameObject::Create("Floor");
     floor->layer = kLevelLayer;
     floor->transform()->SetPosition({15, 0, 0});
     auto* fr = floor->AddComponent<engine::SpriteRenderer>();
-    fr->SetSprite(Ramp("debug_player_floor", 104, 5, Color::FromHex(0x17120e), Color::FromHex(0x3a3027), 3.2f,
-                       {0.5f, 1.0f}, 5));
+    fr->SetSprite(
+        Ramp("debug_player_floor", 104, 5, Color::FromHex(0x17120e), Color::FromHex(0x3a3027), 3.2f, {0.5f, 1.0f}, 5));
     fr->SetSortingLayerName("Floor");
     auto* col = floor->AddComponent<engine::BoxCollider2D>();
     col->SetSize({40, 1});
@@ -214,7 +214,9 @@ void BuildDebugPlayerScene() {
             if (engine::Text* c = d->caption.get()) c->SetText(text);
         };
     };
-    auto key = [](KeyCode k, bool down) { return [k, down] { down ? ScriptedInput::KeyDown(k) : ScriptedInput::KeyUp(k); }; };
+    auto key = [](KeyCode k, bool down) {
+        return [k, down] { down ? ScriptedInput::KeyDown(k) : ScriptedInput::KeyUp(k); };
+    };
     // Screen point of a spot on a target (height above its feet).
     auto at = [d](size_t target, float height) {
         game::WeaponTargetBody* b = target < d->targets.size() ? d->targets[target].get() : nullptr;
@@ -223,8 +225,12 @@ void BuildDebugPlayerScene() {
         const Vector3 s = c->WorldToScreenPoint(b->transform()->position() + Vector3{0, height, 0});
         return Vector2{s.x, s.y};
     };
-    auto press = [at](size_t target, float height) { return [at, target, height] { ScriptedInput::MouseDown(0, at(target, height)); }; };
-    auto drag = [at](size_t target, float height) { return [at, target, height] { ScriptedInput::MouseMove(at(target, height)); }; };
+    auto press = [at](size_t target, float height) {
+        return [at, target, height] { ScriptedInput::MouseDown(0, at(target, height)); };
+    };
+    auto drag = [at](size_t target, float height) {
+        return [at, target, height] { ScriptedInput::MouseMove(at(target, height)); };
+    };
     auto release = [] { ScriptedInput::MouseUp(0); };
     auto arm = [player](const char* main, const char* backup) {
         return [player, main, backup] {

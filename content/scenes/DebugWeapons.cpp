@@ -83,20 +83,24 @@ public:
 
     void Start() override {
         if (!weapon) return;
-        weapon->onHitBullet.Add([this](const game::HitBullet& h) {
-            const Color c = h.entity ? Color(1, 0.85f, 0.3f, 0.9f) : Color(0.7f, 0.8f, 1, 0.9f);
-            if (tracers) tracers->Show(h.bullet.rayPosition, h.raycastHit.point, c);
-        }, this);
-        weapon->onShot.Add([this](game::WeaponHandBase* w) {
-            // Pellets that met nothing fly out to their full range.
-            if (!tracers || !w->cartridge) return;
-            const auto& last = w->cartridge->lastRayHits;
-            if (last.empty()) {
-                const auto& b = w->cartridge->shotBullet;
-                tracers->Show(b.rayPosition, b.rayPosition + b.rayDirection * std::min(w->cartridge->distance, 20.0f),
-                              Color(1, 1, 1, 0.5f));
-            }
-        }, this);
+        weapon->onHitBullet.Add(
+            [this](const game::HitBullet& h) {
+                const Color c = h.entity ? Color(1, 0.85f, 0.3f, 0.9f) : Color(0.7f, 0.8f, 1, 0.9f);
+                if (tracers) tracers->Show(h.bullet.rayPosition, h.raycastHit.point, c);
+            },
+            this);
+        weapon->onShot.Add(
+            [this](game::WeaponHandBase* w) {
+                // Pellets that met nothing fly out to their full range.
+                if (!tracers || !w->cartridge) return;
+                const auto& last = w->cartridge->lastRayHits;
+                if (last.empty()) {
+                    const auto& b = w->cartridge->shotBullet;
+                    tracers->Show(b.rayPosition, b.rayPosition + b.rayDirection * std::min(w->cartridge->distance, 20.0f),
+                                  Color(1, 1, 1, 0.5f));
+                }
+            },
+            this);
     }
     void LateUpdate() override {
         if (!weapon) return;

@@ -44,7 +44,8 @@ SpritePtr MakeBackground(uint32_t seed) {
             if (y < 70 && x % 80 < 2) c = {24, 27, 25, 255};
             // Stains run down from the ceiling.
             float stain = PixelHash01(x / 14, 0, seed + 2);
-            if (stain > 0.82f && y > H - 40 - static_cast<int>(stain * 160) && y > 72) c = Mix(c, {30, 30, 20, 255}, 0.35f);
+            if (stain > 0.82f && y > H - 40 - static_cast<int>(stain * 160) && y > 72)
+                c = Mix(c, {30, 30, 20, 255}, 0.35f);
             if (x >= winX0 && x < winX1 && y >= winY0 && y < winY1) {
                 bool frame = x < winX0 + 6 || x >= winX1 - 6 || y < winY0 + 6 || y >= winY1 - 6 ||
                              std::abs(x - (winX0 + winX1) / 2) < 3 || std::abs(y - (winY0 + winY1) / 2) < 3;

@@ -42,8 +42,8 @@ void BuildForest() {
     RectTransform* bar = UI("Noise", back->transform(), {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}, true);
     auto* barImg = bar->gameObject()->AddComponent<Image>();
     barImg->raycastTarget = false;
-    Text* signal = Label("NoiseSignal", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {400, 80}, 54, TextAnchor::MiddleCenter,
-                         Color::FromHex(0xe8d46a), "");
+    Text* signal = Label("NoiseSignal", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {400, 80}, 54,
+                         TextAnchor::MiddleCenter, Color::FromHex(0xe8d46a), "");
     signal->gameObject()->SetActive(false);
     Label("NoiseCaption", back->transform(), {0.5f, 0}, {0.5f, 1}, {0, -2}, {300, 22}, 16, TextAnchor::UpperCenter,
           Color::FromHex(0xd8d2c4), ru ? "шум" : "noise");

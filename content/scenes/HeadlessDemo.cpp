@@ -182,10 +182,10 @@ bool SendResultFlow() {
     for (char& c : shown)
         if (c == '\n') c = ' ';
     if (HeadlessDemo::print) {
-        if (!pending)
-            std::printf("highscores: sent as Headless, accepted; the table shows the player's row\n");
+        if (!pending) std::printf("highscores: sent as Headless, accepted; the table shows the player's row\n");
         else
-            std::printf("highscores: not sent (%s); the result stays pending\n", shown.empty() ? "no reply" : shown.c_str());
+            std::printf("highscores: not sent (%s); the result stays pending\n",
+                        shown.empty() ? "no reply" : shown.c_str());
         std::fflush(stdout);
     }
     Shot(pending ? "send-error" : "highscores");
@@ -211,16 +211,30 @@ bool MenuFlow(const std::string& scene) {
         }
         switch (g_menuFrames) {
             case 20: Shot("menu"); break;
-            case 25: if (Button* b = FindButton("Options")) b->Press(); break;
+            case 25:
+                if (Button* b = FindButton("Options")) b->Press();
+                break;
             case 45: Shot("options"); break;
-            case 47: if (Button* b = FindButton("Tab.Language")) b->Press(); break;
+            case 47:
+                if (Button* b = FindButton("Tab.Language")) b->Press();
+                break;
             case 52: Shot("options-language"); break;
-            case 54: if (Button* b = FindButton("Tab.Game")) b->Press(); break;
-            case 56: if (Button* b = FindButton("ControlsButton")) b->Press(); break;
+            case 54:
+                if (Button* b = FindButton("Tab.Game")) b->Press();
+                break;
+            case 56:
+                if (Button* b = FindButton("ControlsButton")) b->Press();
+                break;
             case 62: Shot("controls-editor"); break;
-            case 64: if (Button* b = FindButton("SaveLayout")) b->Press(); break;
-            case 66: if (Button* b = FindButton("Back")) b->Press(); break;
-            case 75: if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press(); break;
+            case 64:
+                if (Button* b = FindButton("SaveLayout")) b->Press();
+                break;
+            case 66:
+                if (Button* b = FindButton("Back")) b->Press();
+                break;
+            case 75:
+                if (Button* b = FindButton("Mode." + LevelsSetup().mode)) b->Press();
+                break;
             case 85:
                 if (Button* b = FindButton("Play")) b->Press();
                 if (HeadlessDemo::print) std::printf("menu: play %s\n", LevelsSetup().startScene.c_str());
@@ -289,8 +303,8 @@ void DriveStartScreen() {
             HeadlessDemo::walletAfterBuying = game::StoreWeapons::money();
             if (HeadlessDemo::print)
                 std::printf("start screen %s: bought the %s as the backup weapon, wallet $%d\n",
-                            SceneManager::activeSceneName().c_str(), HeadlessDemo::bought.empty() ? "(nothing)" : kDemoWeapon,
-                            HeadlessDemo::walletAfterBuying);
+                            SceneManager::activeSceneName().c_str(),
+                            HeadlessDemo::bought.empty() ? "(nothing)" : kDemoWeapon, HeadlessDemo::walletAfterBuying);
             target = store->buttonClose;
             break;
         case 5:
@@ -320,7 +334,8 @@ void OnFrameEnd() {
         DriveStartScreen();
         return;
     }
-    if (g_inLevel) HeadlessDemo::frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - g_frameStart).count());
+    if (g_inLevel)
+        HeadlessDemo::frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - g_frameStart).count());
     if (scene == level) {
         game::Player* p = game::Player::onStage.get();
         if (!g_inLevel && p) {
@@ -367,8 +382,9 @@ void OnFrameEnd() {
         // The level scene is gone: passed when the run went a level on, else lost.
         g_inLevel = false;
         if (HeadlessDemo::outcome == HeadlessDemo::Outcome::Running)
-            HeadlessDemo::outcome = game::SettingsStartGame::currentCorridor > g_levelAtStart ? HeadlessDemo::Outcome::Passed
-                                                                                              : HeadlessDemo::Outcome::Lost;
+            HeadlessDemo::outcome = game::SettingsStartGame::currentCorridor > g_levelAtStart
+                                        ? HeadlessDemo::Outcome::Passed
+                                        : HeadlessDemo::Outcome::Lost;
         if (HeadlessDemo::print) {
             std::printf("level %s after %.1f s: kills %d, score %.0f, money $%.0f, health %.1f\n",
                         HeadlessDemo::outcome == HeadlessDemo::Outcome::Passed ? "passed" : "lost",
@@ -398,8 +414,8 @@ void OnFrameEnd() {
                         const game::ParameterOfResult* e = game::GameResult::Find(n);
                         return e ? e->value : std::string("-");
                     };
-                    std::printf("run: the demo ends the run here: score %s, kills %s, time %s\n", value("scores").c_str(),
-                                value("kills").c_str(), value("timeLives").c_str());
+                    std::printf("run: the demo ends the run here: score %s, kills %s, time %s\n",
+                                value("scores").c_str(), value("kills").c_str(), value("timeLives").c_str());
                 }
                 // A game over goes straight to the menu (the start screen's menu button would
                 // drop the result that waits).

@@ -29,8 +29,8 @@ bool Russian();
 engine::RectTransform* UI(const char* name, engine::Transform* parent, engine::Vector2 amin, engine::Vector2 amax,
                           engine::Vector2 pivot, engine::Vector2 pos, engine::Vector2 size, bool active);
 engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 pivot,
-                    engine::Vector2 pos, engine::Vector2 size, int fontSize, engine::TextAnchor align, engine::Color color,
-                    const std::string& text);
+                    engine::Vector2 pos, engine::Vector2 size, int fontSize, engine::TextAnchor align,
+                    engine::Color color, const std::string& text);
 engine::SpriteRenderer* Sprite(const char* name, engine::Transform* parent, const engine::SpritePtr& s,
                                engine::Vector3 pos, const char* layer, int order);
 engine::BoxCollider2D* StaticBox(const char* name, engine::Vector2 center, engine::Vector2 size, int layer);

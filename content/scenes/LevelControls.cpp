@@ -33,7 +33,8 @@ void LevelControls::Update() {
     if (Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::Tab)) player->SwitchWeapon();
     // E uses the door or exit in reach, as the use button does.
     if (Input::GetKeyDown(KeyCode::E))
-        if (engine::Button* use = player->buttonUse.get(); use && use->gameObject()->activeInHierarchy()) use->onClick.Invoke();
+        if (engine::Button* use = player->buttonUse.get(); use && use->gameObject()->activeInHierarchy())
+            use->onClick.Invoke();
 }
 
 }  // namespace content

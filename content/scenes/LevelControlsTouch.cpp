@@ -147,8 +147,8 @@ LevelControlsParts BuildLevelControls(RectTransform* canvas, game::Player* playe
 
     parts.layout = canvas->gameObject()->AddComponent<game::ButtonsControll>();
     parts.layout->version = kControlsLayoutVersion;
-    for (RectTransform* b : {parts.moveLeft, parts.moveRight, parts.kick, parts.reload, parts.mainWeapon,
-                             parts.backupWeapon, parts.use})
+    for (RectTransform* b :
+         {parts.moveLeft, parts.moveRight, parts.kick, parts.reload, parts.mainWeapon, parts.backupWeapon, parts.use})
         parts.layout->buttons.emplace_back(b);
 
     if (player) {

@@ -54,8 +54,8 @@ game::InteractionArea* UseArea(GameObject* on, float radius) {
     area->radius = radius;
     area->icon = roomart::UseIcon();
     area->rectButton = {-0.55f, 1.0f, 1.1f, 1.1f};
-    SpriteRenderer* glow =
-        Prop("Signal", on->transform(), roomart::Lamp(), on->transform()->position() + Vector3{0, 3.1f, 0}, "BackProps", 4);
+    SpriteRenderer* glow = Prop("Signal", on->transform(), roomart::Lamp(),
+                                on->transform()->position() + Vector3{0, 3.1f, 0}, "BackProps", 4);
     auto* signal = on->AddComponent<game::RenderSignalArea>();
     signal->render = glow;
     signal->colorRender = Color{1, 1, 1, 0.35f};
@@ -125,8 +125,8 @@ void DeadBody(Transform* parent, float x) {
     auto* dead = body->AddComponent<game::DeadZombie>();
     const char* names[4] = {"Torso", "Head", "Arm", "Leg"};
     for (int i = 0; i < 4; ++i) {
-        SpriteRenderer* r =
-            Prop(names[i], body->transform(), roomart::BodyPart(i), body->transform()->position(), "Corpses", i == 0 ? 1 : 0);
+        SpriteRenderer* r = Prop(names[i], body->transform(), roomart::BodyPart(i), body->transform()->position(),
+                                 "Corpses", i == 0 ? 1 : 0);
         dead->renders.emplace_back(r);
     }
     // Three postures: sprawled, curled and face down.
@@ -162,33 +162,34 @@ std::vector<SpritePtr> DoorSprites() {
 
 // A window zombies come through: the broken one makes a wall-break trigger below it.
 Prefab WallBreakTrigger() {
-    return Prefab{"WallBreakTrigger", [](Transform* parent) {
-                      GameObject* g = GameObject::Create("WallBreak", parent);
-                      auto* area = g->AddComponent<game::TriggerPlayerArea>();
-                      area->radius = 7;
-                      area->localPosition = {0, 0, 0};
-                      SpriteRenderer* hole = Prop("Hole", g->transform(), roomart::WallHole(), {0, 4.2f, 0}, "BackProps", 2);
-                      GameObject* glassGo = GameObject::Create("Glass", g->transform());
-                      glassGo->transform()->SetLocalPosition({0, 3.8f, 0});
-                      auto* glassR = glassGo->AddComponent<SpriteRenderer>();
-                      glassR->SetSortingLayerName("Effects");
-                      auto* glass = glassGo->AddComponent<game::AnimatorSprite>();
-                      glass->animations = {{"break", roomart::GlassFrames()}};
-                      glass->speed = 12;
-                      glass->loop = false;
-                      auto* wall = g->AddComponent<game::TriggerZombieWallBreak>();
-                      wall->zombie = ZombieKindPrefab(ZombieKind::Runner);
-                      wall->nextZombie = {ZombieKindPrefab(ZombieKind::Walker), ZombieKindPrefab(ZombieKind::Runner)};
-                      wall->maxNextZombieReset = 2;
-                      wall->resetAreaDistance = {-4, 0, 3};
-                      wall->resetAreaTransform = {0, 0, 5};
-                      wall->aggressionScale = 0.6f;
-                      wall->startAnimations = {};
-                      wall->wallHoleRender = hole;
-                      wall->glassAnimation = glass;
-                      wall->soundList = {Sounds::Get("glass_break"), Sounds::Get("hit_glass")};
-                      return g;
-                  }};
+    return Prefab{
+        "WallBreakTrigger", [](Transform* parent) {
+            GameObject* g = GameObject::Create("WallBreak", parent);
+            auto* area = g->AddComponent<game::TriggerPlayerArea>();
+            area->radius = 7;
+            area->localPosition = {0, 0, 0};
+            SpriteRenderer* hole = Prop("Hole", g->transform(), roomart::WallHole(), {0, 4.2f, 0}, "BackProps", 2);
+            GameObject* glassGo = GameObject::Create("Glass", g->transform());
+            glassGo->transform()->SetLocalPosition({0, 3.8f, 0});
+            auto* glassR = glassGo->AddComponent<SpriteRenderer>();
+            glassR->SetSortingLayerName("Effects");
+            auto* glass = glassGo->AddComponent<game::AnimatorSprite>();
+            glass->animations = {{"break", roomart::GlassFrames()}};
+            glass->speed = 12;
+            glass->loop = false;
+            auto* wall = g->AddComponent<game::TriggerZombieWallBreak>();
+            wall->zombie = ZombieKindPrefab(ZombieKind::Runner);
+            wall->nextZombie = {ZombieKindPrefab(ZombieKind::Walker), ZombieKindPrefab(ZombieKind::Runner)};
+            wall->maxNextZombieReset = 2;
+            wall->resetAreaDistance = {-4, 0, 3};
+            wall->resetAreaTransform = {0, 0, 5};
+            wall->aggressionScale = 0.6f;
+            wall->startAnimations = {};
+            wall->wallHoleRender = hole;
+            wall->glassAnimation = glass;
+            wall->soundList = {Sounds::Get("glass_break"), Sounds::Get("hit_glass")};
+            return g;
+        }};
 }
 
 void Window(Transform* parent, float x, bool withTrigger) {
@@ -204,7 +205,6 @@ void Window(Transform* parent, float x, bool withTrigger) {
     skin->furnitureRadius = 1;
     skin->boundsSizeScale = {0.8f, 0.8f};
 }
-
 
 LevelFrame BuildLevelFrame(const LevelSetup& s, Color sky) {
     LevelFrame f;
@@ -242,7 +242,8 @@ LevelFrame BuildLevelFrame(const LevelSetup& s, Color sky) {
         if (auto* img = dynamic_cast<Image*>(p->buttonUse->targetGraphic())) img->SetSprite(roomart::UseIcon());
 
     // The fade covers the screen when a door is used and uncovers it as the scene begins.
-    RectTransform* fade = level::UI("ScreenFade", f.hud.canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
+    RectTransform* fade =
+        level::UI("ScreenFade", f.hud.canvas->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
     auto* fadeImg = fade->gameObject()->AddComponent<Image>();
     fadeImg->color = Color{0, 0, 0, 1};
     auto* appear = fade->gameObject()->AddComponent<game::ScreenApperance>();
@@ -291,10 +292,12 @@ void RoomSkin(const LevelSetup& s) {
     auto* random = backs->AddComponent<game::BackgroundRandom>();
     random->ID = s.mode + "Room";
     for (uint32_t v = 0; v < 3; ++v) random->currentSprite.push_back(LevelBackground(s.look, v));
-    random->skins.push_back({"dim", Color::FromHex(0x0a0c0e), {LevelBackground(s.look, 1), LevelBackground(s.look, 2),
-                                                                LevelBackground(s.look, 0)}});
-    random->skins.push_back({"cold", Color::FromHex(0x080c10), {LevelBackground(s.look, 2), LevelBackground(s.look, 0),
-                                                                 LevelBackground(s.look, 1)}});
+    random->skins.push_back({"dim",
+                             Color::FromHex(0x0a0c0e),
+                             {LevelBackground(s.look, 1), LevelBackground(s.look, 2), LevelBackground(s.look, 0)}});
+    random->skins.push_back({"cold",
+                             Color::FromHex(0x080c10),
+                             {LevelBackground(s.look, 2), LevelBackground(s.look, 0), LevelBackground(s.look, 1)}});
 }
 
 }  // namespace

@@ -27,8 +27,12 @@ public:
     void ZombieBeginEath() override {
         if (auto* p = Get()) p->ZombieBeginEath();
     }
-    float AddScoresHits(float share, float budget) override { return Get() ? Get()->AddScoresHits(share, budget) : budget; }
-    float AddMoneyHits(float damage, float budget) override { return Get() ? Get()->AddMoneyHits(damage, budget) : budget; }
+    float AddScoresHits(float share, float budget) override {
+        return Get() ? Get()->AddScoresHits(share, budget) : budget;
+    }
+    float AddMoneyHits(float damage, float budget) override {
+        return Get() ? Get()->AddMoneyHits(damage, budget) : budget;
+    }
     void AddDamageHits(float damage, float health) override {
         if (auto* p = Get()) p->AddDamageHits(damage, health);
     }
@@ -48,7 +52,8 @@ public:
 void LinkLevelPlayer(game::Player* player) {
     if (!player) return;
     if (!player->GetComponent<LevelZombiePlayer>()) player->gameObject()->AddComponent<LevelZombiePlayer>();
-    game::PlayerMove::playerStrike = [](Transform* kicker, int maxBodies, float idStrike, const std::function<void()>& onHit) {
+    game::PlayerMove::playerStrike = [](Transform* kicker, int maxBodies, float idStrike,
+                                        const std::function<void()>& onHit) {
         return game::ZombieInHome::PlayerStrike(kicker, maxBodies, idStrike, onHit);
     };
 }

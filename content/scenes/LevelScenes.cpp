@@ -161,7 +161,8 @@ Hud BuildHud(const std::string& titleText) {
     Transform* c = h.canvas->transform();
     const Color ink = Color::FromHex(0xd8d2c4);
     // Zombies left, below the health bar of the controls.
-    h.zombies = Label("Zombies", c, {0, 1}, {0, 1}, {24, -62}, {200, 34}, 28, TextAnchor::UpperLeft, Color::FromHex(0xc46a5a), "");
+    h.zombies = Label("Zombies", c, {0, 1}, {0, 1}, {24, -62}, {200, 34}, 28, TextAnchor::UpperLeft,
+                      Color::FromHex(0xc46a5a), "");
     Label("ZombiesCaption", c, {0, 1}, {0, 1}, {24, -96}, {240, 24}, 16, TextAnchor::UpperLeft, ink,
           ru ? "зомби осталось" : "zombies left");
 
@@ -173,17 +174,17 @@ Hud BuildHud(const std::string& titleText) {
     h.title = panel->gameObject()->AddComponent<game::ScreenTitleLevel>();
     h.title->titleStart = Label("TitleStart", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 90}, 56,
                                 TextAnchor::MiddleCenter, ink, titleText);
-    h.title->titleComplete = Label("TitleComplete", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 90},
-                                   56, TextAnchor::MiddleCenter, Color::FromHex(0x9fc47a),
-                                   ru ? "Уровень пройден" : "Level complete");
+    h.title->titleComplete =
+        Label("TitleComplete", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 90}, 56,
+              TextAnchor::MiddleCenter, Color::FromHex(0x9fc47a), ru ? "Уровень пройден" : "Level complete");
 
     // The pause window: Escape (or the Menu key), a lost focus or a paused application opens
     // it; its buttons resume or leave for the menu.
     RectTransform* pause = UI("PauseWindow", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, true);
     RectTransform* pausePanel = UI("PausePanel", pause->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
     pausePanel->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x000000, 0.6f);
-    Label("PauseText", pausePanel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 90}, 52, TextAnchor::MiddleCenter, ink,
-          menuui::Tr(2150, "Paused", "Пауза"));
+    Label("PauseText", pausePanel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 90}, 52,
+          TextAnchor::MiddleCenter, ink, menuui::Tr(2150, "Paused", "Пауза"));
     auto* gp = pause->gameObject()->AddComponent<game::GamePause>();
     gp->resumeButton = menuui::MakeButton("Resume", pausePanel->transform(), {0.5f, 0.5f}, {0, -20}, {360, 70},
                                           menuui::Tr(2151, "Resume", "Продолжить"), 30);
@@ -356,9 +357,13 @@ ModeStartSetup StartSetupOf(const LevelSetup& l, const char* en, const char* ru,
 // The start screen of a mode that has no setup of its own here (the rooms): the common rules
 // under the mode's title.
 void BuildModeStart(const LevelSetup& s) {
-    struct Title { const char *mode, *en, *ru; };
-    static const Title titles[] = {{"rooms", "Rooms", "Комнаты"}, {"forest", "Forest", "Лес"},
-                                   {"people", "Saving people", "Спасение людей"}, {"park", "Random weapon", "Случайное оружие"}};
+    struct Title {
+        const char *mode, *en, *ru;
+    };
+    static const Title titles[] = {{"rooms", "Rooms", "Комнаты"},
+                                   {"forest", "Forest", "Лес"},
+                                   {"people", "Saving people", "Спасение людей"},
+                                   {"park", "Random weapon", "Случайное оружие"}};
     const char* en = s.startScene.c_str();
     const char* ru = en;
     for (const Title& t : titles)

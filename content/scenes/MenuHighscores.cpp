@@ -20,8 +20,8 @@ using engine::platform::ServerSettings;
 
 const std::vector<HighscoreTable>& HighscoreTables() {
     static const std::vector<HighscoreTable> tables = {
-        {"levels", "Levels", "Уровни"},        {"waves", "Waves", "Волны"},   {"crowd", "Crowd", "Толпа"},
-        {"rooms", "Rooms", "Комнаты"},         {"forest", "Forest", "Лес"},   {"people", "People", "Люди"},
+        {"levels", "Levels", "Уровни"},         {"waves", "Waves", "Волны"}, {"crowd", "Crowd", "Толпа"},
+        {"rooms", "Rooms", "Комнаты"},          {"forest", "Forest", "Лес"}, {"people", "People", "Люди"},
         {"park", "Random weapon", "Случайное"},
     };
     return tables;
@@ -80,7 +80,8 @@ void BuildTables(RectTransform* canvas, game::ScreenMenu* mainScreen, Button* op
                                 TextAnchor::UpperCenter, Tr(2202, "Loading...", "Загрузка..."), kDim)
                               ->gameObject();
     loading->SetActive(false);
-    Text* comment = Label("Comment", panel, {0.5f, 0}, {0.5f, 0}, {0, 90}, {1000, 30}, 20, TextAnchor::MiddleCenter, "", kDim);
+    Text* comment =
+        Label("Comment", panel, {0.5f, 0}, {0.5f, 0}, {0, 90}, {1000, 30}, 20, TextAnchor::MiddleCenter, "", kDim);
 
     // The information popup, shared by the rows.
     RectTransform* popup = Panel("PlayerInfo", panel, {0.5f, 0.5f}, {0, 0}, {640, 300}, Color::FromHex(0x0b0d0e, 0.97f));
@@ -97,7 +98,8 @@ void BuildTables(RectTransform* canvas, game::ScreenMenu* mainScreen, Button* op
 
     // One tab per table: its button loads the table; the days button, shared by the tabs, shows
     // what the selected tab loaded (the server's tables run over all days).
-    Button* daysButton = MakeButton("AllTime", panel, {1, 1}, {-130, -30}, {200, 40}, Tr(2206, "All time", "За всё время"), 18);
+    Button* daysButton =
+        MakeButton("AllTime", panel, {1, 1}, {-130, -30}, {200, 40}, Tr(2206, "All time", "За всё время"), 18);
     auto* days = daysButton->gameObject()->AddComponent<game::TouchButtonPointer>();
     days->image = daysButton->gameObject()->GetComponent<Image>();
     days->normalColor = kFace;
@@ -107,9 +109,9 @@ void BuildTables(RectTransform* canvas, game::ScreenMenu* mainScreen, Button* op
     const float tabWidth = 1080.0f / static_cast<float>(tables.size());
     for (size_t i = 0; i < tables.size(); ++i) {
         const HighscoreTable& t = tables[i];
-        Button* tabButton = MakeButton(("Tab." + t.id).c_str(), panel, {0, 1},
-                                       {40 + tabWidth * (static_cast<float>(i) + 0.5f), -88}, {tabWidth - 6, 44},
-                                       Tr(2210 + static_cast<int>(i), t.titleEn, t.titleRu), 18);
+        Button* tabButton =
+            MakeButton(("Tab." + t.id).c_str(), panel, {0, 1}, {40 + tabWidth * (static_cast<float>(i) + 0.5f), -88},
+                       {tabWidth - 6, 44}, Tr(2210 + static_cast<int>(i), t.titleEn, t.titleRu), 18);
         game::TouchButtonPointer* pointer = days;
         auto* h = tabsGo->AddComponent<game::Highscores>();
         h->ID = t.id;
@@ -187,8 +189,8 @@ void BuildForms(RectTransform* canvas, game::ScreenMenu* mainScreen, MenuHighsco
         const bool pending = game::SendHighscores::HasLater(t.id, "scores");
         Button* again = MakeButton(("SendAgain." + t.id).c_str(), mainScreen->transform(), {0, 1},
                                    {200, -60 - 46 * static_cast<float>(waiting)}, {340, 42},
-                                   Tr(2228, "Send result: ", "Отправить: ") + Tr(2210 + static_cast<int>(&t - &tables[0]),
-                                                                                t.titleEn, t.titleRu),
+                                   Tr(2228, "Send result: ", "Отправить: ") +
+                                       Tr(2210 + static_cast<int>(&t - &tables[0]), t.titleEn, t.titleRu),
                                    18);
         again->gameObject()->SetActive(false);
         if (pending) ++waiting;
@@ -221,14 +223,10 @@ void BuildResultScreen(RectTransform* canvas, MenuHighscores& out) {
         const char* ru;
     };
     const Slot slots[] = {
-        {"scores", 2231, "Score:", "Очки:"},
-        {"scoresTraining", 2231, "Score:", "Очки:"},
-        {"timeLives", 2232, "Time:", "Время:"},
-        {"timePlay", 2232, "Time:", "Время:"},
-        {"timeTraining", 2232, "Time:", "Время:"},
-        {"kills", 2233, "Kills:", "Убито:"},
-        {"corridor", 2234, "Level:", "Уровень:"},
-        {"lastWave", 2235, "Wave:", "Волна:"},
+        {"scores", 2231, "Score:", "Очки:"},       {"scoresTraining", 2231, "Score:", "Очки:"},
+        {"timeLives", 2232, "Time:", "Время:"},    {"timePlay", 2232, "Time:", "Время:"},
+        {"timeTraining", 2232, "Time:", "Время:"}, {"kills", 2233, "Kills:", "Убито:"},
+        {"corridor", 2234, "Level:", "Уровень:"},  {"lastWave", 2235, "Wave:", "Волна:"},
     };
     float y = -100;
     for (const Slot& s : slots) {
@@ -239,10 +237,13 @@ void BuildResultScreen(RectTransform* canvas, MenuHighscores& out) {
         if (std::string(s.name) != "scores" && std::string(s.name) != "timeLives" && std::string(s.name) != "timePlay")
             y -= 44;
     }
-    result->textVersionGame = Label("Version", panel, {1, 0}, {1, 0}, {-16, 8}, {400, 24}, 14, TextAnchor::LowerRight, "", kDim);
-    result->buttonSend = MakeButton("ResultSend", panel, {0.5f, 0}, {-180, 50}, {300, 60}, Tr(2236, "Send", "Отправить"));
+    result->textVersionGame =
+        Label("Version", panel, {1, 0}, {1, 0}, {-16, 8}, {400, 24}, 14, TextAnchor::LowerRight, "", kDim);
+    result->buttonSend =
+        MakeButton("ResultSend", panel, {0.5f, 0}, {-180, 50}, {300, 60}, Tr(2236, "Send", "Отправить"));
     result->buttonClose = MakeButton("ResultClose", panel, {0.5f, 0}, {180, 50}, {300, 60}, Tr(2237, "Menu", "Меню"));
-    Button* lossesButton = MakeButton("ResultLosses", panel, {0.5f, 0}, {0, 124}, {300, 50}, Tr(2238, "Losses", "Потери"), 22);
+    Button* lossesButton =
+        MakeButton("ResultLosses", panel, {0.5f, 0}, {0, 124}, {300, 50}, Tr(2238, "Losses", "Потери"), 22);
 
     // What the game over cost.
     RectTransform* lossRt = Panel("Losses", canvas, {0.5f, 0.5f}, {0, 0}, {700, 420}, Color::FromHex(0x0b0d0e, 0.97f));
@@ -279,14 +280,18 @@ void BuildNoticeAndShare(RectTransform* canvas, game::ScreenMenu* mainScreen, Me
     RectTransform* panel = Panel("NewVersion", canvas, {0.5f, 0.5f}, {0, 0}, {700, 360}, Color::FromHex(0x0b0d0e, 0.97f));
     Label("Title", panel, {0.5f, 1}, {0.5f, 1}, {0, -24}, {640, 44}, 30, TextAnchor::UpperCenter,
           Tr(2250, "A new version is out", "Вышла новая версия"));
-    notice->text = Label("NewVersionText", panel, {0.5f, 1}, {0.5f, 1}, {0, -90}, {640, 50}, 36, TextAnchor::UpperCenter, "", kAccent);
-    notice->buttonOpenURL = MakeButton("Download", panel, {0.5f, 0}, {-170, 110}, {300, 56}, Tr(2251, "Download", "Скачать"));
-    notice->buttonOpenGoogle = MakeButton("Store", panel, {0.5f, 0}, {170, 110}, {300, 56}, Tr(2252, "Store page", "Магазин"));
+    notice->text = Label("NewVersionText", panel, {0.5f, 1}, {0.5f, 1}, {0, -90}, {640, 50}, 36,
+                         TextAnchor::UpperCenter, "", kAccent);
+    notice->buttonOpenURL =
+        MakeButton("Download", panel, {0.5f, 0}, {-170, 110}, {300, 56}, Tr(2251, "Download", "Скачать"));
+    notice->buttonOpenGoogle =
+        MakeButton("Store", panel, {0.5f, 0}, {170, 110}, {300, 56}, Tr(2252, "Store page", "Магазин"));
     notice->buttonClose = MakeButton("Later", panel, {0.5f, 0}, {0, 40}, {300, 56}, Tr(2253, "Later", "Позже"));
     notice->screenNotice = panel->gameObject();
     out.notice = notice;
 
-    Button* shareButton = MakeButton("Share", mainScreen->transform(), {1, 0}, {-90, 50}, {150, 64}, Tr(2254, "Share", "Поделиться"), 20);
+    Button* shareButton =
+        MakeButton("Share", mainScreen->transform(), {1, 0}, {-90, 50}, {150, 64}, Tr(2254, "Share", "Поделиться"), 20);
     auto* share = shareButton->gameObject()->AddComponent<game::ShareImage>();
     share->messageEng = "Zombies fall apart here: my screen from zshooter";
     share->messageRus = "Зомби разваливаются на куски: мой экран из zshooter";
@@ -303,7 +308,8 @@ void BuildBestPlayers(game::ScreenMenu* mainScreen) {
     RectTransform* rows = Rect("Rows", panel, {0, 1}, {1, 1}, {0.5f, 1}, {24, -6}, {-60, 10});
     RectTransform* rowRt = Rect("Row", rows, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30});
     auto* row = rowRt->gameObject()->AddComponent<game::ElementHighscores>();
-    row->positionPlayer = Label("Position", rowRt, {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 28}, 16, TextAnchor::MiddleLeft, "");
+    row->positionPlayer =
+        Label("Position", rowRt, {0, 0.5f}, {0, 0.5f}, {0, 0}, {40, 28}, 16, TextAnchor::MiddleLeft, "");
     row->namePlayer = Label("Name", rowRt, {0, 0.5f}, {0, 0.5f}, {40, 0}, {140, 28}, 16, TextAnchor::MiddleLeft, "");
     row->scores = Label("Scores", rowRt, {1, 0.5f}, {1, 0.5f}, {0, 0}, {80, 28}, 16, TextAnchor::MiddleRight, "");
     rowRt->gameObject()->SetActive(false);

@@ -116,10 +116,12 @@ void BuildOptionsScreen(RectTransform* canvas, game::ScreenMenu* mainScreen, But
     s->deformitiesToggle = MakeToggle("Deformities", graphics, row(3), Tr(2169, "Broken bodies", "Разрушение тел"), true);
     s->boneRender = MakeToggle("BoneRender", graphics, row(4), Tr(2174, "Bones in wounds", "Кости в ранах"), true);
 
-    s->maxRagdollsDropdown = MakeDropdown("MaxRagdolls", zombies, row(0), Tr(2175, "Bodies lying", "Лежащих тел"), kRagdolls);
+    s->maxRagdollsDropdown =
+        MakeDropdown("MaxRagdolls", zombies, row(0), Tr(2175, "Bodies lying", "Лежащих тел"), kRagdolls);
     s->maxRagdollsDropdown->SetValueWithoutNotify(2);
     s->spasms = MakeToggle("Spasms", zombies, row(1), Tr(2176, "Death spasms", "Судороги"), true);
-    s->bulletRagdoll = MakeToggle("BulletRagdoll", zombies, row(2), Tr(2177, "Bullets push bodies", "Пули толкают тела"), true);
+    s->bulletRagdoll =
+        MakeToggle("BulletRagdoll", zombies, row(2), Tr(2177, "Bullets push bodies", "Пули толкают тела"), true);
     s->damageNewZombies = MakeToggle("DamageNewZombies", zombies, row(3),
                                      Tr(2178, "Zombies come wounded", "Зомби приходят ранеными"), true);
 

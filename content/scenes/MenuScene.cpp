@@ -41,17 +41,14 @@ const std::vector<MenuMode>& MenuModes() {
          "Walk through the house room by room, open the doors and clear what waits behind them.",
          "Идите по дому комната за комнатой, открывайте двери и зачищайте то, что за ними."},
         {"forest", "ForestStart", 2118, 2119, "Forest", "Лес",
-         "A night in the forest with a flashlight. Find the way out.",
-         "Ночь в лесу с фонариком. Найдите выход."},
+         "A night in the forest with a flashlight. Find the way out.", "Ночь в лесу с фонариком. Найдите выход."},
         {"people", "PeopleStart", 2120, 2121, "Saving people", "Спасение людей",
-         "Get the survivors out before the zombies reach them.",
-         "Выведите выживших, пока до них не добрались зомби."},
+         "Get the survivors out before the zombies reach them.", "Выведите выживших, пока до них не добрались зомби."},
         {"park", "ParkStart", 2122, 2123, "Random weapon", "Случайное оружие",
          "Every level hands you a weapon at random. Make it work.",
          "Каждый уровень даёт случайное оружие. Справьтесь с ним."},
         {"training.", "TrainingStart", 2124, 2125, "Training", "Тренировка",
-         "Try every weapon on the training dummies, without risk.",
-         "Испытайте любое оружие на манекенах без риска."},
+         "Try every weapon on the training dummies, without risk.", "Испытайте любое оружие на манекенах без риска."},
     };
     return modes;
 }
@@ -59,8 +56,8 @@ const std::vector<MenuMode>& MenuModes() {
 namespace {
 
 LevelLook LookOf(size_t i) {
-    static const LevelLook looks[] = {LevelLook::Room, LevelLook::Corridor, LevelLook::Room, LevelLook::Corridor,
-                                      LevelLook::Forest, LevelLook::Room, LevelLook::Corridor, LevelLook::Room};
+    static const LevelLook looks[] = {LevelLook::Room,   LevelLook::Corridor, LevelLook::Room,     LevelLook::Corridor,
+                                      LevelLook::Forest, LevelLook::Room,     LevelLook::Corridor, LevelLook::Room};
     return looks[i % 8];
 }
 
@@ -77,7 +74,13 @@ game::ScreenMenu* BuildHelpScreen(RectTransform* canvas, game::ScreenMenu* mainS
     img->preserveAspect = true;
     auto* how = screen->gameObject()->AddComponent<game::HowToPlay>();
     how->imageFrame = img;
-    struct Slide { LevelLook look; uint32_t v; int id; const char* en; const char* ru; };
+    struct Slide {
+        LevelLook look;
+        uint32_t v;
+        int id;
+        const char* en;
+        const char* ru;
+    };
     const Slide slides[] = {
         {LevelLook::Room, 0, 2131, "Aim and shoot: press and drag anywhere on the view; release to stop.",
          "Прицел и выстрел: нажмите и ведите в любом месте экрана; отпустите, чтобы прекратить."},
@@ -94,8 +97,8 @@ game::ScreenMenu* BuildHelpScreen(RectTransform* canvas, game::ScreenMenu* mainS
                         Tr(s.id, s.en, s.ru));
         how->description.emplace_back(t->gameObject());
     }
-    how->textCurrentFrame = Label("Counter", panel, {0.5f, 0}, {0.5f, 0}, {-300, 30}, {200, 40}, 24,
-                                  TextAnchor::MiddleCenter, "", kDim);
+    how->textCurrentFrame =
+        Label("Counter", panel, {0.5f, 0}, {0.5f, 0}, {-300, 30}, {200, 40}, 24, TextAnchor::MiddleCenter, "", kDim);
     how->buttonNextFrame = MakeButton("Next", panel, {0.5f, 0}, {0, 50}, {240, 60}, Tr(2135, "Next", "Далее"));
     Button* back = MakeButton("Back", panel, {0.5f, 0}, {320, 50}, {200, 60}, Tr(2136, "Back", "Назад"));
     mainScreen->buttonsBack.emplace_back(back);
@@ -129,8 +132,8 @@ void BuildMenuScene() {
     RectTransform* main = Rect("MainMenu", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* mainScreen = main->gameObject()->AddComponent<game::ScreenMenu>();
     mainScreen->group = "main";
-    Label("Title", main, {0.5f, 1}, {0.5f, 1}, {0, -10}, {1000, 70}, 56, TextAnchor::UpperCenter, "ZSHOOTER", kAccent)
-        ->fontStyle = FontStyle::Bold;
+    Label("Title", main, {0.5f, 1}, {0.5f, 1}, {0, -10}, {1000, 70}, 56, TextAnchor::UpperCenter, "ZSHOOTER", kAccent)->fontStyle =
+        FontStyle::Bold;
 
     RectTransform* list = Panel("Modes", main, {0, 0.5f}, {230, -5}, {380, 500});
     Label("Caption", list, {0.5f, 1}, {0.5f, 1}, {0, -14}, {340, 40}, 26, TextAnchor::UpperCenter,
@@ -166,7 +169,8 @@ void BuildMenuScene() {
     }
 
     Button* options = MakeButton("Options", main, {0.5f, 0}, {-330, 50}, {280, 64}, Tr(2103, "Options", "Настройки"));
-    Button* howTo = MakeButton("HowToPlayButton", main, {0.5f, 0}, {0, 50}, {280, 64}, Tr(2104, "How to play", "Как играть"));
+    Button* howTo =
+        MakeButton("HowToPlayButton", main, {0.5f, 0}, {0, 50}, {280, 64}, Tr(2104, "How to play", "Как играть"));
     Button* quit = MakeButton("Quit", main, {0.5f, 0}, {330, 50}, {280, 64}, Tr(2105, "Quit", "Выход"));
     Text* version = Label("Version", canvas, {1, 0}, {1, 0}, {-16, 8}, {400, 30}, 16, TextAnchor::LowerRight, "", kDim);
 
@@ -189,9 +193,10 @@ void BuildMenuScene() {
     // The alternating layout: every second start and every return shows the other tip.
     Text* tipA = Label("TipA", main, {0.5f, 1}, {0.5f, 1}, {0, -78}, {1000, 26}, 20, TextAnchor::UpperCenter,
                        Tr(2106, "Escape pauses a level.", "Escape ставит уровень на паузу."), kDim);
-    Text* tipB = Label("TipB", main, {0.5f, 1}, {0.5f, 1}, {0, -78}, {1000, 26}, 20, TextAnchor::UpperCenter,
-                       Tr(2107, "The buttons of a level can be moved in the options.",
-                          "Кнопки уровня можно переставить в настройках."), kDim);
+    Text* tipB = Label(
+        "TipB", main, {0.5f, 1}, {0.5f, 1}, {0, -78}, {1000, 26}, 20, TextAnchor::UpperCenter,
+        Tr(2107, "The buttons of a level can be moved in the options.", "Кнопки уровня можно переставить в настройках."),
+        kDim);
     tipB->gameObject()->SetActive(false);
     menu->activeSwitchList = {tipA->gameObject(), tipB->gameObject()};
 
@@ -200,6 +205,8 @@ void BuildMenuScene() {
 
 }  // namespace
 
-void RegisterMenuScene() { SceneManager::Register("Menu", [] { BuildMenuScene(); }); }
+void RegisterMenuScene() {
+    SceneManager::Register("Menu", [] { BuildMenuScene(); });
+}
 
 }  // namespace content

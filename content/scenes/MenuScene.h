@@ -8,9 +8,9 @@
 namespace content {
 
 struct MenuMode {
-    std::string id;         // the mode's save-key prefix and highscore table
+    std::string id;  // the mode's save-key prefix and highscore table
     std::string startScene;
-    int titleId, textId;    // language table numbers
+    int titleId, textId;  // language table numbers
     const char* titleEn;
     const char* titleRu;
     const char* textEn;

@@ -99,7 +99,8 @@ Dropdown* MakeDropdown(const char* name, Parent parent, Vector2 pos, const std::
     img->type = Image::Type::Sliced;
     img->color = kFace;
     Text* caption = Label("Value", dd, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 40}, 22, TextAnchor::MiddleCenter, "");
-    RectTransform* tpl = Rect("Template", dd, {0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 40 * static_cast<float>(options.size())});
+    RectTransform* tpl =
+        Rect("Template", dd, {0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 40 * static_cast<float>(options.size())});
     tpl->gameObject()->AddComponent<Image>()->color = Color::FromHex(0x181c1f, 0.97f);
     RectTransform* contentRt = Rect("Content", tpl, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40});
     RectTransform* item = Rect("Item", contentRt, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40});

@@ -37,19 +37,19 @@ engine::RectTransform* Rect(const char* name, Parent parent, engine::Vector2 ami
                             engine::Vector2 pivot, engine::Vector2 pos, engine::Vector2 size, bool active = true);
 engine::RectTransform* Panel(const char* name, Parent parent, engine::Vector2 anchor, engine::Vector2 pos,
                              engine::Vector2 size, engine::Color color = kPanel);
-engine::Text* Label(const char* name, Parent parent, engine::Vector2 anchor, engine::Vector2 pivot,
-                    engine::Vector2 pos, engine::Vector2 size, int fontSize, engine::TextAnchor align,
-                    const std::string& text, engine::Color color = kInk);
+engine::Text* Label(const char* name, Parent parent, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 pos,
+                    engine::Vector2 size, int fontSize, engine::TextAnchor align, const std::string& text,
+                    engine::Color color = kInk);
 engine::Button* MakeButton(const char* name, Parent parent, engine::Vector2 anchor, engine::Vector2 pos,
                            engine::Vector2 size, const std::string& text, int fontSize = 26);
 // A toggle with its caption to the right of the box.
-engine::Toggle* MakeToggle(const char* name, Parent parent, engine::Vector2 pos, const std::string& text,
-                           bool on);
+engine::Toggle* MakeToggle(const char* name, Parent parent, engine::Vector2 pos, const std::string& text, bool on);
 // A caption and a drop-down list to its right.
 engine::Dropdown* MakeDropdown(const char* name, Parent parent, engine::Vector2 pos, const std::string& text,
                                const std::vector<std::string>& options);
-engine::// A multi-line text field.
-InputField* MakeInput(const char* name, Parent parent, engine::Vector2 pos, engine::Vector2 size);
+engine::  // A multi-line text field.
+    InputField*
+    MakeInput(const char* name, Parent parent, engine::Vector2 pos, engine::Vector2 size);
 // A root canvas at the menu's reference resolution.
 engine::RectTransform* MakeCanvas(const char* name, int sortingOrder = 0);
 // The camera of a screen made of UI alone: it only clears to the background colour.

@@ -71,8 +71,8 @@ Image* Paint(RectTransform* rt, Color c, const SpritePtr& sprite = uiart::Panel(
     return img;
 }
 
-Text* Write(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize, const std::string& text,
-            TextAnchor align = TextAnchor::MiddleLeft, Color color = kInk, bool bold = false) {
+Text* Write(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int fontSize,
+            const std::string& text, TextAnchor align = TextAnchor::MiddleLeft, Color color = kInk, bool bold = false) {
     RectTransform* rt = Box(name, parent, pos, size);
     auto* t = rt->gameObject()->AddComponent<Text>();
     t->fontSize = fontSize;
@@ -165,7 +165,8 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
         RectTransform* lock = Box("VideoLock", rt->transform(), {-100, 58}, {48, 40});
         t->videoAdsIcon = Paint(lock, kGold, uiart::Button());
         t->videoAdsIcon->raycastTarget = false;
-        Write("Mark", lock->transform(), {0, 0}, {48, 40}, 22, ">", TextAnchor::MiddleCenter, Color::FromHex(0x101010), true);
+        Write("Mark", lock->transform(), {0, 0}, {48, 40}, 22, ">", TextAnchor::MiddleCenter, Color::FromHex(0x101010),
+              true);
     }
     return t;
 }
@@ -185,7 +186,8 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     store->mainScreen = main->gameObject();
     Write("Title", main->transform(), {-420, 318}, {420, 56}, 40, Tr("Weapon store", "Магазин оружия"),
           TextAnchor::MiddleLeft, kInk, true);
-    store->moneyDisplay = Write("Money", main->transform(), {300, 318}, {300, 56}, 38, "", TextAnchor::MiddleRight, kGold, true);
+    store->moneyDisplay =
+        Write("Money", main->transform(), {300, 318}, {300, 56}, 38, "", TextAnchor::MiddleRight, kGold, true);
     store->buttonClose = MakeButton("Close", main->transform(), {545, 318}, {170, 64}, Tr("Back", "Назад"));
 
     RectTransform* view = Box("WeaponsScroll", main->transform(), {0, -64}, {1180, 560});
@@ -203,8 +205,8 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
 
     const auto& cats = StoreCategories();
     for (size_t c = 0; c < cats.size(); ++c) {
-        RectTransform* tabRt = Box("Tab." + std::to_string(c), main->transform(),
-                                   {-455 + static_cast<float>(c) * 270, 238}, {250, 64});
+        RectTransform* tabRt =
+            Box("Tab." + std::to_string(c), main->transform(), {-455 + static_cast<float>(c) * 270, 238}, {250, 64});
         Image* tabImg = Paint(tabRt, Color::white(), uiart::Button());
         auto* tab = tabRt->gameObject()->AddComponent<game::TouchButtonPointer>();
         tab->image = tabImg;
@@ -261,8 +263,9 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     Transform* k = card->transform();
     store->iconNewWpn = WeaponFrame("NewWeapon", k, {-230, 120}, {440, 200}, 2.0f);
     store->textNameWpn = Write("Name", k, {-230, -18}, {440, 52}, 36, "", TextAnchor::MiddleCenter, kInk, true);
-    const std::string captions = Tr("Damage\nMagazine\nRate of fire\nReload, s\nMoney per hit\nArmour damage",
-                                    "Урон\nМагазин\nСкорострельность\nПерезарядка, с\nДеньги за попадание\nУрон по броне");
+    const std::string captions =
+        Tr("Damage\nMagazine\nRate of fire\nReload, s\nMoney per hit\nArmour damage",
+           "Урон\nМагазин\nСкорострельность\nПерезарядка, с\nДеньги за попадание\nУрон по броне");
     Write("Captions", k, {170, 60}, {300, 230}, 24, captions, TextAnchor::UpperLeft, kDim);
     store->textPropertiesWpn = Write("Figures", k, {390, 60}, {140, 230}, 24, "", TextAnchor::UpperRight, kInk, true);
     Write("MainCaption", k, {-340, -90}, {200, 30}, 20, Tr("Main", "Основное"), TextAnchor::MiddleCenter, kDim);
@@ -286,8 +289,8 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
                                   Tr("Watch a video to unlock the weapon", "Посмотрите видео, чтобы открыть оружие"),
                                   TextAnchor::MiddleCenter, kDim);
     store->adsPlay = MakeButton("Play", a, {0, -170}, {260, 80}, Tr("Play", "Смотреть"), 28, kStart);
-    store->adsLoadAnimation = Write("Loading", a, {0, -170}, {260, 80}, 26, "...", TextAnchor::MiddleCenter, kGold, true)
-                                  ->gameObject();
+    store->adsLoadAnimation =
+        Write("Loading", a, {0, -170}, {260, 80}, 26, "...", TextAnchor::MiddleCenter, kGold, true)->gameObject();
     store->adsLoadAnimation->SetActive(false);
     RectTransform* err = Box("Error", a, {0, -170}, {500, 80}, false);
     Paint(err, Color::FromHex(0x5a2620, 0.95f));
@@ -308,7 +311,8 @@ game::StoreLives* BuildLivesPanel(const ModeStartSetup& s, Transform* canvas, ga
     lives->cost = s.lifeCost;
     lives->storeWeapons = store;
     Transform* k = card->transform();
-    Write("Title", k, {-60, 150}, {460, 56}, 36, Tr("Extra lives", "Дополнительные жизни"), TextAnchor::MiddleLeft, kInk, true);
+    Write("Title", k, {-60, 150}, {460, 56}, 36, Tr("Extra lives", "Дополнительные жизни"), TextAnchor::MiddleLeft,
+          kInk, true);
     lives->textMoney = Write("Money", k, {190, 150}, {200, 56}, 32, "", TextAnchor::MiddleRight, kGold, true);
     for (int b = 0; b < 2; ++b) {
         Button* btn = MakeButton("Life." + std::to_string(b), k, {-150 + b * 300.0f, 0}, {260, 130},
@@ -340,8 +344,9 @@ game::RepairBarricade* BuildBarricadePanel(const ModeStartSetup& s, Transform* c
     r->healthIndicator = Paint(fill, Color::white(), uiart::SliderFill());
     r->healthIndicator->type = Image::Type::Filled;
     r->healthBarricade = Write("Health", k, {0, 0}, {300, 40}, 28, "", TextAnchor::MiddleCenter, kInk, true);
-    r->addHelath = MakeButton("Repair", k, {0, -70}, {360, 80},
-                              Tr("Repair", "Починить") + " +" + std::to_string(s.repairHealth) + "  $" + std::to_string(s.repairCost), 26);
+    r->addHelath = MakeButton(
+        "Repair", k, {0, -70}, {360, 80},
+        Tr("Repair", "Починить") + " +" + std::to_string(s.repairHealth) + "  $" + std::to_string(s.repairCost), 26);
     r->buttonClose = MakeButton("Close", k, {0, -155}, {220, 64}, Tr("Back", "Назад"));
     return r;
 }
@@ -408,7 +413,8 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
 
     Write("Title", sc, {-380, 318}, {500, 60}, 42, Tr(s.titleEn, s.titleRu), TextAnchor::MiddleLeft, kInk, true);
     screen->moneyDisplay = Write("Money", sc, {420, 318}, {360, 60}, 40, "", TextAnchor::MiddleRight, kGold, true);
-    screen->statusSaved = Write("SaveNotice", sc, {420, 262}, {760, 44}, 22, "", TextAnchor::MiddleRight, Color::FromHex(0x9fc47a));
+    screen->statusSaved =
+        Write("SaveNotice", sc, {420, 262}, {760, 44}, 22, "", TextAnchor::MiddleRight, Color::FromHex(0x9fc47a));
 
     // The run.
     RectTransform* run = Box("Run", sc, {-370, 30}, {480, 440});
@@ -435,8 +441,10 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
     RectTransform* arms = Box("Weapons", sc, {270, 80}, {680, 340});
     Paint(arms, kPanel);
     Transform* a = arms->transform();
-    Write("MainCaption", a, {-165, 135}, {300, 36}, 24, Tr("Main weapon", "Основное оружие"), TextAnchor::MiddleCenter, kDim);
-    Write("BackupCaption", a, {165, 135}, {300, 36}, 24, Tr("Backup weapon", "Запасное оружие"), TextAnchor::MiddleCenter, kDim);
+    Write("MainCaption", a, {-165, 135}, {300, 36}, 24, Tr("Main weapon", "Основное оружие"), TextAnchor::MiddleCenter,
+          kDim);
+    Write("BackupCaption", a, {165, 135}, {300, 36}, 24, Tr("Backup weapon", "Запасное оружие"),
+          TextAnchor::MiddleCenter, kDim);
     screen->weaponMainImage = WeaponFrame("MainWeapon", a, {-165, 30}, {300, 160}, 1.8f);
     screen->weaponBackImage = WeaponFrame("BackupWeapon", a, {165, 30}, {300, 160}, 1.8f);
     store.store->buttonShow = MakeButton("OpenStore", a, {0, -115}, {360, 76}, Tr("Weapon store", "Магазин оружия"), 28);
@@ -445,8 +453,10 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
     RectTransform* spawn = Box("Interval", sc, {270, -175}, {680, 150});
     Paint(spawn, kPanel);
     Transform* sp = spawn->transform();
-    Write("Caption", sp, {-170, 50}, {300, 36}, 24, Tr("Time between zombies", "Интервал зомби"), TextAnchor::MiddleLeft, kDim);
-    screen->zombieIntervalValue = Write("Value", sp, {270, 50}, {100, 36}, 26, "100%", TextAnchor::MiddleRight, kInk, true);
+    Write("Caption", sp, {-170, 50}, {300, 36}, 24, Tr("Time between zombies", "Интервал зомби"),
+          TextAnchor::MiddleLeft, kDim);
+    screen->zombieIntervalValue =
+        Write("Value", sp, {270, 50}, {100, 36}, 26, "100%", TextAnchor::MiddleRight, kInk, true);
     RectTransform* heads = Box("Heads", sp, {-270, 8}, {10, 10});
     for (int i = 0; i < 2; ++i) {
         RectTransform* h = CreateUIObject(i == 0 ? "Zombie" : "ZombieRight", heads->transform());
@@ -469,7 +479,8 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
         lives->buttonShow = MakeButton("OpenLives", sc, {x, -310}, {220, 76}, Tr("Extra lives", "Жизни"));
         x += 240;
     }
-    if (barricade) barricade->buttonShow = MakeButton("OpenBarricade", sc, {x, -310}, {220, 76}, Tr("Barricade", "Баррикада"));
+    if (barricade)
+        barricade->buttonShow = MakeButton("OpenBarricade", sc, {x, -310}, {220, 76}, Tr("Barricade", "Баррикада"));
     screen->buttonStartGame = MakeButton("Start", sc, {470, -305}, {300, 96}, Tr("Start", "Начать"), 38, kStart);
 }
 
@@ -510,22 +521,26 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
     mode->listBackup = iconsOf(s.backupCandidates);
     Transform* sc = screenRt->transform();
 
-    Write("Title", sc, {-380, 318}, {500, 60}, 42, Tr("Random weapon", "Случайное оружие"), TextAnchor::MiddleLeft, kInk, true);
+    Write("Title", sc, {-380, 318}, {500, 60}, 42, Tr("Random weapon", "Случайное оружие"), TextAnchor::MiddleLeft,
+          kInk, true);
     Write("BestCaption", sc, {250, 318}, {300, 50}, 26, Tr("Best score", "Рекорд"), TextAnchor::MiddleRight, kDim);
     mode->bestScores = Write("BestScores", sc, {470, 318}, {200, 50}, 34, "0", TextAnchor::MiddleRight, kGold, true);
 
     RectTransform* arms = Box("Weapons", sc, {0, 80}, {900, 340});
     Paint(arms, kPanel);
     Transform* a = arms->transform();
-    Write("MainCaption", a, {-220, 135}, {380, 36}, 24, Tr("Main weapon", "Основное оружие"), TextAnchor::MiddleCenter, kDim);
-    Write("BackupCaption", a, {220, 135}, {380, 36}, 24, Tr("Backup weapon", "Запасное оружие"), TextAnchor::MiddleCenter, kDim);
+    Write("MainCaption", a, {-220, 135}, {380, 36}, 24, Tr("Main weapon", "Основное оружие"), TextAnchor::MiddleCenter,
+          kDim);
+    Write("BackupCaption", a, {220, 135}, {380, 36}, 24, Tr("Backup weapon", "Запасное оружие"),
+          TextAnchor::MiddleCenter, kDim);
     mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 2.0f);
     mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 2.0f);
 
     RectTransform* spawn = Box("Interval", sc, {0, -175}, {680, 150});
     Paint(spawn, kPanel);
     Transform* sp = spawn->transform();
-    Write("Caption", sp, {-170, 50}, {300, 36}, 24, Tr("Time between zombies", "Интервал зомби"), TextAnchor::MiddleLeft, kDim);
+    Write("Caption", sp, {-170, 50}, {300, 36}, 24, Tr("Time between zombies", "Интервал зомби"),
+          TextAnchor::MiddleLeft, kDim);
     mode->zombieIntervalValue = Write("Value", sp, {270, 50}, {100, 36}, 26, "100%", TextAnchor::MiddleRight, kInk, true);
     mode->zombieIntervalSlider = IntervalSlider(sp);
 

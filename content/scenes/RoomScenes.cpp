@@ -84,7 +84,8 @@ void BuildCorridor() {
     for (int i = 0; i < 9; ++i) {
         const int w = static_cast<int>(PixelHash(i, 3, 77) % 3);
         const float width = 3.0f + w;
-        SpriteRenderer* h = Prop("House", street->transform(), roomart::Rooftop(w), {x + width / 2, 5.6f, 0}, "Background", -15);
+        SpriteRenderer* h =
+            Prop("House", street->transform(), roomart::Rooftop(w), {x + width / 2, 5.6f, 0}, "Background", -15);
         houses.emplace_back(h);
         rows->renders.emplace_back(h);
         x += width;
@@ -107,9 +108,10 @@ void BuildCorridor() {
     // The gallery's low wall, its skin picked against the run's background skin.
     GameObject* wall = GameObject::Create("GalleryWall");
     for (float wx = s.leftWall - 10; wx < s.rightWall + 20; wx += 20) {
-        SpriteRenderer* panel = Prop("Wall", wall->transform(), roomart::GalleryWall(0), {wx + 10, 0, 0}, "Background", -5);
-        panel->gameObject()->AddComponent<game::SpriteCorridor>()->skins = {roomart::GalleryWall(0), roomart::GalleryWall(1),
-                                                                             roomart::GalleryWall(2)};
+        SpriteRenderer* panel =
+            Prop("Wall", wall->transform(), roomart::GalleryWall(0), {wx + 10, 0, 0}, "Background", -5);
+        panel->gameObject()->AddComponent<game::SpriteCorridor>()->skins = {
+            roomart::GalleryWall(0), roomart::GalleryWall(1), roomart::GalleryWall(2)};
     }
 
     GameObject* dressing = GameObject::Create("Dressing");
@@ -164,7 +166,8 @@ void BuildRoom(const RoomSetup& r) {
     random->ID = "roomsWall";
     random->currentSprite = {roomart::RoomWall(0)};
     for (int k = 1; k < roomart::kRoomWallSkins; ++k)
-        random->skins.push_back({"skin" + std::to_string(k), Color::FromHex(k == 1 ? 0x0a1014 : 0x120c0a), {roomart::RoomWall(k)}});
+        random->skins.push_back(
+            {"skin" + std::to_string(k), Color::FromHex(k == 1 ? 0x0a1014 : 0x120c0a), {roomart::RoomWall(k)}});
 
     // The director stands at the way back; its use area is the exit to the corridor.
     GameObject* d = GameObject::Create("Room");

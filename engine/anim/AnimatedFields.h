@@ -31,22 +31,19 @@ public:
     // Registers (or replaces) a field. Returns true so it can initialise a static.
     static bool Register(AnimatedField f);
 
-    template <class T>
-    static bool Register(std::string typeName, std::string fieldName, float T::*member) {
-        return Register(AnimatedField{
-            std::move(typeName), std::move(fieldName),
-            [](Component* c) -> void* { return dynamic_cast<T*>(c); },
-            [member](const void* p) { return static_cast<const T*>(p)->*member; },
-            [member](void* p, float v) { static_cast<T*>(p)->*member = v; }});
+    template <class T> static bool Register(std::string typeName, std::string fieldName, float T::*member) {
+        return Register(AnimatedField{std::move(typeName), std::move(fieldName),
+                                      [](Component* c) -> void* { return dynamic_cast<T*>(c); },
+                                      [member](const void* p) { return static_cast<const T*>(p)->*member; },
+                                      [member](void* p, float v) { static_cast<T*>(p)->*member = v; }});
     }
     template <class T>
     static bool Register(std::string typeName, std::string fieldName, std::function<float(const T&)> get,
                          std::function<void(T&, float)> set) {
-        return Register(AnimatedField{
-            std::move(typeName), std::move(fieldName),
-            [](Component* c) -> void* { return dynamic_cast<T*>(c); },
-            [get](const void* p) { return get(*static_cast<const T*>(p)); },
-            [set](void* p, float v) { set(*static_cast<T*>(p), v); }});
+        return Register(AnimatedField{std::move(typeName), std::move(fieldName),
+                                      [](Component* c) -> void* { return dynamic_cast<T*>(c); },
+                                      [get](const void* p) { return get(*static_cast<const T*>(p)); },
+                                      [set](void* p, float v) { set(*static_cast<T*>(p), v); }});
     }
 
     // nullptr when nothing is registered under these names.

@@ -7,8 +7,7 @@ namespace engine {
 const SpritePtr& SpriteCurveBinding::Evaluate(float time) const {
     static const SpritePtr none;
     if (keys.empty()) return none;
-    auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const SpriteKey& k) { return t < k.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const SpriteKey& k) { return t < k.time; });
     if (it == keys.begin()) return keys.front().sprite;
     return (it - 1)->sprite;
 }
@@ -34,8 +33,8 @@ void AnimationClip::SetCurve(const std::string& path, AnimProperty property, Ani
     curves_.push_back(FloatCurveBinding{path, property, "", "", std::move(curve)});
 }
 
-void AnimationClip::SetFieldCurve(const std::string& path, const std::string& typeName,
-                                  const std::string& fieldName, AnimationCurve curve) {
+void AnimationClip::SetFieldCurve(const std::string& path, const std::string& typeName, const std::string& fieldName,
+                                  AnimationCurve curve) {
     ++revision_;
     for (auto& c : curves_)
         if (c.path == path && c.property == AnimProperty::ComponentFloat && c.typeName == typeName &&

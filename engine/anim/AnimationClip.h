@@ -16,10 +16,17 @@
 namespace engine {
 
 enum class AnimProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
     LocalRotationZ,  // degrees
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    ColorR, ColorG, ColorB, ColorA,  // the sprite renderer's colour
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,            // the sprite renderer's colour
     RendererEnabled,   // the sprite renderer's enabled flag: on while the curve is >= 0.5
     GameObjectActive,  // the object's own active flag: on while the curve is >= 0.5
     ComponentFloat,    // a registered field (AnimatedFields), named by type and field
@@ -58,7 +65,8 @@ struct AnimationEvent {
 
 class AnimationClip {
 public:
-    explicit AnimationClip(std::string name = "", float frameRate = 60.0f) : name(std::move(name)), frameRate(frameRate) {}
+    explicit AnimationClip(std::string name = "", float frameRate = 60.0f)
+        : name(std::move(name)), frameRate(frameRate) {}
 
     std::string name;
     float frameRate = 60;

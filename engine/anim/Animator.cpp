@@ -35,9 +35,7 @@ bool AnimatorStateInfo::IsName(std::string_view n) const {
     return h == shortNameHash || h == fullPathHash;
 }
 
-bool AnimatorStateInfo::IsTag(std::string_view t) const {
-    return state && Animator::StringToHash(t) == tagHash;
-}
+bool AnimatorStateInfo::IsTag(std::string_view t) const { return state && Animator::StringToHash(t) == tagHash; }
 
 const std::string& AnimatorStateInfo::name() const { return state ? state->name : kEmpty; }
 const std::string& AnimatorStateInfo::tag() const { return state ? state->tag : kEmpty; }
@@ -369,7 +367,8 @@ void Animator::Update(float dt) {
             if (!*life || im.generation != gen) return false;
             if (li >= static_cast<int>(im.layers.size())) return false;
             auto& bs = im.layers[static_cast<size_t>(li)].behaviours;
-            if (state < 0 || state >= static_cast<int>(bs.size()) || k >= bs[static_cast<size_t>(state)].size()) return true;
+            if (state < 0 || state >= static_cast<int>(bs.size()) || k >= bs[static_cast<size_t>(state)].size())
+                return true;
             fn(*bs[static_cast<size_t>(state)][k]);
         }
     };

@@ -68,14 +68,32 @@ struct AnimatorStateTransition {
     }
     AnimatorStateTransition& If(const std::string& p) { return When(AnimatorConditionMode::If, p); }
     AnimatorStateTransition& IfNot(const std::string& p) { return When(AnimatorConditionMode::IfNot, p); }
-    AnimatorStateTransition& Greater(const std::string& p, float v) { return When(AnimatorConditionMode::Greater, p, v); }
+    AnimatorStateTransition& Greater(const std::string& p, float v) {
+        return When(AnimatorConditionMode::Greater, p, v);
+    }
     AnimatorStateTransition& Less(const std::string& p, float v) { return When(AnimatorConditionMode::Less, p, v); }
     AnimatorStateTransition& Equals(const std::string& p, float v) { return When(AnimatorConditionMode::Equals, p, v); }
-    AnimatorStateTransition& NotEqual(const std::string& p, float v) { return When(AnimatorConditionMode::NotEqual, p, v); }
-    AnimatorStateTransition& ExitTime(float t) { hasExitTime = true; exitTime = t; return *this; }
-    AnimatorStateTransition& Duration(float d, bool fixed = false) { duration = d; hasFixedDuration = fixed; return *this; }
-    AnimatorStateTransition& Offset(float o) { offset = o; return *this; }
-    AnimatorStateTransition& ToSelf(bool b = true) { canTransitionToSelf = b; return *this; }
+    AnimatorStateTransition& NotEqual(const std::string& p, float v) {
+        return When(AnimatorConditionMode::NotEqual, p, v);
+    }
+    AnimatorStateTransition& ExitTime(float t) {
+        hasExitTime = true;
+        exitTime = t;
+        return *this;
+    }
+    AnimatorStateTransition& Duration(float d, bool fixed = false) {
+        duration = d;
+        hasFixedDuration = fixed;
+        return *this;
+    }
+    AnimatorStateTransition& Offset(float o) {
+        offset = o;
+        return *this;
+    }
+    AnimatorStateTransition& ToSelf(bool b = true) {
+        canTransitionToSelf = b;
+        return *this;
+    }
 };
 
 // Code that runs when a state is entered, on every animator update while it plays, and when
@@ -84,13 +102,19 @@ class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
-        (void)animator; (void)stateInfo; (void)layerIndex;
+        (void)animator;
+        (void)stateInfo;
+        (void)layerIndex;
     }
     virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
-        (void)animator; (void)stateInfo; (void)layerIndex;
+        (void)animator;
+        (void)stateInfo;
+        (void)layerIndex;
     }
     virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
-        (void)animator; (void)stateInfo; (void)layerIndex;
+        (void)animator;
+        (void)stateInfo;
+        (void)layerIndex;
     }
 };
 
@@ -122,8 +146,7 @@ public:
     }
 
     // Adds a behaviour prototype and returns it so the caller can set its fields.
-    template <class T, class... A>
-    T* AddStateMachineBehaviour(A&&... args) {
+    template <class T, class... A> T* AddStateMachineBehaviour(A&&... args) {
         auto p = std::make_shared<T>(std::forward<A>(args)...);
         T* raw = p.get();
         behaviours.push_back({p, [](const StateMachineBehaviour& b) -> std::unique_ptr<StateMachineBehaviour> {

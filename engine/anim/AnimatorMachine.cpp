@@ -16,7 +16,8 @@ int Animator::Impl::ClipSlot(const AnimationClipPtr& c) {
     return static_cast<int>(clips.size()) - 1;
 }
 
-void Animator::Impl::CompileTrans(const AnimatorStateTransition& t, const AnimatorControllerLayer& l, std::vector<CTrans>& out) {
+void Animator::Impl::CompileTrans(const AnimatorStateTransition& t, const AnimatorControllerLayer& l,
+                                  std::vector<CTrans>& out) {
     CTrans c{&t, l.FindStateIndex(t.destination), {}};
     for (auto& k : t.conditions) c.conds.push_back({k.mode, ctrl->FindParameter(k.parameter), k.threshold});
     out.push_back(std::move(c));
@@ -49,8 +50,9 @@ void Animator::Impl::BuildMachine(const AnimatorControllerPtr& c) {
             if (!sd.blendTree.children.empty()) {
                 S.blendParam = c->FindParameter(sd.blendTree.parameter);
                 auto kids = sd.blendTree.children;
-                std::stable_sort(kids.begin(), kids.end(),
-                                 [](const BlendTreeChild& a, const BlendTreeChild& b) { return a.threshold < b.threshold; });
+                std::stable_sort(kids.begin(), kids.end(), [](const BlendTreeChild& a, const BlendTreeChild& b) {
+                    return a.threshold < b.threshold;
+                });
                 for (auto& k : kids) {
                     S.clips.push_back(ClipSlot(k.clip));
                     S.thresholds.push_back(k.threshold);
@@ -110,8 +112,14 @@ void Animator::Impl::BlendWeights(const CState& S, float* w) const {
         return;
     }
     float p = S.blendParam >= 0 ? values[static_cast<size_t>(S.blendParam)].f : 0.0f;
-    if (p <= S.thresholds.front()) { w[0] = 1; return; }
-    if (p >= S.thresholds.back()) { w[n - 1] = 1; return; }
+    if (p <= S.thresholds.front()) {
+        w[0] = 1;
+        return;
+    }
+    if (p >= S.thresholds.back()) {
+        w[n - 1] = 1;
+        return;
+    }
     for (size_t i = 0; i + 1 < n; ++i) {
         float a = S.thresholds[i], b = S.thresholds[i + 1];
         if (p >= a && p < b) {
@@ -193,7 +201,8 @@ void Animator::Impl::CollectEvents(const AnimationClip& clip, float a, float b, 
     auto window = [&](float lo, float hi, bool incLo, bool incHi, bool forward) {
         if (forward) {
             for (auto& e : ev)
-                if ((incLo ? e.time >= lo : e.time > lo) && (incHi ? e.time <= hi : e.time < hi)) events.push_back({&e});
+                if ((incLo ? e.time >= lo : e.time > lo) && (incHi ? e.time <= hi : e.time < hi))
+                    events.push_back({&e});
         } else {
             for (auto it = ev.rbegin(); it != ev.rend(); ++it)
                 if ((incLo ? it->time >= lo : it->time > lo) && (incHi ? it->time <= hi : it->time < hi))
@@ -256,7 +265,7 @@ bool Animator::Impl::ConditionsHold(const CTrans& t) const {
         auto type = params[static_cast<size_t>(c.param)].type;
         float x = type == AnimatorControllerParameterType::Float ? v.f
                   : type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i)
-                                                                  : (v.b ? 1.0f : 0.0f);
+                                                                 : (v.b ? 1.0f : 0.0f);
         bool ok = false;
         switch (c.mode) {
             case AnimatorConditionMode::If: ok = v.b; break;
@@ -276,7 +285,8 @@ bool Animator::Impl::ExitTimeReached(const CTrans& t, const CState& S, const Sta
     float e = t.def->exitTime;
     if (e < 1.0f && Loops(S)) {
         // Each cycle passes the exit fraction once.
-        return std::floor(run.prevTime - e) < std::floor(run.time - e) || (run.prevTime == run.time && Frac(run.time) == e);
+        return std::floor(run.prevTime - e) < std::floor(run.time - e) ||
+               (run.prevTime == run.time && Frac(run.time) == e);
     }
     return run.time >= e;
 }

@@ -125,7 +125,12 @@ void Animator::Impl::EvaluatePose(int upTo) {
 // Keeps what a layer shows now, so an interrupted fade can fade on from it.
 void Animator::Impl::Snapshot(int li) {
     CLayer& L = layers[static_cast<size_t>(li)];
-    L.snapF.clear(); L.snapFV.clear(); L.snapD.clear(); L.snapDV.clear(); L.snapS.clear(); L.snapSV.clear();
+    L.snapF.clear();
+    L.snapFV.clear();
+    L.snapD.clear();
+    L.snapDV.clear();
+    L.snapS.clear();
+    L.snapSV.clear();
     if (!bound) return;
     EvaluatePose(li);
     EvaluateLayer(li);
@@ -135,8 +140,14 @@ void Animator::Impl::Snapshot(int li) {
         L.snapF.push_back(b);
         L.snapFV.push_back(add ? layerOut[i] : fPose[i] + layerOut[i]);
     }
-    for (int b : touchedD) { L.snapD.push_back(b); L.snapDV.push_back(dLayer[static_cast<size_t>(b)]); }
-    for (int b : touchedS) { L.snapS.push_back(b); L.snapSV.push_back(sLayer[static_cast<size_t>(b)]); }
+    for (int b : touchedD) {
+        L.snapD.push_back(b);
+        L.snapDV.push_back(dLayer[static_cast<size_t>(b)]);
+    }
+    for (int b : touchedS) {
+        L.snapS.push_back(b);
+        L.snapSV.push_back(sLayer[static_cast<size_t>(b)]);
+    }
 }
 
 // Writes the pose; false when a write took the animator away.

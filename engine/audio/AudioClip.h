@@ -19,13 +19,12 @@ class AudioClip : public Object {
 public:
     // A silent clip of `lengthSamples` samples per channel. Returns nullptr when the length is
     // negative, the channel count is not 1..8 or the frequency is not 1..192000 Hz.
-    static AudioClipPtr Create(const std::string& name, int lengthSamples, int channels,
-                               int frequency, bool stream = false);
+    static AudioClipPtr Create(const std::string& name, int lengthSamples, int channels, int frequency,
+                               bool stream = false);
     // A clip holding `data` (interleaved); samples() is data.size() / channels, rounded down.
-    static AudioClipPtr FromSamples(const std::string& name, std::vector<float> data,
-                                    int channels, int frequency);
+    static AudioClipPtr FromSamples(const std::string& name, std::vector<float> data, int channels, int frequency);
 
-    int samples() const { return samples_; }     // per channel
+    int samples() const { return samples_; }  // per channel
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     float length() const { return frequency_ > 0 ? static_cast<float>(samples_) / frequency_ : 0.0f; }

@@ -34,7 +34,7 @@ void QuietSoundLibrary() {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaMessage);
-    // Kept loaded for the process, so the handler stays in place.
+        // Kept loaded for the process, so the handler stays in place.
 #endif
 }
 
@@ -86,14 +86,12 @@ void Callback(void*, Uint8* stream, int len) {
     Device& d = D();
     TakeSnapshot(d);
     int frames = len / static_cast<int>(2 * sizeof(float));
-    AudioMixer::Mix(d.active, d.activeVolume, d.activePaused, d.frequency,
-                    reinterpret_cast<float*>(stream), frames);
+    AudioMixer::Mix(d.active, d.activeVolume, d.activePaused, d.frequency, reinterpret_cast<float*>(stream), frames);
 }
 
 }  // namespace
 
-void AudioMixer::Mix(std::vector<Voice>& voices, float master, bool paused, int outFrequency,
-                     float* out, int frames) {
+void AudioMixer::Mix(std::vector<Voice>& voices, float master, bool paused, int outFrequency, float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     if (paused || outFrequency <= 0) return;
     for (auto& v : voices) {

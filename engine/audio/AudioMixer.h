@@ -33,8 +33,7 @@ public:
         std::shared_ptr<const std::vector<float>> data;
         int channels = 1, frequency = 44100, samples = 0;
     };
-    static void Mix(std::vector<Voice>& voices, float masterVolume, bool paused, int outFrequency,
-                    float* out, int frames);
+    static void Mix(std::vector<Voice>& voices, float masterVolume, bool paused, int outFrequency, float* out, int frames);
 };
 
 }  // namespace engine

@@ -17,8 +17,13 @@ unsigned NextSerial() {
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), loop(o.loop), mute(o.mute), playOnAwake(o.playOnAwake), clip_(o.clip_),
-      volume_(o.volume_), pitch_(o.pitch_) {}
+    : Component(o),
+      loop(o.loop),
+      mute(o.mute),
+      playOnAwake(o.playOnAwake),
+      clip_(o.clip_),
+      volume_(o.volume_),
+      pitch_(o.pitch_) {}
 
 AudioSource::~AudioSource() {
     if (registered_) std::erase(Registry(), this);
@@ -70,15 +75,13 @@ bool AudioSource::isPlaying() const { return (playing_ || !oneShots_.empty()) &&
 
 float AudioSource::time() const {
     if (!clip_ || clip_->frequency() <= 0) return 0;
-    return static_cast<float>(std::clamp(position_, 0.0, static_cast<double>(clip_->samples())) /
-                              clip_->frequency());
+    return static_cast<float>(std::clamp(position_, 0.0, static_cast<double>(clip_->samples())) / clip_->frequency());
 }
 
 void AudioSource::SetTime(float seconds) {
     if (!clip_) return;
     if (!(seconds >= 0)) seconds = 0;  // NaN too
-    SetTimeSamples(static_cast<int>(std::min<double>(
-        static_cast<double>(seconds) * clip_->frequency(), clip_->samples())));
+    SetTimeSamples(static_cast<int>(std::min<double>(static_cast<double>(seconds) * clip_->frequency(), clip_->samples())));
 }
 
 int AudioSource::timeSamples() const {
@@ -120,11 +123,10 @@ void AudioSource::AdvanceAll(float dt) {
 
 void AudioSource::CollectVoices(std::vector<VoiceState>& out) const {
     float gain = mute ? 0.0f : volume_;
-    if (playing_ && clip_)
-        out.push_back({this, 0, serial_, clip_, position_, gain, pitch_, loop, paused_});
+    if (playing_ && clip_) out.push_back({this, 0, serial_, clip_, position_, gain, pitch_, loop, paused_});
     for (const auto& s : oneShots_)
-        out.push_back({this, static_cast<int>(s.serial), s.serial, s.clip, s.position,
-                       gain * s.scale, pitch_, false, paused_});
+        out.push_back(
+            {this, static_cast<int>(s.serial), s.serial, s.clip, s.position, gain * s.scale, pitch_, false, paused_});
 }
 
 void AudioSource::Awake() {}

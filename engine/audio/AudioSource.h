@@ -30,8 +30,8 @@ public:
     // Plays `clip` once over what the source plays, at volume() * volumeScale; it does not
     // change clip() or time(). Pause, Stop and disabling the source affect one-shots too.
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
-    void Stop();       // stops the clip and every one-shot; time returns to 0
-    void Pause();      // holds the clip and the one-shots where they are
+    void Stop();   // stops the clip and every one-shot; time returns to 0
+    void Pause();  // holds the clip and the one-shots where they are
     void UnPause();
 
     // True while the clip or a one-shot plays (also while AudioListener::pause holds it);
@@ -48,7 +48,7 @@ public:
     float volume() const { return volume_; }
     void SetVolume(float v);  // limited to [0, 1]
     float pitch() const { return pitch_; }
-    void SetPitch(float p);   // limited to [0, 3]; 0 holds the play position
+    void SetPitch(float p);  // limited to [0, 3]; 0 holds the play position
     bool loop = false;
     bool mute = false;
     bool playOnAwake = true;
@@ -61,14 +61,14 @@ public:
     // What one voice is doing now; the mixer copies these for the sound device.
     struct VoiceState {
         const AudioSource* source;
-        int voice;                  // 0: the clip; 1..: one-shots
-        unsigned serial;            // changes whenever the voice (re)starts or seeks
+        int voice;        // 0: the clip; 1..: one-shots
+        unsigned serial;  // changes whenever the voice (re)starts or seeks
         AudioClipPtr clip;
-        double position;            // sample frames into the clip
-        float gain;                 // volume, mute and scale applied (not the listener's)
+        double position;  // sample frames into the clip
+        float gain;       // volume, mute and scale applied (not the listener's)
         float pitch;
         bool loop;
-        bool held;                  // paused: stays in place, silent
+        bool held;  // paused: stays in place, silent
     };
     void CollectVoices(std::vector<VoiceState>& out) const;
 
@@ -89,7 +89,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     bool seekWhileStopped_ = false;  // Play starts from the position set while stopped
-    double position_ = 0;  // sample frames of clip_
+    double position_ = 0;            // sample frames of clip_
     unsigned serial_ = 0;
     float volume_ = 1, pitch_ = 1;
     std::vector<OneShot> oneShots_;

@@ -26,9 +26,7 @@ void Component::SetEnabled(bool e) {
     else Engine::Get().DeactivateComponent(this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
 
 bool Component::CallMethod(std::string_view, const MethodArg&) { return false; }
 

@@ -39,17 +39,16 @@ public:
     std::vector<std::pair<const Object*, Object*>> pairs;
 };
 
-
 // Argument of a call by name: none, float, int or string (as animation events carry).
 using MethodArg = std::variant<std::monostate, float, int, std::string>;
 
-#define ZS_COMPONENT(ClassName)                                                       \
-public:                                                                               \
-    std::unique_ptr<::engine::Component> CloneComponent() const override {           \
-        return std::make_unique<ClassName>(*this);                                    \
-    }                                                                                 \
-    const char* TypeName() const override { return #ClassName; }                      \
-                                                                                      \
+#define ZS_COMPONENT(ClassName)                                            \
+public:                                                                    \
+    std::unique_ptr<::engine::Component> CloneComponent() const override { \
+        return std::make_unique<ClassName>(*this);                         \
+    }                                                                      \
+    const char* TypeName() const override { return #ClassName; }           \
+                                                                           \
 private:
 
 class Component : public Object {

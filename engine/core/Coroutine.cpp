@@ -30,8 +30,7 @@ void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<>) 
     }
 }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> self) noexcept {
+std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(std::coroutine_handle<promise_type> self) noexcept {
     auto& cp = child.promise();
     cp.parent = self;
     cp.state = p->state;

@@ -25,8 +25,12 @@ enum class WaitKind { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdat
 struct CoroutineState;
 
 struct NextFrame {};
-struct WaitForSeconds { float seconds = 0; };
-struct WaitForSecondsRealtime { float seconds = 0; };
+struct WaitForSeconds {
+    float seconds = 0;
+};
+struct WaitForSecondsRealtime {
+    float seconds = 0;
+};
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
 
@@ -86,7 +90,9 @@ public:
             NestedAwaiter(promise_type* p_, std::coroutine_handle<promise_type> c) : p(p_), child(c) {}
             NestedAwaiter(NestedAwaiter&& o) noexcept : p(o.p), child(std::exchange(o.child, {})) {}
             NestedAwaiter(const NestedAwaiter&) = delete;
-            ~NestedAwaiter() { if (child) child.destroy(); }
+            ~NestedAwaiter() {
+                if (child) child.destroy();
+            }
             bool await_ready() noexcept { return !child || child.done(); }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
             void await_resume() noexcept {}
@@ -107,7 +113,10 @@ public:
     explicit Routine(Handle h) : h_(h) {}
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Destroy(); h_ = std::exchange(o.h_, {}); }
+        if (this != &o) {
+            Destroy();
+            h_ = std::exchange(o.h_, {});
+        }
         return *this;
     }
     Routine(const Routine&) = delete;
@@ -120,7 +129,12 @@ public:
     Handle release() { return std::exchange(h_, {}); }
 
 private:
-    void Destroy() { if (h_) { h_.destroy(); h_ = {}; } }
+    void Destroy() {
+        if (h_) {
+            h_.destroy();
+            h_ = {};
+        }
+    }
     Handle h_;
 };
 
@@ -136,8 +150,8 @@ struct CoroutineState {
     std::coroutine_handle<> current;  // the innermost running frame
     WaitKind kind = WaitKind::None;
     double until = 0;
-    int stampFrame = 0;   // frame in which the wait began
-    int stampPass = 0;    // end-of-frame / fixed-step pass in which the wait began
+    int stampFrame = 0;  // frame in which the wait began
+    int stampPass = 0;   // end-of-frame / fixed-step pass in which the wait began
     std::shared_ptr<CoroutineState> waitingOn;
     Component* owner = nullptr;
     std::shared_ptr<Object*> ownerAlive;

@@ -185,7 +185,10 @@ void Engine::DestroyObjectTree(GameObject* g) {
 
 void Engine::ProcessDestroy() {
     for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
-        if (!*it->alive) { it = delayedDestroy_.erase(it); continue; }
+        if (!*it->alive) {
+            it = delayedDestroy_.erase(it);
+            continue;
+        }
         if (it->due <= timeD_ + 1e-6) {
             Object* o = *it->alive;
             it = delayedDestroy_.erase(it);
@@ -250,8 +253,7 @@ void Engine::RunInvokes() {
             if (inv->period <= 0) break;
         }
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](auto& i) { return i->cancelled || !*i->alive; }),
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i->cancelled || !*i->alive; }),
                    invokes_.end());
 }
 
@@ -324,27 +326,19 @@ void Engine::RunCoroutines(WaitKind which) {
         }
         bool due = false;
         switch (s->kind) {
-            case WaitKind::NextFrame:
-                due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount;
-                break;
+            case WaitKind::NextFrame: due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount; break;
             case WaitKind::Seconds:
                 due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount && timeD_ + 1e-6 >= s->until;
                 break;
             case WaitKind::Realtime:
-                due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount &&
-                      unscaledD_ + 1e-6 >= s->until;
+                due = which == WaitKind::NextFrame && s->stampFrame < Time::frameCount && unscaledD_ + 1e-6 >= s->until;
                 break;
             case WaitKind::Other:
                 due = which == WaitKind::NextFrame && (!s->waitingOn || s->waitingOn->finished);
                 break;
-            case WaitKind::EndOfFrame:
-                due = which == WaitKind::EndOfFrame && s->stampPass < endOfFramePass;
-                break;
-            case WaitKind::FixedUpdate:
-                due = which == WaitKind::FixedUpdate && s->stampPass < fixedPass;
-                break;
-            case WaitKind::None:
-                break;
+            case WaitKind::EndOfFrame: due = which == WaitKind::EndOfFrame && s->stampPass < endOfFramePass; break;
+            case WaitKind::FixedUpdate: due = which == WaitKind::FixedUpdate && s->stampPass < fixedPass; break;
+            case WaitKind::None: break;
         }
         if (due) {
             s->waitingOn.reset();
@@ -408,14 +402,13 @@ void Engine::RunStarts() {
     }
 }
 
-#define ZS_FOR_EACH_LIVE(call)                                                                   \
-    do {                                                                                         \
-        size_t n_ = components_.size();                                                          \
-        for (size_t i_ = 0; i_ < n_; ++i_) {                                                     \
-            Component* c_ = components_[i_];                                                     \
-            if (c_ && c_->started_ && c_->enabled_ && c_->gameObject_->activeInHierarchy())      \
-                c_->call;                                                                        \
-        }                                                                                        \
+#define ZS_FOR_EACH_LIVE(call)                                                                        \
+    do {                                                                                              \
+        size_t n_ = components_.size();                                                               \
+        for (size_t i_ = 0; i_ < n_; ++i_) {                                                          \
+            Component* c_ = components_[i_];                                                          \
+            if (c_ && c_->started_ && c_->enabled_ && c_->gameObject_->activeInHierarchy()) c_->call; \
+        }                                                                                             \
     } while (0)
 
 void Engine::Frame(float realDt) {
@@ -451,12 +444,8 @@ void Engine::Frame(float realDt) {
     RunHooks(Phase::FrameEnd);
 }
 
-void Engine::SendApplicationFocus(bool focus) {
-    ZS_FOR_EACH_LIVE(OnApplicationFocus(focus));
-}
-void Engine::SendApplicationPause(bool pause) {
-    ZS_FOR_EACH_LIVE(OnApplicationPause(pause));
-}
+void Engine::SendApplicationFocus(bool focus) { ZS_FOR_EACH_LIVE(OnApplicationFocus(focus)); }
+void Engine::SendApplicationPause(bool pause) { ZS_FOR_EACH_LIVE(OnApplicationPause(pause)); }
 
 void Engine::Reset() {
     // Children go with their roots.

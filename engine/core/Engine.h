@@ -165,7 +165,10 @@ private:
     std::vector<std::shared_ptr<Invocation>> invokes_;
     std::vector<std::shared_ptr<CoroutineState>> coroutines_;
 
-    struct DelayedDestroy { std::shared_ptr<Object*> alive; double due; };
+    struct DelayedDestroy {
+        std::shared_ptr<Object*> alive;
+        double due;
+    };
     std::vector<DelayedDestroy> delayedDestroy_;
     // Weak: an object queued while its scene is torn down is gone before the queue runs.
     std::vector<std::shared_ptr<Object*>> destroyQueue_;
@@ -182,7 +185,9 @@ private:
 // so builders can set fields first.
 struct BuildScope {
     BuildScope() { ++Engine::Get().buildDepth; }
-    ~BuildScope() { if (--Engine::Get().buildDepth == 0) Engine::Get().FlushDeferred(); }
+    ~BuildScope() {
+        if (--Engine::Get().buildDepth == 0) Engine::Get().FlushDeferred();
+    }
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
 };

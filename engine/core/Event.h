@@ -8,8 +8,7 @@
 
 namespace engine {
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
@@ -34,9 +33,16 @@ public:
         list_.push_back(std::make_shared<Entry>(Entry{id, owner, std::move(fn), true}));
         return id;
     }
-    void Remove(int id) { Erase([id](const Entry& e) { return e.id == id; }); }
-    void RemoveOwner(const void* owner) { Erase([owner](const Entry& e) { return e.owner == owner; }); }
-    void Clear() { for (auto& e : list_) e->alive = false; list_.clear(); }
+    void Remove(int id) {
+        Erase([id](const Entry& e) { return e.id == id; });
+    }
+    void RemoveOwner(const void* owner) {
+        Erase([owner](const Entry& e) { return e.owner == owner; });
+    }
+    void Clear() {
+        for (auto& e : list_) e->alive = false;
+        list_.clear();
+    }
     bool empty() const { return list_.empty(); }
     int count() const { return static_cast<int>(list_.size()); }
     bool HasOwner(const void* owner) const {
@@ -51,14 +57,21 @@ public:
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
-    struct Entry { int id; const void* owner; Fn fn; bool alive; };
+    struct Entry {
+        int id;
+        const void* owner;
+        Fn fn;
+        bool alive;
+    };
     void CopyFrom(const Event& o) {
         for (auto& e : o.list_) list_.push_back(std::make_shared<Entry>(*e));
     }
-    template <class P>
-    void Erase(P pred) {
+    template <class P> void Erase(P pred) {
         for (auto it = list_.begin(); it != list_.end();) {
-            if (pred(**it)) { (*it)->alive = false; it = list_.erase(it); } else ++it;
+            if (pred(**it)) {
+                (*it)->alive = false;
+                it = list_.erase(it);
+            } else ++it;
         }
     }
     std::vector<std::shared_ptr<Entry>> list_;

@@ -13,8 +13,7 @@ namespace engine {
 class GameObject : public Object {
 public:
     // Creates an object in the current scene (active unless told otherwise).
-    static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr,
-                              bool active = true);
+    static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr, bool active = true);
     ~GameObject() override;
 
     Transform* transform() const { return transform_; }
@@ -28,8 +27,7 @@ public:
 
     // Adds a component; Awake and OnEnable run before this returns when the object is active
     // (deferred to the end of a scene build or prefab build that is in progress).
-    template <class T, class... A>
-    T* AddComponent(A&&... args) {
+    template <class T, class... A> T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
         AttachComponent(std::move(c));
@@ -106,8 +104,7 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* ch : transform_->children())
-            ch->gameObject()->CollectInChildren(out, includeInactive);
+        for (Transform* ch : transform_->children()) ch->gameObject()->CollectInChildren(out, includeInactive);
     }
     void RefreshActiveInHierarchy(bool parentActive);
 
@@ -120,17 +117,23 @@ private:
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool inc) const { return gameObject_->GetComponentInChildren<T>(inc); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const { return gameObject_->GetComponentsInChildren<T>(inc); }
-template <class T> T* Component::GetComponentInParent(bool inc) const { return gameObject_->GetComponentInParent<T>(inc); }
-template <class T> std::vector<T*> Component::GetComponentsInParent(bool inc) const { return gameObject_->GetComponentsInParent<T>(inc); }
+template <class T> T* Component::GetComponentInChildren(bool inc) const {
+    return gameObject_->GetComponentInChildren<T>(inc);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+    return gameObject_->GetComponentsInChildren<T>(inc);
+}
+template <class T> T* Component::GetComponentInParent(bool inc) const {
+    return gameObject_->GetComponentInParent<T>(inc);
+}
+template <class T> std::vector<T*> Component::GetComponentsInParent(bool inc) const {
+    return gameObject_->GetComponentsInParent<T>(inc);
+}
 
 // Clones an object tree (a prefab) into the current scene; Awake/OnEnable run for the copy.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
-                        Transform* parent = nullptr);
-template <class T>
-T* Instantiate(const T* component, Transform* parent = nullptr) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+template <class T> T* Instantiate(const T* component, Transform* parent = nullptr) {
     const GameObject* src = component->gameObject();
     GameObject* copy = Instantiate(src, parent);
     // The same position in the component list of the copy.

@@ -40,16 +40,22 @@ private:
 };
 
 // Weak handle to an object that may die: get() returns nullptr after the object is deleted.
-template <class T>
-class ObjectRef {
+template <class T> class ObjectRef {
 public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
     ObjectRef(T* p) { Reset(p); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    ObjectRef(const ObjectRef<U>& o) { Reset(o.get()); }
-    ObjectRef& operator=(T* p) { Reset(p); return *this; }
-    ObjectRef& operator=(std::nullptr_t) { Reset(nullptr); return *this; }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> ObjectRef(const ObjectRef<U>& o) {
+        Reset(o.get());
+    }
+    ObjectRef& operator=(T* p) {
+        Reset(p);
+        return *this;
+    }
+    ObjectRef& operator=(std::nullptr_t) {
+        Reset(nullptr);
+        return *this;
+    }
 
     T* get() const { return (token_ && *token_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -62,7 +68,8 @@ public:
 private:
     void Reset(T* p) {
         ptr_ = p;
-        if (p) token_ = static_cast<const Object*>(p)->LifeToken(); else token_.reset();
+        if (p) token_ = static_cast<const Object*>(p)->LifeToken();
+        else token_.reset();
     }
     std::shared_ptr<Object*> token_;
     T* ptr_ = nullptr;

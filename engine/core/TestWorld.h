@@ -21,7 +21,9 @@ public:
     TestWorld& operator=(const TestWorld&) = delete;
 
     void Step() { Engine::Get().Frame(dt_); }
-    void Step(int frames) { for (int i = 0; i < frames; ++i) Step(); }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
     void StepSeconds(float s) {
         int n = static_cast<int>(s / dt_ + 0.5f);
         Step(n);

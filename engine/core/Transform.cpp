@@ -24,8 +24,7 @@ Matrix2D Matrix2D::Inverse() const {
 
 // A copied transform joins no hierarchy; GameObject cloning rebuilds it.
 Transform::Transform(const Transform& o)
-    : Component(o), localPosition_(o.localPosition_), localAngle_(o.localAngle_),
-      localScale_(o.localScale_) {}
+    : Component(o), localPosition_(o.localPosition_), localAngle_(o.localAngle_), localScale_(o.localScale_) {}
 
 void Transform::Moved() {
     if (onMoved) onMoved(this);
@@ -156,8 +155,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (p) p->children_.push_back(this);
     if (worldPositionStays) {
         Vector3 ps = p ? p->lossyScale() : Vector3{1, 1, 1};
-        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                       ps.z != 0 ? ws.z / ps.z : ws.z};
+        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
         localAngle_ = wa - (p ? p->WorldAngle() : 0.0f);
         if (p) {
             Vector2 l = p->localToWorldMatrix().Inverse().MultiplyPoint(wp);
@@ -177,7 +175,10 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
-            if (c->gameObject() && c->gameObject()->name() == part) { next = c; break; }
+            if (c->gameObject() && c->gameObject()->name() == part) {
+                next = c;
+                break;
+            }
         cur = next;
         if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);

@@ -17,8 +17,8 @@ struct Matrix2D {
     Vector2 MultiplyPoint(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vector2 MultiplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Matrix2D operator*(const Matrix2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Matrix2D Inverse() const;
     static Matrix2D TRS(Vector2 t, float zDeg, Vector2 s);
@@ -59,7 +59,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 p) const;
     Vector3 TransformDirection(Vector3 d) const;  // rotation only
     Vector3 InverseTransformDirection(Vector3 d) const;
-    Vector3 TransformVector(Vector3 v) const;     // rotation and scale
+    Vector3 TransformVector(Vector3 v) const;  // rotation and scale
     Vector3 InverseTransformVector(Vector3 v) const;
     Matrix2D localToWorldMatrix() const;
     Matrix2D worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
@@ -87,7 +87,7 @@ public:
     // Bookkeeping owned by the physics layer (e.g. how many bodies sit at or below here),
     // so that moves of plain objects cost nothing.
     int physicsUsers = 0;
-    int physicsOwn = 0;          // bodies and colliders on this very object
+    int physicsOwn = 0;            // bodies and colliders on this very object
     uint32_t physicsMoveMark = 0;  // the last gathering of moves that walked from here
 
 private:

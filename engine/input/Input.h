@@ -34,14 +34,88 @@ struct Touch {
 // Engine key codes. The device's back key arrives as Escape.
 enum class KeyCode {
     None = 0,
-    Backspace, Tab, Return, Escape, Space, Delete, Insert, Home, End, PageUp, PageDown,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-    Minus, Equals, Comma, Period, Slash, Semicolon, Quote, LeftBracket, RightBracket, Backslash,
-    BackQuote, KeypadEnter, Menu,
+    Backspace,
+    Tab,
+    Return,
+    Escape,
+    Space,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    Minus,
+    Equals,
+    Comma,
+    Period,
+    Slash,
+    Semicolon,
+    Quote,
+    LeftBracket,
+    RightBracket,
+    Backslash,
+    BackQuote,
+    KeypadEnter,
+    Menu,
     Count
 };
 
@@ -89,11 +163,19 @@ public:
     // Raw events as queued; ScriptedInput and the window both produce these.
     struct RawEvent {
         enum class Kind {
-            TouchDown, TouchMove, TouchUp, TouchCancel,  // id, position
-            MouseDown, MouseUp, MouseMove, MouseScroll,   // button, position (scroll: delta)
-            KeyDown, KeyUp,                               // key
-            Text,                                         // text
-            Focus, Pause                                  // flag
+            TouchDown,
+            TouchMove,
+            TouchUp,
+            TouchCancel,  // id, position
+            MouseDown,
+            MouseUp,
+            MouseMove,
+            MouseScroll,  // button, position (scroll: delta)
+            KeyDown,
+            KeyUp,  // key
+            Text,   // text
+            Focus,
+            Pause  // flag
         };
         Kind kind = Kind::TouchDown;
         long long id = 0;       // touch source id (the window's finger id, or the scripted id)
@@ -102,7 +184,7 @@ public:
         Vector2 position;
         KeyCode key = KeyCode::None;
         std::string text;
-        bool flag = false;      // Focus/Pause: the new state; TouchUp/Cancel: keep the position
+        bool flag = false;  // Focus/Pause: the new state; TouchUp/Cancel: keep the position
     };
     static void Queue(RawEvent e);
 };

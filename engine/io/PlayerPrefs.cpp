@@ -161,12 +161,30 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return def;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int v) { Load(); S().values[key] = v; }
-void PlayerPrefs::SetFloat(const std::string& key, float v) { Load(); S().values[key] = v; }
-void PlayerPrefs::SetString(const std::string& key, const std::string& v) { Load(); S().values[key] = v; }
-bool PlayerPrefs::HasKey(const std::string& key) { Load(); return S().values.count(key) > 0; }
-void PlayerPrefs::DeleteKey(const std::string& key) { Load(); S().values.erase(key); }
-void PlayerPrefs::DeleteAll() { Load(); S().values.clear(); }
+void PlayerPrefs::SetInt(const std::string& key, int v) {
+    Load();
+    S().values[key] = v;
+}
+void PlayerPrefs::SetFloat(const std::string& key, float v) {
+    Load();
+    S().values[key] = v;
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& v) {
+    Load();
+    S().values[key] = v;
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    Load();
+    return S().values.count(key) > 0;
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Load();
+    S().values.erase(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Load();
+    S().values.clear();
+}
 
 bool PlayerPrefs::Save() {
     Load();

@@ -46,9 +46,7 @@ struct Color32 {
     bool operator==(const Color32& o) const = default;
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     // Clamp to 0..1, scale by 255 and round halves to even (the pixel convention).
-    static uint8_t Channel(float v) {
-        return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f));
-    }
+    static uint8_t Channel(float v) { return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); }
     static Color32 FromColor(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 };
 

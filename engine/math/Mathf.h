@@ -44,9 +44,7 @@ struct Mathf {
     static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-    static float InverseLerp(float a, float b, float v) {
-        return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-    }
+    static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
     static float Repeat(float t, float length) {
         if (length == 0.0f) return 0.0f;
         return Clamp(t - std::floor(t / length) * length, 0.0f, length);
@@ -72,8 +70,7 @@ struct Mathf {
         return MoveTowards(cur, cur + d, maxDelta);
     }
     static bool Approximately(float a, float b) {
-        return std::fabs(b - a) <
-               Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+        return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
     static float SmoothStep(float from, float to, float t) {
         t = Clamp01(t);

@@ -18,9 +18,7 @@ struct Quaternion {
         return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
     }
     Quaternion Inverse() const { return Quaternion{-z}; }
-    static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
-        return Quaternion{Mathf::LerpAngle(a.z, b.z, t)};
-    }
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t) { return Quaternion{Mathf::LerpAngle(a.z, b.z, t)}; }
     static float Angle(Quaternion a, Quaternion b) { return Mathf::Abs(Mathf::DeltaAngle(a.z, b.z)); }
     bool operator==(Quaternion o) const { return Mathf::Abs(Mathf::DeltaAngle(z, o.z)) < 1e-3f; }
 };

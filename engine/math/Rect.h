@@ -35,14 +35,20 @@ struct Bounds {
     Vector3 size() const { return extents * 2.0f; }
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
-    void SetMinMax(Vector3 mn, Vector3 mx) { extents = (mx - mn) * 0.5f; center = mn + extents; }
+    void SetMinMax(Vector3 mn, Vector3 mx) {
+        extents = (mx - mn) * 0.5f;
+        center = mn + extents;
+    }
     void Encapsulate(Vector3 p) {
         Vector3 mn = min(), mx = max();
         mn = {Mathf::Min(mn.x, p.x), Mathf::Min(mn.y, p.y), Mathf::Min(mn.z, p.z)};
         mx = {Mathf::Max(mx.x, p.x), Mathf::Max(mx.y, p.y), Mathf::Max(mx.z, p.z)};
         SetMinMax(mn, mx);
     }
-    void Encapsulate(const Bounds& b) { Encapsulate(b.min()); Encapsulate(b.max()); }
+    void Encapsulate(const Bounds& b) {
+        Encapsulate(b.min());
+        Encapsulate(b.max());
+    }
     bool Contains(Vector3 p) const {
         Vector3 mn = min(), mx = max();
         return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y && p.z >= mn.z && p.z <= mx.z;

@@ -29,10 +29,8 @@ public:
     }
 
     void SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
-        std::stable_sort(colors.begin(), colors.end(),
-                         [](const auto& a, const auto& b) { return a.time < b.time; });
-        std::stable_sort(alphas.begin(), alphas.end(),
-                         [](const auto& a, const auto& b) { return a.time < b.time; });
+        std::stable_sort(colors.begin(), colors.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        std::stable_sort(alphas.begin(), alphas.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
         colorKeys_ = std::move(colors);
         alphaKeys_ = std::move(alphas);
     }
@@ -42,8 +40,7 @@ public:
     Color Evaluate(float t) const {
         Color c = Color::white();
         if (!colorKeys_.empty()) {
-            auto it = std::find_if(colorKeys_.begin(), colorKeys_.end(),
-                                   [t](const auto& k) { return k.time >= t; });
+            auto it = std::find_if(colorKeys_.begin(), colorKeys_.end(), [t](const auto& k) { return k.time >= t; });
             if (it == colorKeys_.begin()) c = it->color;
             else if (it == colorKeys_.end()) c = colorKeys_.back().color;
             else {
@@ -54,8 +51,7 @@ public:
         }
         c.a = 1;
         if (!alphaKeys_.empty()) {
-            auto it = std::find_if(alphaKeys_.begin(), alphaKeys_.end(),
-                                   [t](const auto& k) { return k.time >= t; });
+            auto it = std::find_if(alphaKeys_.begin(), alphaKeys_.end(), [t](const auto& k) { return k.time >= t; });
             if (it == alphaKeys_.begin()) c.a = it->alpha;
             else if (it == alphaKeys_.end()) c.a = alphaKeys_.back().alpha;
             else {

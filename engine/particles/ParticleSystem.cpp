@@ -48,9 +48,14 @@ Color ParticleSystem::Particle::GetCurrentColor(const ParticleSystem& s) const {
 // ---------------------------------------------------------------- lifetime
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : Component(o), main(o.main), emission(o.emission), shape(o.shape),
-      colorOverLifetime(o.colorOverLifetime), sizeOverLifetime(o.sizeOverLifetime),
-      useAutoRandomSeed(o.useAutoRandomSeed), randomSeed(o.randomSeed) {}
+    : Component(o),
+      main(o.main),
+      emission(o.emission),
+      shape(o.shape),
+      colorOverLifetime(o.colorOverLifetime),
+      sizeOverLifetime(o.sizeOverLifetime),
+      useAutoRandomSeed(o.useAutoRandomSeed),
+      randomSeed(o.randomSeed) {}
 
 ParticleSystem::~ParticleSystem() {
     if (registered_) std::erase(Registry(), this);
@@ -229,29 +234,27 @@ void ParticleSystem::EmitOne(const EmitParams* p, float age) {
         const ShapeModule& sh = shape;
         float t = std::clamp(sh.radiusThickness, 0.0f, 1.0f);
         switch (sh.shapeType) {
-        case ParticleSystemShapeType::Circle: {
-            float a = rng_.Range(0.0f, std::clamp(sh.arc, 0.0f, 360.0f)) * kDegToRad;
-            float inner = (1 - t) * (1 - t);
-            float r = sh.radius * std::sqrt(inner + (1 - inner) * rng_.value());  // even by area
-            dir = {std::cos(a), std::sin(a)};
-            pos = dir * r;
-            break;
-        }
-        case ParticleSystemShapeType::Cone: {
-            float s = rng_.Range(-1.0f, 1.0f);
-            float m = (1 - t) + t * std::fabs(s);
-            s = s < 0 ? -m : m;
-            pos = {0, sh.radius * s};
-            float a = sh.angle * s * kDegToRad;  // the rim leans out by the full angle
-            dir = {std::cos(a), std::sin(a)};
-            break;
-        }
-        case ParticleSystemShapeType::Edge:
-            pos = {0, sh.radius * rng_.Range(-1.0f, 1.0f)};
-            break;
-        case ParticleSystemShapeType::Box:
-            pos = {rng_.Range(-0.5f, 0.5f) * sh.boxSize.x, rng_.Range(-0.5f, 0.5f) * sh.boxSize.y};
-            break;
+            case ParticleSystemShapeType::Circle: {
+                float a = rng_.Range(0.0f, std::clamp(sh.arc, 0.0f, 360.0f)) * kDegToRad;
+                float inner = (1 - t) * (1 - t);
+                float r = sh.radius * std::sqrt(inner + (1 - inner) * rng_.value());  // even by area
+                dir = {std::cos(a), std::sin(a)};
+                pos = dir * r;
+                break;
+            }
+            case ParticleSystemShapeType::Cone: {
+                float s = rng_.Range(-1.0f, 1.0f);
+                float m = (1 - t) + t * std::fabs(s);
+                s = s < 0 ? -m : m;
+                pos = {0, sh.radius * s};
+                float a = sh.angle * s * kDegToRad;  // the rim leans out by the full angle
+                dir = {std::cos(a), std::sin(a)};
+                break;
+            }
+            case ParticleSystemShapeType::Edge: pos = {0, sh.radius * rng_.Range(-1.0f, 1.0f)}; break;
+            case ParticleSystemShapeType::Box:
+                pos = {rng_.Range(-0.5f, 0.5f) * sh.boxSize.x, rng_.Range(-0.5f, 0.5f) * sh.boxSize.y};
+                break;
         }
         pos = Rotate(pos, sh.rotation) + Vector2(sh.position);
         dir = Rotate(dir, sh.rotation);

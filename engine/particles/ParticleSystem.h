@@ -77,7 +77,7 @@ public:
         float startLifetime = 1;
         float remainingLifetime = 1;  // a particle whose remaining life reaches 0 goes
         float rotation = 0;
-        float angularVelocity = 0;    // degrees per second
+        float angularVelocity = 0;  // degrees per second
 
         // Size and colour now, with the size and colour over lifetime applied.
         float GetCurrentSize(const ParticleSystem& system) const;
@@ -85,7 +85,7 @@ public:
     };
 
     struct MainModule {
-        float duration = 5;          // seconds of one emission cycle
+        float duration = 5;  // seconds of one emission cycle
         bool loop = true;
         MinMaxFloat startDelay = 0;  // seconds before the first cycle, drawn at each start
         MinMaxFloat startLifetime = 5;
@@ -102,11 +102,11 @@ public:
     };
 
     struct Burst {
-        float time = 0;            // seconds into the cycle
-        MinMaxFloat count = 30;    // drawn for each firing, rounded down
-        int cycleCount = 1;        // firings per emission cycle (0 = every interval)
+        float time = 0;          // seconds into the cycle
+        MinMaxFloat count = 30;  // drawn for each firing, rounded down
+        int cycleCount = 1;      // firings per emission cycle (0 = every interval)
         float repeatInterval = 0.01f;
-        float probability = 1;     // chance that a firing emits
+        float probability = 1;  // chance that a firing emits
         Burst() = default;
         Burst(float t, MinMaxFloat c, int cycles = 1, float interval = 0.01f)
             : time(t), count(c), cycleCount(cycles), repeatInterval(interval) {}
@@ -169,8 +169,7 @@ public:
     // Playing control. `withChildren` also acts on every particle system below this object.
     // Play starts a stopped system from time 0 (after its start delay) or resumes a paused one.
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     // Stop, clear and play again from time 0.
@@ -230,7 +229,7 @@ private:
     float rate_ = 0;
     float gravityScale_ = 0;
     double emitAccumulator_ = 0;
-    int cycle_ = 0;  // completed cycles since the start
+    int cycle_ = 0;                // completed cycles since the start
     std::vector<int> burstFired_;  // firings done in this cycle, per burst
     std::vector<Particle> particles_;
     RandomGenerator rng_{1};

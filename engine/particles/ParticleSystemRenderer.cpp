@@ -45,7 +45,8 @@ Bounds ParticleSystemRenderer::localBounds() const {
         Vector3 p = world && transform() ? transform()->InverseTransformPoint(q.position) : q.position;
         float h = q.GetCurrentSize(*s) * 0.5f;
         Bounds one(p, Vector3(2 * h, 2 * h, 0));
-        if (first) b = one; else b.Encapsulate(one);
+        if (first) b = one;
+        else b.Encapsulate(one);
         first = false;
     }
     return b;
@@ -63,7 +64,8 @@ Bounds ParticleSystemRenderer::bounds() const {
         Vector3 p = local ? transform()->TransformPoint(q.position) : q.position;
         float h = q.GetCurrentSize(*s) * 0.5f * k;
         Bounds one(p, Vector3(2 * h, 2 * h, 0));
-        if (first) b = one; else b.Encapsulate(one);
+        if (first) b = one;
+        else b.Encapsulate(one);
         first = false;
     }
     return b;
@@ -82,8 +84,7 @@ void ParticleSystemRenderer::Submit(DrawList& list, const Camera&) const {
         DrawItem it;
         it.texture = shape.texture;
         it.source = shape.source;
-        it.toWorld = base * Matrix2D::TRS(Vector2(q.position), q.rotation,
-                                          Vector2(size * shape.aspect, size)) * centre;
+        it.toWorld = base * Matrix2D::TRS(Vector2(q.position), q.rotation, Vector2(size * shape.aspect, size)) * centre;
         it.color = q.GetCurrentColor(*s);
         it.material = sharedMaterial().get();
         it.sortingLayerID = sortingLayerID();

@@ -9,8 +9,12 @@
 namespace engine {
 
 Collider2D::Collider2D(const Collider2D& o)
-    : Component(o), usedByEffector(o.usedByEffector), usedByComposite(o.usedByComposite),
-      isTrigger_(o.isTrigger_), offset_(o.offset_), material_(o.material_) {}
+    : Component(o),
+      usedByEffector(o.usedByEffector),
+      usedByComposite(o.usedByComposite),
+      isTrigger_(o.isTrigger_),
+      offset_(o.offset_),
+      material_(o.material_) {}
 
 Collider2D::~Collider2D() {
     if (registered_) PhysicsWorld::Get().RemoveCollider(this);
@@ -95,7 +99,9 @@ void BoxCollider2D::BuildLocalPieces(std::vector<Piece>& out) const {
     out.push_back({{{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}}});
 }
 
-PolygonCollider2D::PolygonCollider2D() { paths_.push_back({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}); }
+PolygonCollider2D::PolygonCollider2D() {
+    paths_.push_back({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+}
 
 void PolygonCollider2D::SetPathCount(int n) {
     paths_.resize(static_cast<size_t>(std::max(n, 0)));

@@ -54,9 +54,15 @@ public:
     // ---- used by the physics layer ----
     // The shape as convex pieces in the collider's local space (scale not applied); circles
     // answer none and report through localCircle().
-    struct Piece { std::vector<Vector2> points; };
+    struct Piece {
+        std::vector<Vector2> points;
+    };
     virtual void BuildLocalPieces(std::vector<Piece>& out) const = 0;
-    virtual bool localCircle(Vector2& center, float& radius) const { (void)center; (void)radius; return false; }
+    virtual bool localCircle(Vector2& center, float& radius) const {
+        (void)center;
+        (void)radius;
+        return false;
+    }
     virtual float edgeRadiusLocal() const { return 0.0f; }
     int worldOrder() const { return order_; }
 
@@ -70,10 +76,10 @@ private:
     PhysicsMaterial2DPtr material_;
 
     bool registered_ = false;
-    Rigidbody2D* attached_ = nullptr;   // body the fixtures are on (nullptr: own static body)
-    b2Body* staticBody_ = nullptr;      // own body when static
+    Rigidbody2D* attached_ = nullptr;  // body the fixtures are on (nullptr: own static body)
+    b2Body* staticBody_ = nullptr;     // own body when static
     std::vector<b2Fixture*> fixtures_;
-    Matrix2D builtRel_{};               // collider-to-body matrix the fixtures were built with
+    Matrix2D builtRel_{};  // collider-to-body matrix the fixtures were built with
     int cachedLayer_ = 0;
     float cachedFriction_ = 0.4f, cachedBounciness_ = 0;
     std::vector<Transform*> countedChain_;

@@ -35,7 +35,9 @@ void Joint2D::SetEnableCollision(bool e) {
     Rebuild();
 }
 
-Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject() ? gameObject()->GetComponent<Rigidbody2D>() : nullptr; }
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return gameObject() ? gameObject()->GetComponent<Rigidbody2D>() : nullptr;
+}
 
 void Joint2D::Rebuild() { PhysicsWorld::Get().RebuildJoint(this); }
 
@@ -241,7 +243,8 @@ b2Joint* FixedJoint2D::Build(b2World& world, b2Body* own, b2Body* other) {
     d.localAnchorB = own->GetLocalPoint(ToB2(OwnWorldPoint(anchor_)));
     d.referenceAngle = referenceAngle_ * Mathf::Deg2Rad;
     d.collideConnected = enableCollision_;
-    if (frequency_ > 0) b2AngularStiffness(d.stiffness, d.damping, frequency_, std::max(dampingRatio_, 0.0f), other, own);
+    if (frequency_ > 0)
+        b2AngularStiffness(d.stiffness, d.damping, frequency_, std::max(dampingRatio_, 0.0f), other, own);
     return world.CreateJoint(&d);
 }
 

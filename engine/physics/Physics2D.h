@@ -46,8 +46,8 @@ enum class QueryTriggers { UseGlobal, Collide, Ignore };
 // reads as no collider.
 struct RaycastHit2D {
     ObjectRef<Collider2D> collider;
-    Vector2 point;     // world point where the ray meets the collider (the origin when inside)
-    Vector2 normal;    // surface normal there (the reversed ray direction when inside)
+    Vector2 point;   // world point where the ray meets the collider (the origin when inside)
+    Vector2 normal;  // surface normal there (the reversed ray direction when inside)
     float distance = 0;
     float fraction = 0;  // distance / the ray's length
     // The hit body's transform when the collider belongs to a rigid body, else the collider's.
@@ -71,8 +71,7 @@ public:
 
     // The nearest hit of a ray (no collider when nothing is hit).
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
-                                int layerMask = kDefaultRaycastLayers,
-                                QueryTriggers triggers = QueryTriggers::UseGlobal);
+                                int layerMask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::UseGlobal);
     // Every collider the ray meets, nearest first (equal distances in the order the colliders
     // entered the world).
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
@@ -87,8 +86,7 @@ public:
                                                     QueryTriggers triggers = QueryTriggers::UseGlobal);
     static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kDefaultRaycastLayers,
                                      QueryTriggers triggers = QueryTriggers::UseGlobal);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
-                                                     int layerMask = kDefaultRaycastLayers,
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kDefaultRaycastLayers,
                                                      QueryTriggers triggers = QueryTriggers::UseGlobal);
 
     // Collision matrix (symmetric). Bodies on layers that ignore each other pass through.

@@ -45,7 +45,10 @@ std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
     for (const b2Vec2& v : p) {
         bool dup = false;
         for (const b2Vec2& u : w)
-            if (b2DistanceSquared(u, v) < kWeld * kWeld) { dup = true; break; }
+            if (b2DistanceSquared(u, v) < kWeld * kWeld) {
+                dup = true;
+                break;
+            }
         if (!dup) w.push_back(v);
     }
     if (w.size() < 3) return {};
@@ -131,18 +134,18 @@ void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies,
                                 int stamp) {
     if (t->physicsUsers <= 0) return;
     if (t->physicsOwn > 0)
-    for (auto& comp : t->gameObject()->components()) {
-        Component* c = comp.get();
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
-            if (!rb->body_ || (stamp && rb->moveStamp_ == stamp)) continue;
-            rb->moveStamp_ = stamp;
-            bodies.push_back(rb);
-        } else if (auto* col = dynamic_cast<Collider2D*>(c)) {
-            if (!col->registered_ || (stamp && col->moveStamp_ == stamp)) continue;
-            col->moveStamp_ = stamp;
-            colliders.push_back(col);
+        for (auto& comp : t->gameObject()->components()) {
+            Component* c = comp.get();
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
+                if (!rb->body_ || (stamp && rb->moveStamp_ == stamp)) continue;
+                rb->moveStamp_ = stamp;
+                bodies.push_back(rb);
+            } else if (auto* col = dynamic_cast<Collider2D*>(c)) {
+                if (!col->registered_ || (stamp && col->moveStamp_ == stamp)) continue;
+                col->moveStamp_ = stamp;
+                colliders.push_back(col);
+            }
         }
-    }
     for (Transform* ch : t->children()) CollectBelow(ch, bodies, colliders, stamp);
 }
 
@@ -169,13 +172,19 @@ bool PhysicsWorld::HierarchyChanged(Transform* t) const {
         stack.pop_back();
         if (x->physicsUsers <= 0) continue;
         if (x->physicsOwn > 0)
-        for (auto& comp : x->gameObject()->components()) {
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
-                if (rb->body_) { chain = &rb->countedChain_; break; }
-            } else if (auto* col = dynamic_cast<Collider2D*>(comp.get())) {
-                if (col->registered_) { chain = &col->countedChain_; break; }
+            for (auto& comp : x->gameObject()->components()) {
+                if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
+                    if (rb->body_) {
+                        chain = &rb->countedChain_;
+                        break;
+                    }
+                } else if (auto* col = dynamic_cast<Collider2D*>(comp.get())) {
+                    if (col->registered_) {
+                        chain = &col->countedChain_;
+                        break;
+                    }
+                }
             }
-        }
         for (Transform* ch : x->children()) stack.push_back(ch);
     }
     if (!chain) return false;
@@ -285,7 +294,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     if (rb->body_) return;
     Transform* t = rb->transform();
     b2BodyDef def;
-    def.type = rb->bodyType_ == RigidbodyType2D::Dynamic   ? b2_dynamicBody
+    def.type = rb->bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                : rb->bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                              : b2_staticBody;
     Vector3 p = t->position();
@@ -332,7 +341,10 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
         // Another body on the same object takes its place.
         for (auto& comp : rb->gameObject()->components())
             if (auto* other = dynamic_cast<Rigidbody2D*>(comp.get()))
-                if (other != rb && other->body_) { bodyByTransform_[rb->transform()] = other; break; }
+                if (other != rb && other->body_) {
+                    bodyByTransform_[rb->transform()] = other;
+                    break;
+                }
     }
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     for (Rigidbody2D* b : bodies_)
@@ -472,7 +484,10 @@ void PhysicsWorld::BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& 
         pts.reserve(piece.points.size());
         for (const Vector2& v : piece.points) {
             Vector2 w = rel.MultiplyPoint(v + c->offset_);
-            if (!std::isfinite(w.x) || !std::isfinite(w.y)) { pts.clear(); break; }
+            if (!std::isfinite(w.x) || !std::isfinite(w.y)) {
+                pts.clear();
+                break;
+            }
             pts.push_back(ToB2(w));
         }
         std::vector<b2Vec2> hull = Hull(pts);
@@ -603,7 +618,10 @@ void PhysicsWorld::Step(float dt) {
         if (!b) continue;
         bool ancestorMoved = false;
         for (Rigidbody2D* p = rb->parentBody_; p; p = p->parentBody_)
-            if (p->writtenStep_ == stepCount_) { ancestorMoved = true; break; }
+            if (p->writtenStep_ == stepCount_) {
+                ancestorMoved = true;
+                break;
+            }
         if (b->IsEnabled()) {
             Vector2 pos = FromB2(b->GetPosition());
             float deg = b->GetAngle() * Mathf::Rad2Deg;
@@ -666,7 +684,8 @@ struct AabbCollector {
 };
 
 void SortByOrder(std::vector<Collider2D*>& v) {
-    std::sort(v.begin(), v.end(), [](const Collider2D* a, const Collider2D* b) { return a->worldOrder() < b->worldOrder(); });
+    std::sort(v.begin(), v.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->worldOrder() < b->worldOrder(); });
 }
 
 }  // namespace
@@ -733,7 +752,13 @@ struct RayCollector {
     const PhysicsWorld* world;
     int layerMask;
     bool hitTriggers;
-    struct Hit { Collider2D* c; b2Fixture* f; int child; float fraction; b2Vec2 normal; };
+    struct Hit {
+        Collider2D* c;
+        b2Fixture* f;
+        int child;
+        float fraction;
+        b2Vec2 normal;
+    };
     std::vector<Hit> hits;
 
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
@@ -853,9 +878,18 @@ Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) {
     bool any = false;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     auto add = [&](b2Vec2 p, float r) {
-        if (!any) { x0 = p.x - r; x1 = p.x + r; y0 = p.y - r; y1 = p.y + r; any = true; return; }
-        x0 = std::min(x0, p.x - r); x1 = std::max(x1, p.x + r);
-        y0 = std::min(y0, p.y - r); y1 = std::max(y1, p.y + r);
+        if (!any) {
+            x0 = p.x - r;
+            x1 = p.x + r;
+            y0 = p.y - r;
+            y1 = p.y + r;
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, p.x - r);
+        x1 = std::max(x1, p.x + r);
+        y0 = std::min(y0, p.y - r);
+        y1 = std::max(y1, p.y + r);
     };
     for (const b2Fixture* f : c->fixtures_) {
         const b2Transform& xf = f->GetBody()->GetTransform();

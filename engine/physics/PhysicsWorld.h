@@ -50,8 +50,8 @@ public:
     bool Accepts(const Collider2D* c, int layerMask, bool hitTriggers) const;
     std::vector<Collider2D*> OverlapPointAll(Vector2 p, int layerMask, bool hitTriggers, bool firstOnly);
     std::vector<Collider2D*> OverlapCircleAll(Vector2 p, float r, int layerMask, bool hitTriggers, bool firstOnly);
-    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask,
-                                         bool hitTriggers, bool nearestOnly);
+    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask, bool hitTriggers,
+                                         bool nearestOnly);
     static bool FixtureContains(const b2Fixture* f, int child, b2Vec2 p);
     Bounds ColliderBounds(const Collider2D* c);
 
@@ -74,13 +74,12 @@ private:
     void Uncount(std::vector<Transform*>& chain);
     bool ChainCurrent(const std::vector<Transform*>& chain, Transform* t) const;
     Rigidbody2D* FindBodyFor(Transform* t) const;
-    void Attach(Collider2D* c);      // builds the fixtures on the nearest body (or its own)
-    void Detach(Collider2D* c);      // removes fixtures and its own static body
+    void Attach(Collider2D* c);  // builds the fixtures on the nearest body (or its own)
+    void Detach(Collider2D* c);  // removes fixtures and its own static body
     void BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& rel);
     Matrix2D RelativeMatrix(const Collider2D* c, Rigidbody2D* body) const;
     void RefreshAttachmentsBelow(Transform* root);
-    void CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders,
-                      int stamp = 0);
+    void CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders, int stamp = 0);
     bool HierarchyChanged(Transform* t) const;
     void ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders);
     void TryBuildJoint(Joint2D* j);
@@ -90,7 +89,7 @@ private:
 
     b2World* world_ = nullptr;
     b2Body* ground_ = nullptr;
-    std::vector<Rigidbody2D*> bodies_;   // sorted parents first when !bodiesDirty_
+    std::vector<Rigidbody2D*> bodies_;  // sorted parents first when !bodiesDirty_
     bool bodiesDirty_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;

@@ -32,8 +32,14 @@ float FixtureMass(const b2Body* b) {
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
-    : Component(o), bodyType_(o.bodyType_), simulated_(o.simulated_), useAutoMass_(o.useAutoMass_),
-      mass_(o.mass_), gravityScale_(o.gravityScale_), drag_(o.drag_), angularDrag_(o.angularDrag_) {}
+    : Component(o),
+      bodyType_(o.bodyType_),
+      simulated_(o.simulated_),
+      useAutoMass_(o.useAutoMass_),
+      mass_(o.mass_),
+      gravityScale_(o.gravityScale_),
+      drag_(o.drag_),
+      angularDrag_(o.angularDrag_) {}
 
 Rigidbody2D::~Rigidbody2D() {
     if (body_) PhysicsWorld::Get().RemoveBody(this);
@@ -210,7 +216,8 @@ void Rigidbody2D::WakeUp() {
 
 std::vector<Collider2D*> Rigidbody2D::GetAttachedColliders() const {
     std::vector<Collider2D*> v = attachedColliders_;
-    std::sort(v.begin(), v.end(), [](const Collider2D* a, const Collider2D* b) { return a->worldOrder() < b->worldOrder(); });
+    std::sort(v.begin(), v.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->worldOrder() < b->worldOrder(); });
     return v;
 }
 

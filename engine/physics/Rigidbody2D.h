@@ -95,7 +95,7 @@ private:
     float gravityScale_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
-    Vector2 velocity_{};        // kept while out of the world
+    Vector2 velocity_{};         // kept while out of the world
     float angularVelocity_ = 0;  // degrees per second, kept while out of the world
 
     b2Body* body_ = nullptr;

@@ -163,12 +163,14 @@ void LocalAdvertising::Update(float realDt) {
         if (st.loading && (st.loadTimer -= realDt) <= 0) {
             st.loading = false;
             if (settings.failLoad) {
-                if (s == Slot::Interstitial && interstitialListener_) interstitialListener_->OnInterstitialFailedToLoad();
+                if (s == Slot::Interstitial && interstitialListener_)
+                    interstitialListener_->OnInterstitialFailedToLoad();
                 if (s == Slot::Video && videoListener_) videoListener_->OnRewardedVideoFailedToLoad();
             } else {
                 st.loaded = true;
                 st.loadedFor = 0;
-                if (s == Slot::Interstitial && interstitialListener_) interstitialListener_->OnInterstitialLoaded(false);
+                if (s == Slot::Interstitial && interstitialListener_)
+                    interstitialListener_->OnInterstitialLoaded(false);
                 if (s == Slot::Video && videoListener_) videoListener_->OnRewardedVideoLoaded(false);
             }
         } else if (st.loaded && settings.expireVideos && s == Slot::Video) {
@@ -205,7 +207,7 @@ void LocalAdvertising::SyncPanel() {
     const int now = showing();
     const bool full = (now & (AdType::Interstitial | AdType::RewardedVideo)) != 0;
     GameObject* p = panel_.get();
-    const std::string want = full ? ((now & AdType::RewardedVideo) ? "AdVideo" : "AdInterstitial")
+    const std::string want = full  ? ((now & AdType::RewardedVideo) ? "AdVideo" : "AdInterstitial")
                              : now ? "AdBanner"
                                    : "";
     if (p && p->name() != want) {

@@ -63,7 +63,9 @@ float Camera::aspect() const {
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 
-float Camera::unitsPerPixel() const { return 2.0f * orthographicSize_ / static_cast<float>(std::max(1, pixelHeight())); }
+float Camera::unitsPerPixel() const {
+    return 2.0f * orthographicSize_ / static_cast<float>(std::max(1, pixelHeight()));
+}
 
 namespace {
 struct View {

@@ -47,7 +47,7 @@ public:
     int pixelHeight() const;
 
     Vector3 WorldToScreenPoint(Vector3 p) const;
-    Vector3 ScreenToWorldPoint(Vector3 p) const;   // z of the result: the camera's z + p.z
+    Vector3 ScreenToWorldPoint(Vector3 p) const;  // z of the result: the camera's z + p.z
     Vector3 WorldToViewportPoint(Vector3 p) const;
     Vector3 ViewportToWorldPoint(Vector3 p) const;
     Vector3 ScreenToViewportPoint(Vector3 p) const;

@@ -24,7 +24,8 @@ void Framebuffer::Clear(Color32 c) {
     }
     // One row by value, then copies of it (the library's copy is vectorised).
     std::fill(px_.begin(), px_.begin() + w_, v);
-    for (int y = 1; y < h_; ++y) std::memcpy(px_.data() + static_cast<size_t>(y) * w_, px_.data(), sizeof(uint32_t) * w_);
+    for (int y = 1; y < h_; ++y)
+        std::memcpy(px_.data() + static_cast<size_t>(y) * w_, px_.data(), sizeof(uint32_t) * w_);
 }
 
 Color32 Framebuffer::GetPixel(int x, int y) const {

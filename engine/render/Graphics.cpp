@@ -95,8 +95,7 @@ void Graphics::DrawItem(const engine::DrawItem& item, const Matrix2D& worldToScr
     Raster(item, DMat::From(worldToScreen), fb);
 }
 
-void Graphics::DrawItems(const std::vector<const engine::DrawItem*>& items, const Matrix2D& worldToScreen,
-                         Framebuffer& fb) {
+void Graphics::DrawItems(const std::vector<const engine::DrawItem*>& items, const Matrix2D& worldToScreen, Framebuffer& fb) {
     DMat m = DMat::From(worldToScreen);
     for (auto* it : items)
         if (it) Raster(*it, m, fb);

@@ -45,8 +45,7 @@ public:
     static void RenderFrame();
     // Rasterises items in list order into the framebuffer with the given world-to-screen
     // matrix (identity for screen-space items). Used by the pass, tests and overlays.
-    static void DrawItems(const std::vector<const DrawItem*>& items, const Matrix2D& worldToScreen,
-                          Framebuffer& fb);
+    static void DrawItems(const std::vector<const DrawItem*>& items, const Matrix2D& worldToScreen, Framebuffer& fb);
     static void DrawItem(const engine::DrawItem& item, const Matrix2D& worldToScreen, Framebuffer& fb);
 
     // World to screen-pixel matrix of a camera for the current frame size.

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-Material::Material(const std::string& shaderName) { SetShader(shaderName); name_ = shaderName; }
+Material::Material(const std::string& shaderName) {
+    SetShader(shaderName);
+    name_ = shaderName;
+}
 
 Material::Material(const Material& o) : Object(o), shaderName_(o.shaderName_), props_(o.props_) {}
 
@@ -31,10 +34,7 @@ const MaterialValue* Material::Find(std::string_view name) const {
     return it == props_.end() ? nullptr : &it->second;
 }
 
-template <class T>
-static const T* As(const MaterialValue* v) {
-    return v ? std::get_if<T>(v) : nullptr;
-}
+template <class T> static const T* As(const MaterialValue* v) { return v ? std::get_if<T>(v) : nullptr; }
 
 float Material::GetFloat(std::string_view n) const {
     auto* p = As<float>(Find(n));
@@ -66,8 +66,7 @@ TexturePtr Material::GetTexturePtr(std::string_view n) const {
     return p ? *p : nullptr;
 }
 
-template <class T>
-static void Put(std::map<std::string, MaterialValue, std::less<>>& m, std::string_view n, T v) {
+template <class T> static void Put(std::map<std::string, MaterialValue, std::less<>>& m, std::string_view n, T v) {
     auto it = m.find(n);
     if (it == m.end()) m.emplace(std::string(n), std::move(v));
     else it->second = std::move(v);

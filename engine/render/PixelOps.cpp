@@ -90,12 +90,11 @@ namespace avx2 {
 
 // The tint's factors in 16-bit lanes, r g b a per pixel.
 ZS_AVX2 inline __m256i TintFactors(const Tint& t) {
-    return _mm256_setr_epi16(static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]),
-                             static_cast<short>(t.f[3]), static_cast<short>(t.f[0]), static_cast<short>(t.f[1]),
-                             static_cast<short>(t.f[2]), static_cast<short>(t.f[3]), static_cast<short>(t.f[0]),
-                             static_cast<short>(t.f[1]), static_cast<short>(t.f[2]), static_cast<short>(t.f[3]),
-                             static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]),
-                             static_cast<short>(t.f[3]));
+    return _mm256_setr_epi16(
+        static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]), static_cast<short>(t.f[3]),
+        static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]), static_cast<short>(t.f[3]),
+        static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]), static_cast<short>(t.f[3]),
+        static_cast<short>(t.f[0]), static_cast<short>(t.f[1]), static_cast<short>(t.f[2]), static_cast<short>(t.f[3]));
 }
 
 // Tint::Apply on eight pixels.
@@ -141,8 +140,7 @@ ZS_AVX2 inline void PutMasked(uint32_t* o, __m256i s, __m256i mask) {
     _mm256_maskstore_epi32(p, mask, Over8(s, _mm256_maskload_epi32(p, mask)));
 }
 
-template <bool kTint>
-ZS_AVX2 void BlendSpan(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
+template <bool kTint> ZS_AVX2 void BlendSpan(uint32_t* out, const uint32_t* src, int n, const Tint& t) {
     const __m256i f = TintFactors(t);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -158,8 +156,7 @@ ZS_AVX2 void BlendSpan(uint32_t* out, const uint32_t* src, int n, const Tint& t)
     }
 }
 
-ZS_AVX2 inline __m256i TexelIndex(__m256i U, __m256i V, __m256i xlo, __m256i xhi, __m256i ylo, __m256i yhi,
-                                  __m256i tw) {
+ZS_AVX2 inline __m256i TexelIndex(__m256i U, __m256i V, __m256i xlo, __m256i xhi, __m256i ylo, __m256i yhi, __m256i tw) {
     const __m256i x = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(U, 16), xlo), xhi);
     const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(V, 16), ylo), yhi);
     return _mm256_add_epi32(_mm256_mullo_epi32(y, tw), x);
@@ -168,8 +165,7 @@ ZS_AVX2 inline __m256i TexelIndex(__m256i U, __m256i V, __m256i xlo, __m256i xhi
 // The texel indices go eight at a time in vector lanes, the loads one by one into the scratch
 // row (which has room for n + 7; faster here than a hardware gather), and the row is then
 // tinted and blended as a span.
-template <bool kTint>
-ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w, const Tint& t, uint32_t* scratch) {
+template <bool kTint> ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w, const Tint& t, uint32_t* scratch) {
     const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i U = _mm256_add_epi32(_mm256_set1_epi32(w.U), _mm256_mullo_epi32(_mm256_set1_epi32(w.dU), iota));
     __m256i V = _mm256_add_epi32(_mm256_set1_epi32(w.V), _mm256_mullo_epi32(_mm256_set1_epi32(w.dV), iota));
@@ -312,8 +308,10 @@ ZS_AVX2 void LerpAcross(uint32_t* out, int n, const uint32_t* p, int32_t U, int3
         const __m256i B =
             _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + base + 1)), rel);
         const __m256i w = _mm256_srli_epi32(_mm256_add_epi32(_mm256_and_si256(Uv, frac), half), 8);
-        const __m256i lo = Mix16(_mm256_unpacklo_epi8(A, zero), _mm256_unpacklo_epi8(B, zero), _mm256_shuffle_epi8(w, spreadLo));
-        const __m256i hi = Mix16(_mm256_unpackhi_epi8(A, zero), _mm256_unpackhi_epi8(B, zero), _mm256_shuffle_epi8(w, spreadHi));
+        const __m256i lo =
+            Mix16(_mm256_unpacklo_epi8(A, zero), _mm256_unpacklo_epi8(B, zero), _mm256_shuffle_epi8(w, spreadLo));
+        const __m256i hi =
+            Mix16(_mm256_unpackhi_epi8(A, zero), _mm256_unpackhi_epi8(B, zero), _mm256_shuffle_epi8(w, spreadHi));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
         Uv = _mm256_add_epi32(Uv, dU8);
     }
@@ -334,7 +332,8 @@ ZS_AVX2 inline __m256 Channel8(__m256i p, int shift) {
 
 // min(max(x, 0), 1) * 255, as PremulColorFast levels a channel.
 ZS_AVX2 inline __m256 Level8(__m256 x) {
-    return _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(1.0f)), _mm256_set1_ps(255.0f));
+    return _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(1.0f)),
+                         _mm256_set1_ps(255.0f));
 }
 
 // Wrap of Shader.cpp for v in [-1, size]: repeat takes the texel across, the other modes the
@@ -370,8 +369,10 @@ ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n
         const __m256i oky = _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(ih, y0));
         const __m256i ok = _mm256_and_si256(live, _mm256_and_si256(okx, oky));
         const __m256i x1 = _mm256_add_epi32(x0, _mm256_set1_epi32(1)), y1 = _mm256_add_epi32(y0, _mm256_set1_epi32(1));
-        const __m256i xa = _mm256_and_si256(WrapNear(x0, iw, repeat), ok), xb = _mm256_and_si256(WrapNear(x1, iw, repeat), ok);
-        const __m256i ya = _mm256_and_si256(WrapNear(y0, ih, repeat), ok), yb = _mm256_and_si256(WrapNear(y1, ih, repeat), ok);
+        const __m256i xa = _mm256_and_si256(WrapNear(x0, iw, repeat), ok),
+                      xb = _mm256_and_si256(WrapNear(x1, iw, repeat), ok);
+        const __m256i ya = _mm256_and_si256(WrapNear(y0, ih, repeat), ok),
+                      yb = _mm256_and_si256(WrapNear(y1, ih, repeat), ok);
         const int* base = reinterpret_cast<const int*>(px);
         const __m256i ra = _mm256_mullo_epi32(ya, iw), rb = _mm256_mullo_epi32(yb, iw);
         const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xa), 4);
@@ -443,7 +444,9 @@ uint32_t PremulColor(Color c) {
     float a = Mathf::Clamp01(c.a);
     uint32_t r = Color32::Channel(c.r * a), g = Color32::Channel(c.g * a), b = Color32::Channel(c.b * a),
              al = Color32::Channel(a);
-    r = std::min(r, al); g = std::min(g, al); b = std::min(b, al);
+    r = std::min(r, al);
+    g = std::min(g, al);
+    b = std::min(b, al);
     return r | (g << 8) | (b << 16) | (al << 24);
 }
 

@@ -72,7 +72,7 @@ Tint MakeTint(Color c);
 inline int64_t RoundHalfAway(double x) {
     if (!(std::fabs(x) < 4.0e18)) return std::llround(x);
     const int64_t i = static_cast<int64_t>(x);
-    const double f = x - static_cast<double>(i);  // exact: the fraction of x
+    const double f = x - static_cast<double>(i);                                  // exact: the fraction of x
     return i + static_cast<int64_t>(f >= 0.5) - static_cast<int64_t>(f <= -0.5);  // no branch to mispredict
 }
 
@@ -105,8 +105,7 @@ struct Walk {
 // The texel indices go eight at a time in vector lanes, the loads one by one into the scratch
 // row (which has room for n + 7; faster here than a hardware gather), and the row is then
 // tinted and blended as a span.
-template <bool kTint>
-ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w, const Tint& t, uint32_t* scratch);
+template <bool kTint> ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w, const Tint& t, uint32_t* scratch);
 
 // Bilinear texels along a span into the scratch row (room for n + 7), U and V already moved
 // back by half a texel: the sums of Lerp32 (across first, then up) in 16-bit lanes, four

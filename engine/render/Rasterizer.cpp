@@ -22,8 +22,13 @@ inline void ClipAxis(double k, double c0, double& lo, double& hi) {
         return;
     }
     double x0 = -c0 / k, x1 = (1.0 - c0) / k;
-    if (k > 0) { lo = std::max(lo, x0); hi = std::min(hi, x1); }
-    else { lo = std::max(lo, x1); hi = std::min(hi, x0); }
+    if (k > 0) {
+        lo = std::max(lo, x0);
+        hi = std::min(hi, x1);
+    } else {
+        lo = std::max(lo, x1);
+        hi = std::min(hi, x0);
+    }
 }
 
 // static_cast<int>(std::ceil(x)) without the library's rounding, where that is defined.
@@ -56,8 +61,10 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         cy0 = std::max(cy0, static_cast<double>(H - (it.clip.y + it.clip.height)));
         cy1 = std::min(cy1, static_cast<double>(H - it.clip.y));
     }
-    bx0 = std::max(bx0, cx0); bx1 = std::min(bx1, cx1);
-    by0 = std::max(by0, cy0); by1 = std::min(by1, cy1);
+    bx0 = std::max(bx0, cx0);
+    bx1 = std::min(bx1, cx1);
+    by0 = std::max(by0, cy0);
+    by1 = std::min(by1, cy1);
     if (!(bx0 < bx1) || !(by0 < by1)) return;
     DMat inv;
     if (!M.Invert(inv)) return;
@@ -69,8 +76,12 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
     if (dev) {
         if (dev->width <= 0 || dev->height <= 0) return;
         Rect r = it.source;
-        if (!(r.width > 0 && r.height > 0)) r = Rect(0, 0, static_cast<float>(dev->width), static_cast<float>(dev->height));
-        sx = r.x; sy = r.y; sw = r.width; sh = r.height;
+        if (!(r.width > 0 && r.height > 0))
+            r = Rect(0, 0, static_cast<float>(dev->width), static_cast<float>(dev->height));
+        sx = r.x;
+        sy = r.y;
+        sw = r.width;
+        sh = r.height;
         ix0 = std::clamp(static_cast<int>(std::floor(sx)), 0, dev->width - 1);
         iy0 = std::clamp(static_cast<int>(std::floor(sy)), 0, dev->height - 1);
         ix1 = std::clamp(static_cast<int>(std::ceil(sx + sw)), ix0 + 1, dev->width);
@@ -80,7 +91,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
 
     Color tintColor = it.color;
     const Material* mat = it.material;
-    if (mat && mat != Material::DefaultSprite().get() && mat->HasProperty("_Color")) tintColor = tintColor * mat->color();
+    if (mat && mat != Material::DefaultSprite().get() && mat->HasProperty("_Color"))
+        tintColor = tintColor * mat->color();
     const Shader* shader = mat ? mat->shader() : nullptr;
     PixelFunction pixelFn;
     ShaderContext ctx;
@@ -188,7 +200,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
                 float* fv = uvRow + W + 8;
                 double x = px0 + 0.5;
                 for (int i = 0; i < n; ++i, x += 1.0) {
-                    const __m128 uv = _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(tA, _mm_set1_pd(x)), tR), tT), tS));
+                    const __m128 uv =
+                        _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(tA, _mm_set1_pd(x)), tR), tT), tS));
                     fu[i] = _mm_cvtss_f32(uv);
                     fv[i] = _mm_cvtss_f32(_mm_shuffle_ps(uv, uv, 1));
                 }
@@ -231,7 +244,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
 #else
             for (int i = 0; i < n; ++i) {
                 const double x = px0 + i + 0.5;
-                in.uv = {static_cast<float>((T.a * x + ru + T.tx) * invW), static_cast<float>((T.b * x + rv + T.ty) * invH)};
+                in.uv = {static_cast<float>((T.a * x + ru + T.tx) * invW),
+                         static_cast<float>((T.b * x + rv + T.ty) * invH)};
                 in.world = {static_cast<float>(devToWorld.a * x + rx + devToWorld.tx),
                             static_cast<float>(devToWorld.b * x + ry + devToWorld.ty)};
                 in.screenX = px0 + i;
@@ -247,7 +261,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
 
         if (bilinear && dV == 0) {
             // Axis-aligned: blend the two texture rows once, then only across per pixel.
-            U -= 32768; V -= 32768;
+            U -= 32768;
+            V -= 32768;
             const int y0 = static_cast<int>(V >> 16);
             const uint32_t wy = static_cast<uint32_t>(((V & 0xFFFF) + 128) >> 8);
             const int ya = std::clamp(y0, iy0, iy1 - 1), yb = std::clamp(y0 + 1, iy0, iy1 - 1);
@@ -261,7 +276,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             // Columns relative to the source's first, with a copy of the edge texel on either
             // side standing in for the clamps: every read column then lies in [-1, span].
             const int64_t Urel = U - (int64_t{ix0} << 16);
-            const int jlo = static_cast<int>(std::min(U, Uend) >> 16) - ix0, jhi = static_cast<int>(std::max(U, Uend) >> 16) + 1 - ix0;
+            const int jlo = static_cast<int>(std::min(U, Uend) >> 16) - ix0,
+                      jhi = static_cast<int>(std::max(U, Uend) >> 16) + 1 - ix0;
             bool mixedInVectors = false;
             if (avx2 && jlo >= -1 && jhi <= span && fits(Urel) && fits(Urel + dU * (n + 7))) {
                 const int m0 = std::max(jlo, 0), m1 = std::min(jhi, span - 1);
@@ -293,7 +309,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             continue;
         }
         if (bilinear) {
-            U -= 32768; V -= 32768;
+            U -= 32768;
+            V -= 32768;
 #if ZS_RENDER_AVX2
             if (ix1 - ix0 >= 2 &&
                 (walk32 || (avx2 && fits(U) && fits(U + dU * (n - 1)) && fits(V) && fits(V + dV * (n - 1)) && stepsFit))) {

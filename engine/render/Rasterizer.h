@@ -12,8 +12,8 @@ struct DMat {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     static DMat From(const Matrix2D& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
     DMat operator*(const DMat& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     bool Invert(DMat& out) const {
         double det = a * d - b * c;

@@ -48,8 +48,12 @@ Renderer::Renderer() : material_(Material::DefaultSprite()), creationIndex_(Next
 }
 
 Renderer::Renderer(const Renderer& o)
-    : Component(o), sortingLayerID_(o.sortingLayerID_), sortingOrder_(o.sortingOrder_), material_(o.material_),
-      ownMaterial_(false), creationIndex_(NextCreationIndex()) {
+    : Component(o),
+      sortingLayerID_(o.sortingLayerID_),
+      sortingOrder_(o.sortingOrder_),
+      material_(o.material_),
+      ownMaterial_(false),
+      creationIndex_(NextCreationIndex()) {
     Registry().push_back(this);
 }
 

@@ -62,8 +62,8 @@ public:
         uint32_t sequence = 0;
     };
     std::vector<Entry> entries;
-    std::vector<int64_t> keys;      // the entries' sort paths, one after another
-    std::vector<int64_t> baseKey;   // set by the pass for the source being collected
+    std::vector<int64_t> keys;     // the entries' sort paths, one after another
+    std::vector<int64_t> baseKey;  // set by the pass for the source being collected
     bool applyRendererSorting = false;
     int currentLayerID = 0, currentOrder = 0;
 };

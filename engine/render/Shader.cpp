@@ -40,14 +40,21 @@ inline int FloorInt(float v) {
 int Wrap(int v, int n, TextureWrapMode m) {
     if (v >= 0 && v < n) return v;
     switch (m) {
-        case TextureWrapMode::Repeat: { int r = v % n; return r < 0 ? r + n : r; }
+        case TextureWrapMode::Repeat: {
+            int r = v % n;
+            return r < 0 ? r + n : r;
+        }
         case TextureWrapMode::Mirror: {
             int p = 2 * n, r = v % p;
             if (r < 0) r += p;
             return r < n ? r : p - 1 - r;
         }
-        case TextureWrapMode::MirrorOnce: { int r = v < 0 ? -v - 1 : v; return r < n ? r : n - 1; }
-        case TextureWrapMode::Clamp: default: return v < 0 ? 0 : n - 1;
+        case TextureWrapMode::MirrorOnce: {
+            int r = v < 0 ? -v - 1 : v;
+            return r < n ? r : n - 1;
+        }
+        case TextureWrapMode::Clamp:
+        default: return v < 0 ? 0 : n - 1;
     }
 }
 

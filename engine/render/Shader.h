@@ -32,8 +32,8 @@ class Sprite;
 class Renderer;
 
 struct PixelInput {
-    Vector2 uv;      // texture coordinate of the shown texel, 0..1 across the whole texture
-    Vector2 world;   // the pixel centre in world units (screen pixels for overlay items)
+    Vector2 uv;                    // texture coordinate of the shown texel, 0..1 across the whole texture
+    Vector2 world;                 // the pixel centre in world units (screen pixels for overlay items)
     int screenX = 0, screenY = 0;  // the pixel, origin bottom-left
 };
 
@@ -50,11 +50,11 @@ struct ShaderPlainOutside {
 };
 
 struct ShaderContext {
-    const Material* material = nullptr;   // never null while drawing
-    const Texture2D* texture = nullptr;   // the quad's texture (may be null: plain colour)
-    const Sprite* sprite = nullptr;       // the sprite, when a sprite renderer drew it
-    const Renderer* renderer = nullptr;   // the renderer, when one drew it
-    Color tint = Color::white();          // the renderer's / item's colour
+    const Material* material = nullptr;  // never null while drawing
+    const Texture2D* texture = nullptr;  // the quad's texture (may be null: plain colour)
+    const Sprite* sprite = nullptr;      // the sprite, when a sprite renderer drew it
+    const Renderer* renderer = nullptr;  // the renderer, when one drew it
+    Color tint = Color::white();         // the renderer's / item's colour
     bool flipX = false, flipY = false;
     // Offered by the rasteriser (null elsewhere): see ShaderPlainOutside.
     ShaderPlainOutside* plainOutside = nullptr;

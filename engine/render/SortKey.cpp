@@ -53,7 +53,8 @@ void RendererKey(const Renderer* r, std::vector<int64_t>& key, SortingGroupIndex
             }
         }
         for (size_t i = 0, j = key.size(); i + 3 < j; i += 3, j -= 3)
-            std::swap_ranges(key.begin() + static_cast<std::ptrdiff_t>(i), key.begin() + static_cast<std::ptrdiff_t>(i + 3),
+            std::swap_ranges(key.begin() + static_cast<std::ptrdiff_t>(i),
+                             key.begin() + static_cast<std::ptrdiff_t>(i + 3),
                              key.begin() + static_cast<std::ptrdiff_t>(j - 3));
     }
     key.push_back(SortingLayer::GetLayerValueFromID(r->sortingLayerID()));

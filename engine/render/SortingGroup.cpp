@@ -11,7 +11,9 @@ SortingGroup::SortingGroup() : creationIndex_(Renderer::NextCreationIndex()) {
     ++liveVersion_;
 }
 SortingGroup::SortingGroup(const SortingGroup& o)
-    : Component(o), sortingLayerID_(o.sortingLayerID_), sortingOrder_(o.sortingOrder_),
+    : Component(o),
+      sortingLayerID_(o.sortingLayerID_),
+      sortingOrder_(o.sortingOrder_),
       creationIndex_(Renderer::NextCreationIndex()) {
     live_.push_back(this);
     ++liveVersion_;

@@ -14,10 +14,10 @@ struct SortingLayer {
     int value = 0;  // position back to front
 
     static const std::vector<SortingLayer>& layers();
-    static int NameToID(std::string_view name);       // 0 for an unknown name
-    static std::string IDToName(int id);              // "" for an unknown id
+    static int NameToID(std::string_view name);  // 0 for an unknown name
+    static std::string IDToName(int id);         // "" for an unknown id
     static bool IsValid(int id);
-    static int GetLayerValueFromID(int id);           // the value of "Default" for an unknown id
+    static int GetLayerValueFromID(int id);  // the value of "Default" for an unknown id
     static int GetLayerValueFromName(std::string_view name);
     // Replaces the list (names back to front; "Default" is added at the front when missing).
     // Ids of names kept stay the same.

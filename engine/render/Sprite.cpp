@@ -4,8 +4,13 @@ namespace engine {
 
 Sprite::Sprite(TexturePtr texture, Rect rect, Vector2 pivotPixels, float ppu, unsigned extrude, SpriteMeshType meshType,
                Vector4 border)
-    : texture_(std::move(texture)), rect_(rect), pivot_(pivotPixels), ppu_(ppu), extrude_(extrude),
-      meshType_(meshType), border_(border) {}
+    : texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivotPixels),
+      ppu_(ppu),
+      extrude_(extrude),
+      meshType_(meshType),
+      border_(border) {}
 
 SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vector2 pivot, float pixelsPerUnit, unsigned extrude,
                          SpriteMeshType meshType, Vector4 border) {

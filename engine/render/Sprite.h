@@ -21,8 +21,7 @@ public:
     // (left, bottom, right, top) in pixels. Returns null without a texture or with a rect
     // that is empty or not inside the texture, or a pixels-per-unit value not above 0.
     static SpritePtr Create(TexturePtr texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100.0f,
-                            unsigned extrude = 0, SpriteMeshType meshType = SpriteMeshType::Tight,
-                            Vector4 border = {});
+                            unsigned extrude = 0, SpriteMeshType meshType = SpriteMeshType::Tight, Vector4 border = {});
 
     Texture2D* texture() const { return texture_.get(); }
     const TexturePtr& texturePtr() const { return texture_; }
@@ -38,8 +37,8 @@ public:
     // Local bounds in world units around the pivot (z extent 0).
     Bounds bounds() const;
 
-    Sprite(TexturePtr texture, Rect rect, Vector2 pivotPixels, float ppu, unsigned extrude,
-           SpriteMeshType meshType, Vector4 border);
+    Sprite(TexturePtr texture, Rect rect, Vector2 pivotPixels, float ppu, unsigned extrude, SpriteMeshType meshType,
+           Vector4 border);
 
 private:
     TexturePtr texture_;

@@ -23,8 +23,16 @@ Bounds SpriteRenderer::localBounds() const {
     if (!sprite_) return Bounds{};
     Bounds b = sprite_->bounds();
     Vector3 mn = b.min(), mx = b.max();
-    if (flipX_) { float a = -mx.x; mx.x = -mn.x; mn.x = a; }
-    if (flipY_) { float a = -mx.y; mx.y = -mn.y; mn.y = a; }
+    if (flipX_) {
+        float a = -mx.x;
+        mx.x = -mn.x;
+        mn.x = a;
+    }
+    if (flipY_) {
+        float a = -mx.y;
+        mx.y = -mn.y;
+        mn.y = a;
+    }
     b.SetMinMax(mn, mx);
     return b;
 }
@@ -37,8 +45,10 @@ Bounds SpriteRenderer::bounds() const {
     Vector2 c[4] = {m.MultiplyPoint({0, 0}), m.MultiplyPoint({1, 0}), m.MultiplyPoint({0, 1}), m.MultiplyPoint({1, 1})};
     Vector3 mn{c[0].x, c[0].y, pos.z}, mx = mn;
     for (auto& p : c) {
-        mn.x = std::min(mn.x, p.x); mn.y = std::min(mn.y, p.y);
-        mx.x = std::max(mx.x, p.x); mx.y = std::max(mx.y, p.y);
+        mn.x = std::min(mn.x, p.x);
+        mn.y = std::min(mn.y, p.y);
+        mx.x = std::max(mx.x, p.x);
+        mx.y = std::max(mx.y, p.y);
     }
     Bounds b;
     b.SetMinMax(mn, mx);

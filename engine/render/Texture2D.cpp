@@ -57,7 +57,9 @@ std::shared_ptr<Texture2D::Device> MakeDevice(int w, int h, const std::vector<Co
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
-    : width_(std::clamp(width, 1, kMaxSize)), height_(std::clamp(height, 1, kMaxSize)), format_(format),
+    : width_(std::clamp(width, 1, kMaxSize)),
+      height_(std::clamp(height, 1, kMaxSize)),
+      format_(format),
       mipChain_(mipChain) {
     Color32 clear{};
     StoreFormatted(clear, Color32{0, 0, 0, 0});
@@ -66,9 +68,18 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 }
 
 Texture2D::Texture2D(const Texture2D& o)
-    : Object(o), width_(o.width_), height_(o.height_), format_(o.format_), mipChain_(o.mipChain_),
-      filterMode_(o.filterMode_), wrapMode_(o.wrapMode_), anisoLevel_(o.anisoLevel_), readable_(o.readable_),
-      pixels_(o.pixels_), device_(o.device_), uploadVersion_(o.uploadVersion_) {}
+    : Object(o),
+      width_(o.width_),
+      height_(o.height_),
+      format_(o.format_),
+      mipChain_(o.mipChain_),
+      filterMode_(o.filterMode_),
+      wrapMode_(o.wrapMode_),
+      anisoLevel_(o.anisoLevel_),
+      readable_(o.readable_),
+      pixels_(o.pixels_),
+      device_(o.device_),
+      uploadVersion_(o.uploadVersion_) {}
 
 TexturePtr Texture2D::Create(int width, int height, TextureFormat format, bool mipChain, const std::string& name) {
     auto t = std::make_shared<Texture2D>(width, height, format, mipChain);
@@ -79,7 +90,10 @@ TexturePtr Texture2D::Create(int width, int height, TextureFormat format, bool m
 int Texture2D::mipmapCount() const {
     if (!mipChain_) return 1;
     int n = 1, s = std::max(width_, height_);
-    while (s > 1) { s >>= 1; ++n; }
+    while (s > 1) {
+        s >>= 1;
+        ++n;
+    }
     return n;
 }
 
@@ -95,7 +109,10 @@ void Texture2D::StoreFormatted(Color32& dst, Color32 c) const {
 int Texture2D::WrapCoord(int v, int n) const {
     if (v >= 0 && v < n) return v;
     switch (wrapMode_) {
-        case TextureWrapMode::Repeat: { int m = v % n; return m < 0 ? m + n : m; }
+        case TextureWrapMode::Repeat: {
+            int m = v % n;
+            return m < 0 ? m + n : m;
+        }
         case TextureWrapMode::Clamp: return v < 0 ? 0 : n - 1;
         case TextureWrapMode::Mirror: {
             int p = 2 * n, m = v % p;

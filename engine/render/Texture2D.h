@@ -28,8 +28,8 @@ public:
     // A new texture is transparent black (0, 0, 0, 0), and that is what is drawn until Apply.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
     Texture2D(const Texture2D& o);  // a new object with the same pixels, settings and upload
-    static TexturePtr Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
-                             bool mipChain = false, const std::string& name = "");
+    static TexturePtr Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
+                             const std::string& name = "");
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -12,8 +12,9 @@ std::string FrameTimeSummary(std::vector<double> v) {
     double sum = 0;
     for (double d : v) sum += d;
     char buf[200];
-    std::snprintf(buf, sizeof buf, "frame times over %zu frames: mean %.2f ms, median %.2f, p90 %.2f, p99 %.2f, max %.2f",
-                  v.size(), sum / static_cast<double>(v.size()), pct(0.5), pct(0.9), pct(0.99), v.back());
+    std::snprintf(buf, sizeof buf,
+                  "frame times over %zu frames: mean %.2f ms, median %.2f, p90 %.2f, p99 %.2f, max %.2f", v.size(),
+                  sum / static_cast<double>(v.size()), pct(0.5), pct(0.9), pct(0.99), v.back());
     return buf;
 }
 

@@ -4,8 +4,8 @@
 namespace engine {
 
 struct Time {
-    static inline float time = 0;               // scaled seconds since start
-    static inline float deltaTime = 0;          // reads fixedDeltaTime inside FixedUpdate
+    static inline float time = 0;       // scaled seconds since start
+    static inline float deltaTime = 0;  // reads fixedDeltaTime inside FixedUpdate
     static inline float unscaledTime = 0;
     static inline float unscaledDeltaTime = 0;
     static inline float smoothDeltaTime = 0;
@@ -23,8 +23,10 @@ struct Time {
     static float FrameTimeUnscaled() { return unscaledDeltaTime; }
     static void Reset() {
         time = deltaTime = unscaledTime = unscaledDeltaTime = smoothDeltaTime = 0;
-        timeScale = 1; fixedTime = fixedUnscaledTime = realtimeSinceStartup = 0;
-        frameCount = 0; inFixedTimeStep = false;
+        timeScale = 1;
+        fixedTime = fixedUnscaledTime = realtimeSinceStartup = 0;
+        frameCount = 0;
+        inFixedTimeStep = false;
     }
 };
 

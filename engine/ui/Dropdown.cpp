@@ -78,7 +78,9 @@ void Dropdown::Show() {
     bi->color = Color::clear();
     auto* bb = blocker->gameObject()->AddComponent<Button>();
     bb->transition = Selectable::Transition::None;
-    bb->onClick.Add([self] { if (self) self->Hide(); });
+    bb->onClick.Add([self] {
+        if (self) self->Hide();
+    });
     blocker_ = blocker->gameObject();
 
     GameObject* list = Instantiate(tpl->gameObject(), tpl->transform()->parent());
@@ -105,7 +107,9 @@ void Dropdown::Show() {
         auto* tg = item->GetComponent<Toggle>();
         tg->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
         int index = static_cast<int>(i);
-        tg->onValueChanged.Add([self, index](bool) { if (self) self->OnSelectItem(index); });
+        tg->onValueChanged.Add([self, index](bool) {
+            if (self) self->OnSelectItem(index);
+        });
     }
     if (content) {
         float h = itemH * static_cast<float>(options.size());

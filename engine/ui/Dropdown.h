@@ -27,9 +27,15 @@ public:
     RectTransform* templateRect() const { return template_.get(); }
     void SetTemplate(RectTransform* t) { template_ = t; }
     Text* captionText() const { return captionText_.get(); }
-    void SetCaptionText(Text* t) { captionText_ = t; RefreshShownValue(); }
+    void SetCaptionText(Text* t) {
+        captionText_ = t;
+        RefreshShownValue();
+    }
     Image* captionImage() const { return captionImage_.get(); }
-    void SetCaptionImage(Image* i) { captionImage_ = i; RefreshShownValue(); }
+    void SetCaptionImage(Image* i) {
+        captionImage_ = i;
+        RefreshShownValue();
+    }
 
     std::vector<OptionData> options;
     void AddOptions(const std::vector<std::string>& texts);

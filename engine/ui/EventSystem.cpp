@@ -98,7 +98,10 @@ void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
     GameObject* common = nullptr;
     for (GameObject* a = p.pointerEnter.get(); a && !common; a = a->ParentObject())
         for (GameObject* b = newEnter; b; b = b->ParentObject())
-            if (a == b) { common = a; break; }
+            if (a == b) {
+                common = a;
+                break;
+            }
     for (GameObject* t = p.pointerEnter.get(); t && t != common; t = t->ParentObject()) {
         ExecuteEvents::Execute<IPointerExitHandler>(t, [&](IPointerExitHandler& x) { x.OnPointerExit(p); });
         p.hovered.erase(std::remove_if(p.hovered.begin(), p.hovered.end(), [t](auto& r) { return r.get() == t || !r; }),
@@ -123,8 +126,8 @@ void EventSystem::ProcessPress(PointerEventData& p, GameObject* over) {
     GameObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(over);
     if (selectable != selected_.get()) SetSelectedGameObject(nullptr);
     if (p.pointerEnter.get() != over) HandleEnterExit(p, over);
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     float now = Time::unscaledTime;
     if (pressed && pressed == p.lastPress.get() && now - p.clickTime < 0.3f) ++p.clickCount;
@@ -166,14 +169,16 @@ void EventSystem::ProcessDrag(PointerEventData& p) {
     if (!p.dragging) {
         Vector2 d = p.position - p.pressPosition;
         if (!p.useDragThreshold || d.sqrMagnitude() >= pixelDragThreshold * pixelDragThreshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+            ExecuteEvents::Execute<IBeginDragHandler>(p.pointerDrag.get(),
+                                                      [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
             p.dragging = true;
         }
     }
     if (!p.dragging || !p.pointerDrag) return;
     if (p.pointerPress.get() != p.pointerDrag.get()) {
         if (p.pointerPress)
-            ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+            ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.get(),
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
         p.eligibleForClick = false;
         p.pointerPress = nullptr;
         p.rawPointerPress = nullptr;
@@ -199,20 +204,18 @@ void EventSystem::Process() {
         GameObject* over = Raycast(t.position);
         p.pointerCurrentRaycast = {ObjectRef<GameObject>(over), t.position};
         switch (t.phase) {
-        case TouchPhase::Began:
-            ProcessPress(p, over);
-            break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            HandleEnterExit(p, over);
-            ProcessDrag(p);
-            break;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled:
-            if (t.phase == TouchPhase::Canceled) p.eligibleForClick = false;
-            ProcessRelease(p, over, id != -1);
-            if (id != -1) pointers_.erase(id);
-            break;
+            case TouchPhase::Began: ProcessPress(p, over); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                HandleEnterExit(p, over);
+                ProcessDrag(p);
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (t.phase == TouchPhase::Canceled) p.eligibleForClick = false;
+                ProcessRelease(p, over, id != -1);
+                if (id != -1) pointers_.erase(id);
+                break;
         }
     }
     if (mouseFinger < 0) {

@@ -33,8 +33,8 @@ struct RaycastResult {
 struct PointerEventData : std::enable_shared_from_this<PointerEventData> {
     enum class InputButton { Left, Right, Middle };
     int pointerId = 0;
-    Vector2 position;       // screen pixels, origin bottom-left
-    Vector2 delta;          // since the last frame
+    Vector2 position;  // screen pixels, origin bottom-left
+    Vector2 delta;     // since the last frame
     Vector2 pressPosition;
     Vector2 scrollDelta;
     InputButton button = InputButton::Left;
@@ -56,24 +56,59 @@ struct PointerEventData : std::enable_shared_from_this<PointerEventData> {
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
 };
 
-struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
-struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData& e) = 0; };
-struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData& e) = 0; };
-struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData& e) = 0; };
-struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData& e) = 0; };
-struct IInitializePotentialDragHandler { virtual ~IInitializePotentialDragHandler() = default; virtual void OnInitializePotentialDrag(PointerEventData& e) = 0; };
-struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
-struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
-struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
-struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
-struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect() = 0; };
-struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect() = 0; };
+struct IPointerEnterHandler {
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+struct IPointerExitHandler {
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+struct IPointerDownHandler {
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+struct IPointerUpHandler {
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+struct IPointerClickHandler {
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+struct IInitializePotentialDragHandler {
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
+struct IBeginDragHandler {
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+struct IDragHandler {
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& e) = 0;
+};
+struct IEndDragHandler {
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
+};
+struct ISelectHandler {
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
+struct IDeselectHandler {
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
 
 // Calls handler interface I on the enabled components of active objects.
 namespace ExecuteEvents {
 // Every handler of I on `g`; true when there was one.
-template <class I, class F>
-bool Execute(GameObject* g, F&& call) {
+template <class I, class F> bool Execute(GameObject* g, F&& call) {
     if (!g || !g->activeInHierarchy()) return false;
     std::vector<ObjectRef<Component>> list;
     for (auto& c : g->components())
@@ -87,23 +122,20 @@ bool Execute(GameObject* g, F&& call) {
     }
     return any;
 }
-template <class I>
-bool HasHandler(const GameObject* g) {
+template <class I> bool HasHandler(const GameObject* g) {
     if (!g || !g->activeInHierarchy()) return false;
     for (auto& c : g->components())
         if (dynamic_cast<I*>(c.get()) && c->enabled()) return true;
     return false;
 }
 // The first object from `g` upwards with a handler of I.
-template <class I>
-GameObject* GetEventHandler(GameObject* g) {
+template <class I> GameObject* GetEventHandler(GameObject* g) {
     for (GameObject* o = g; o; o = o->ParentObject())
         if (HasHandler<I>(o)) return o;
     return nullptr;
 }
 // Runs the handlers of the first object from `g` upwards that has one; returns that object.
-template <class I, class F>
-GameObject* ExecuteHierarchy(GameObject* g, F&& call) {
+template <class I, class F> GameObject* ExecuteHierarchy(GameObject* g, F&& call) {
     GameObject* h = GetEventHandler<I>(g);
     if (h) Execute<I>(h, call);
     return h;

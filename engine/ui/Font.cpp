@@ -33,13 +33,27 @@ std::u32string DecodeUtf8(std::string_view s) {
     size_t i = 0, n = s.size();
     while (i < n) {
         auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) { out.push_back(b); ++i; continue; }
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
         size_t len;
         char32_t cp;
-        if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
-        else { out.push_back(0xFFFD); ++i; continue; }
+        if ((b & 0xE0) == 0xC0) {
+            len = 2;
+            cp = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3;
+            cp = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4;
+            cp = b & 0x07;
+        } else {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         bool ok = i + len <= n;
         for (size_t k = 1; ok && k < len; ++k) {
             auto c = static_cast<unsigned char>(s[i + k]);

@@ -24,12 +24,12 @@ std::string EncodeUtf8(std::u32string_view s);
 size_t Utf8Length(std::string_view s);
 
 struct Glyph {
-    int page = -1;        // atlas page, -1 for a glyph without pixels (space)
-    Rect source;          // in the page, texture pixels from the bottom-left
-    int left = 0;         // bitmap offset from the pen, pixels
-    int top = 0;          // bitmap top above the baseline, pixels
+    int page = -1;  // atlas page, -1 for a glyph without pixels (space)
+    Rect source;    // in the page, texture pixels from the bottom-left
+    int left = 0;   // bitmap offset from the pen, pixels
+    int top = 0;    // bitmap top above the baseline, pixels
     int width = 0, height = 0;
-    float advance = 0;    // pixels
+    float advance = 0;  // pixels
 };
 
 class Font {
@@ -55,7 +55,9 @@ private:
     Font() = default;
     bool Load(const std::string& path);
     void SetSize(int px);
-    struct Metrics { float ascender, descender, height; };
+    struct Metrics {
+        float ascender, descender, height;
+    };
     const Metrics& MetricsFor(int px);
     bool Pack(int w, int h, int& x, int& y, int& page);
 

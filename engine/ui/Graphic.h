@@ -43,8 +43,8 @@ protected:
     // The rectangle's local-to-screen matrix.
     Matrix2D LocalToScreen() const;
     // A quad over local rectangle `r` (optionally textured from `source`).
-    static DrawItem Quad(const Matrix2D& toScreen, const Rect& r, const Texture2D* tex, const Rect& source,
-                         Color c, const UIDrawContext& ctx);
+    static DrawItem Quad(const Matrix2D& toScreen, const Rect& r, const Texture2D* tex, const Rect& source, Color c,
+                         const UIDrawContext& ctx);
 
 private:
     struct Fade {

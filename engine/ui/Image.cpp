@@ -90,8 +90,16 @@ void Image::Populate(std::vector<DrawItem>& out, const UIDrawContext& ctx) const
     // the rectangle is smaller than both borders, they shrink in proportion.
     float ppu = pixelsPerUnit();
     float l = b.x / ppu, bo = b.y / ppu, rr = b.z / ppu, t = b.w / ppu;
-    if (l + rr > r.width && l + rr > 0) { float k = r.width / (l + rr); l *= k; rr *= k; }
-    if (bo + t > r.height && bo + t > 0) { float k = r.height / (bo + t); bo *= k; t *= k; }
+    if (l + rr > r.width && l + rr > 0) {
+        float k = r.width / (l + rr);
+        l *= k;
+        rr *= k;
+    }
+    if (bo + t > r.height && bo + t > 0) {
+        float k = r.height / (bo + t);
+        bo *= k;
+        t *= k;
+    }
     float xs[4] = {r.x, r.x + l, r.xMax() - rr, r.xMax()};
     float ys[4] = {r.y, r.y + bo, r.yMax() - t, r.yMax()};
     float us[4] = {src.x, src.x + b.x, src.xMax() - b.z, src.xMax()};

@@ -17,9 +17,15 @@ class InputField : public Selectable, public IPointerClickHandler {
     ZS_COMPONENT(InputField)
 public:
     Text* textComponent() const { return textComponent_.get(); }
-    void SetTextComponent(Text* t) { textComponent_ = t; UpdateLabel(); }
+    void SetTextComponent(Text* t) {
+        textComponent_ = t;
+        UpdateLabel();
+    }
     Graphic* placeholder() const { return placeholder_.get(); }
-    void SetPlaceholder(Graphic* g) { placeholder_ = g; UpdateLabel(); }
+    void SetPlaceholder(Graphic* g) {
+        placeholder_ = g;
+        UpdateLabel();
+    }
 
     const std::string& text() const { return text_; }
     // Cut to the character limit; raises onValueChanged when it changed.

@@ -136,7 +136,10 @@ void HorizontalOrVerticalLayoutGroup::LayoutAxes(bool vertical) {
 }
 
 void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
-    if (n <= 0) { columns = rows = 0; return; }
+    if (n <= 0) {
+        columns = rows = 0;
+        return;
+    }
     if (constraint == Constraint::FixedColumnCount) {
         columns = Mathf::Max(1, constraintCount);
         rows = (n + columns - 1) / columns;
@@ -185,8 +188,13 @@ void GridLayoutGroup::Layout() {
     bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
     for (int i = 0; i < n; ++i) {
         int x, y;
-        if (startAxis == StartAxis::Horizontal) { x = i % cols; y = i / cols; }
-        else { x = i / rows; y = i % rows; }
+        if (startAxis == StartAxis::Horizontal) {
+            x = i % cols;
+            y = i / cols;
+        } else {
+            x = i / rows;
+            y = i % rows;
+        }
         if (fromRight) x = cols - 1 - x;
         if (fromBottom) y = rows - 1 - y;
         SetChildAlongAxis(kids[static_cast<size_t>(i)], 0, startX + (cellSize.x + spacing.x) * x, cellSize.x);

@@ -44,8 +44,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     transform()->SetLocalPosition({p.x, p.y, lp.z});
 }
 
-template <class F>
-void RectTransform::Change(F&& mutate) {
+template <class F> void RectTransform::Change(F&& mutate) {
     Rect parent = ParentRect();
     Rect before = RectFor(parent);
     Vector2 anchored = anchoredPosition();
@@ -91,7 +90,10 @@ void RectTransform::SetAnchorMax(Vector2 v) {
 }
 void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
     if (mn == anchorMin_ && mx == anchorMax_) return;
-    Change([&] { anchorMin_ = mn; anchorMax_ = mx; });
+    Change([&] {
+        anchorMin_ = mn;
+        anchorMax_ = mx;
+    });
 }
 void RectTransform::SetPivot(Vector2 v) {
     if (v == pivot_) return;
@@ -165,8 +167,10 @@ Rect RectTransform::WorldRect() const {
     auto c = GetWorldCorners();
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (auto& p : c) {
-        x0 = Mathf::Min(x0, p.x); x1 = Mathf::Max(x1, p.x);
-        y0 = Mathf::Min(y0, p.y); y1 = Mathf::Max(y1, p.y);
+        x0 = Mathf::Min(x0, p.x);
+        x1 = Mathf::Max(x1, p.x);
+        y0 = Mathf::Min(y0, p.y);
+        y1 = Mathf::Max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }

@@ -39,7 +39,10 @@ public:
     bool dragging() const { return dragging_; }
 
     Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
-    void SetNormalizedPosition(Vector2 v) { SetNormalized(v.x, 0); SetNormalized(v.y, 1); }
+    void SetNormalizedPosition(Vector2 v) {
+        SetNormalized(v.x, 0);
+        SetNormalized(v.y, 1);
+    }
     float horizontalNormalizedPosition() const { return Normalized(0); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalized(v, 0); }
     float verticalNormalizedPosition() const { return Normalized(1); }
@@ -53,7 +56,10 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
-    void OnDisable() override { dragging_ = false; velocity_ = {}; }
+    void OnDisable() override {
+        dragging_ = false;
+        velocity_ = {};
+    }
     void OnCloned(const CloneMap& map) override;
 
 private:

@@ -14,9 +14,7 @@ void Selectable::SetInteractable(bool v) {
     EvaluateAndTransition(false);
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::Evaluate(gameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::Evaluate(gameObject()).interactable; }
 
 Image* Selectable::image() const { return dynamic_cast<Image*>(target_.get()); }
 
@@ -37,11 +35,23 @@ void Selectable::EvaluateAndTransition(bool instant) {
     Color tint = colors.normalColor;
     SpritePtr sprite;
     switch (s) {
-    case SelectionState::Normal: tint = colors.normalColor; break;
-    case SelectionState::Highlighted: tint = colors.highlightedColor; sprite = spriteState.highlightedSprite; break;
-    case SelectionState::Pressed: tint = colors.pressedColor; sprite = spriteState.pressedSprite; break;
-    case SelectionState::Selected: tint = colors.selectedColor; sprite = spriteState.selectedSprite; break;
-    case SelectionState::Disabled: tint = colors.disabledColor; sprite = spriteState.disabledSprite; break;
+        case SelectionState::Normal: tint = colors.normalColor; break;
+        case SelectionState::Highlighted:
+            tint = colors.highlightedColor;
+            sprite = spriteState.highlightedSprite;
+            break;
+        case SelectionState::Pressed:
+            tint = colors.pressedColor;
+            sprite = spriteState.pressedSprite;
+            break;
+        case SelectionState::Selected:
+            tint = colors.selectedColor;
+            sprite = spriteState.selectedSprite;
+            break;
+        case SelectionState::Disabled:
+            tint = colors.disabledColor;
+            sprite = spriteState.disabledSprite;
+            break;
     }
     Graphic* g = target_.get();
     if (!g) return;

@@ -13,16 +13,34 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     RectTransform* fillRect() const { return fill_.get(); }
-    void SetFillRect(RectTransform* r) { fill_ = r; UpdateVisuals(); }
+    void SetFillRect(RectTransform* r) {
+        fill_ = r;
+        UpdateVisuals();
+    }
     RectTransform* handleRect() const { return handle_.get(); }
-    void SetHandleRect(RectTransform* r) { handle_ = r; UpdateVisuals(); }
+    void SetHandleRect(RectTransform* r) {
+        handle_ = r;
+        UpdateVisuals();
+    }
     Direction direction = Direction::LeftToRight;
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
-    void SetMinValue(float v) { min_ = v; Set(value_, true); UpdateVisuals(); }
-    void SetMaxValue(float v) { max_ = v; Set(value_, true); UpdateVisuals(); }
+    void SetMinValue(float v) {
+        min_ = v;
+        Set(value_, true);
+        UpdateVisuals();
+    }
+    void SetMaxValue(float v) {
+        max_ = v;
+        Set(value_, true);
+        UpdateVisuals();
+    }
     bool wholeNumbers() const { return whole_; }
-    void SetWholeNumbers(bool w) { whole_ = w; Set(value_, true); UpdateVisuals(); }
+    void SetWholeNumbers(bool w) {
+        whole_ = w;
+        Set(value_, true);
+        UpdateVisuals();
+    }
 
     float value() const;
     // Clamps (and rounds with wholeNumbers); raises onValueChanged only when the value changed.

@@ -28,7 +28,9 @@ Text::Layout Text::Compute(float width, bool wrap) const {
     const float maxW = width * s;
 
     // Lines: paragraphs at "\n", wrapped at spaces (or inside a word longer than a line).
-    struct Range { size_t a, b; };
+    struct Range {
+        size_t a, b;
+    };
     std::vector<Range> lines;
     size_t ps = 0;
     while (ps <= cps.size()) {
@@ -38,11 +40,21 @@ Text::Layout Text::Compute(float width, bool wrap) const {
         float w = 0;
         while (i < pe) {
             float a = adv(cps[i]);
-            if (cps[i] == U' ') { brk = i; w += a; ++i; continue; }
+            if (cps[i] == U' ') {
+                brk = i;
+                w += a;
+                ++i;
+                continue;
+            }
             if (wrap && w + a > maxW + 0.01f && i > start) {
                 size_t end, next;
-                if (brk != std::u32string::npos && brk >= start) { end = brk; next = brk + 1; }
-                else { end = i; next = i; }
+                if (brk != std::u32string::npos && brk >= start) {
+                    end = brk;
+                    next = brk + 1;
+                } else {
+                    end = i;
+                    next = i;
+                }
                 lines.push_back({start, end});
                 start = i = next;
                 w = 0;
@@ -105,8 +117,9 @@ Text::Layout Text::Compute(float width, bool wrap) const {
 
 const Text::Layout& Text::GetLayout() const {
     auto* rt = rectTransform();
-    Key k{text_, fontSize, fontStyle, alignment, horizontalOverflow, verticalOverflow, lineSpacing, PixelScale(),
-          rt ? rt->rect() : Rect{}};
+    Key k{text_,       fontSize,           fontStyle,
+          alignment,   horizontalOverflow, verticalOverflow,
+          lineSpacing, PixelScale(),       rt ? rt->rect() : Rect{}};
     if (!valid_ || !(k == key_)) {
         key_ = k;
         layout_ = Compute(k.rect.width, horizontalOverflow == HorizontalWrapMode::Wrap);
@@ -115,9 +128,7 @@ const Text::Layout& Text::GetLayout() const {
     return layout_;
 }
 
-float Text::preferredWidth() const {
-    return Compute(std::numeric_limits<float>::infinity(), false).width;
-}
+float Text::preferredWidth() const { return Compute(std::numeric_limits<float>::infinity(), false).width; }
 
 float Text::preferredHeight() const {
     auto* rt = rectTransform();
@@ -149,13 +160,19 @@ size_t Text::CaretIndexAt(Vector2 local) const {
     float half = lineHeight() * 0.3f;
     for (const Line& line : L.lines) {
         float d = Mathf::Abs(local.y - (line.baseline + half));
-        if (d < bestD) { bestD = d; best = &line; }
+        if (d < bestD) {
+            bestD = d;
+            best = &line;
+        }
     }
     size_t idx = 0;
     float bd = std::numeric_limits<float>::infinity();
     for (size_t i = 0; i < best->caretX.size(); ++i) {
         float d = Mathf::Abs(local.x - best->caretX[i]);
-        if (d < bd) { bd = d; idx = i; }
+        if (d < bd) {
+            bd = d;
+            idx = i;
+        }
     }
     return best->start + idx;
 }

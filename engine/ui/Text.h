@@ -16,9 +16,15 @@ namespace engine {
 
 // Where a block sits in its rectangle.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -43,8 +49,8 @@ public:
     // One laid-out glyph: its quad in the rectangle's local units and its atlas source.
     struct PlacedGlyph {
         int page = -1;
-        Rect quad;    // local units
-        Rect source;  // atlas pixels
+        Rect quad;         // local units
+        Rect source;       // atlas pixels
         size_t index = 0;  // code point index in the text
     };
     struct Line {

@@ -113,7 +113,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
 void ToggleGroup::EnsureValidState() {
     if (allowSwitchOff || AnyTogglesOn()) return;
     for (auto& r : toggles_)
-        if (r) { r->SetIsOn(true); return; }
+        if (r) {
+            r->SetIsOn(true);
+            return;
+        }
 }
 
 }  // namespace engine

@@ -17,7 +17,10 @@ public:
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     // The check mark; its alpha shows the state.
     Graphic* graphic() const { return graphic_.get(); }
-    void SetGraphic(Graphic* g) { graphic_ = g; PlayEffect(true); }
+    void SetGraphic(Graphic* g) {
+        graphic_ = g;
+        PlayEffect(true);
+    }
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool v) { Set(v, true); }

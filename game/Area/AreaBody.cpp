@@ -87,8 +87,7 @@ void AreaBody::Initialize(std::deque<AreaBody>& list) {
 
 bool AreaBody::InShape(engine::Vector2 local) const {
     if (shape == AreaShape::Box)
-        return std::fabs(local.x - position.x) <= boxSize.x * 0.5f &&
-               std::fabs(local.y - position.y) <= boxSize.y * 0.5f;
+        return std::fabs(local.x - position.x) <= boxSize.x * 0.5f && std::fabs(local.y - position.y) <= boxSize.y * 0.5f;
     if (engine::Vector2::Distance(position, local) > radius) return false;
     if (angle == 0 && limitAngle == 0) return true;
     float a = std::atan2(local.y - position.y, local.x - position.x) * 57.29578f + 360.0f;
@@ -129,7 +128,10 @@ bool AreaBody::HitTest(engine::Vector2 globalPoint, float dmg, const engine::Obj
     if (!weapons.empty()) {
         bool pass = false;
         for (auto& w : weapons)
-            if (weaponType && w.get() == weaponType) { pass = true; break; }
+            if (weaponType && w.get() == weaponType) {
+                pass = true;
+                break;
+            }
         if (!pass) return false;
     }
     return HitTest(globalPoint, dmg);
@@ -143,7 +145,10 @@ bool AreaBody::HitTest(engine::Vector2 globalPoint, float dmg, const std::vector
             const engine::Object* entry = w.get();
             if (!entry) continue;
             for (const engine::Object* t : weaponTypes)
-                if (t == entry) { pass = true; break; }
+                if (t == entry) {
+                    pass = true;
+                    break;
+                }
             if (pass) break;
         }
         if (!pass) return false;

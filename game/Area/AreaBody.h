@@ -92,17 +92,14 @@ public:
     void RemoveListener(const Listener& listener, EventType eventType);
     void RemoveListener(const Listener& listener);
 
-    template <class T>
-    void AddComponentListener(const ComponentListener<T>& listener, EventType eventType);
+    template <class T> void AddComponentListener(const ComponentListener<T>& listener, EventType eventType);
 
-    template <class T>
-    T* GetAreaComponent() const {
+    template <class T> T* GetAreaComponent() const {
         for (auto& c : listComps)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    bool HasAreaComponent() const { return GetAreaComponent<T>() != nullptr; }
+    template <class T> bool HasAreaComponent() const { return GetAreaComponent<T>() != nullptr; }
     bool IsConnected(const ComponentArea* component) const;
 
     bool HasEvent(const std::string& eventName) const;
@@ -119,8 +116,7 @@ private:
     bool activating_ = false;
 };
 
-template <class T>
-void AreaBody::AddComponentListener(const ComponentListener<T>& listener, EventType eventType) {
+template <class T> void AreaBody::AddComponentListener(const ComponentListener<T>& listener, EventType eventType) {
     for (auto& c : listComps) {
         auto* typed = dynamic_cast<TypedComponentArea<T>*>(c.get());
         if (!typed) continue;

@@ -101,7 +101,10 @@ AreaBody* AreaBodyList::GetAreaByComponent(const ComponentArea* component) {
 bool AreaBodyList::CallMethod(std::string_view name, const engine::MethodArg& arg) {
     // Scene and animation events reach areas by name.
     if (name == "Activate") {
-        if (auto* s = std::get_if<std::string>(&arg)) { Activate(*s); return true; }
+        if (auto* s = std::get_if<std::string>(&arg)) {
+            Activate(*s);
+            return true;
+        }
     }
     return Component::CallMethod(name, arg);
 }

@@ -36,8 +36,7 @@ public:
     void RemoveListener(const std::string& eventName, const AreaBody::Listener& listener);
     void RemoveListener(const engine::GameObject* body, const AreaBody::Listener& listener);
 
-    template <class T>
-    void AddComponentListener(const ComponentListener<T>& listener, AreaBody::EventType eventType) {
+    template <class T> void AddComponentListener(const ComponentListener<T>& listener, AreaBody::EventType eventType) {
         for (auto& a : list) a.AddComponentListener<T>(listener, eventType);
     }
 

@@ -148,9 +148,18 @@ bool AreaDamage::CallMethod(std::string_view name, const engine::MethodArg& arg)
         else Activate();
         return true;
     }
-    if (s && name == "Disable") { Disable(*s); return true; }
-    if (s && name == "Enable") { Enable(*s); return true; }
-    if (s && name == "Destroy") { Destroy(*s); return true; }
+    if (s && name == "Disable") {
+        Disable(*s);
+        return true;
+    }
+    if (s && name == "Enable") {
+        Enable(*s);
+        return true;
+    }
+    if (s && name == "Destroy") {
+        Destroy(*s);
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

@@ -61,19 +61,16 @@ public:
     void Destroy(const std::string& name);
     bool HasEvent(const std::string& eventName) const;
     bool IsConnected(const ComponentArea* component) const;
-    template <class T>
-    T* GetAreaComponent() const {
+    template <class T> T* GetAreaComponent() const {
         for (auto& c : listComps)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    bool HasAreaComponent() const { return GetAreaComponent<T>() != nullptr; }
+    template <class T> bool HasAreaComponent() const { return GetAreaComponent<T>() != nullptr; }
     void AddListener(const Listener& listener);
     // The listener is called as (AreaBody&, T&) by reactions; on this older area it is kept
     // with the reactions of that type, without duplicates.
-    template <class T>
-    void AddComponentListener(const ComponentListener<T>& listener) {
+    template <class T> void AddComponentListener(const ComponentListener<T>& listener) {
         for (auto& c : listComps)
             if (auto* typed = dynamic_cast<TypedComponentArea<T>*>(c.get())) {
                 typed->onActivationListener.RemoveAll(listener);

@@ -118,7 +118,8 @@ void BreakSpriteRender::GetDamageSprite(engine::SpriteRenderer* r, const std::st
         if (trig && r->sprite()) {
             const engine::TexturePtr& tex = r->sprite()->texturePtr();
             if (SpriteWithDamage::HasDamage(tex.get(), idTriggerDamage())) {
-                polygon2D = std::dynamic_pointer_cast<DamagePolygon2D>(SpriteWithDamage::GetDamageSprite(tex, idTriggerDamage()));
+                polygon2D =
+                    std::dynamic_pointer_cast<DamagePolygon2D>(SpriteWithDamage::GetDamageSprite(tex, idTriggerDamage()));
                 if (polygon2D) trig->SetPoints(polygon2D->points);
             }
         }
@@ -132,8 +133,8 @@ void BreakSpriteRender::GetDamageSprite(engine::SpriteRenderer* r, const std::st
         for (BreakSpriteRender* o : compList) {
             if (o == this || !o->replaceMode || !rec || !o->IsDamageCreator(rec->tagsList)) continue;
             tex2D = CreateTexCopy(src);
-            CreateDamageTexture(src, tex2D, nullptr, nullptr, {0, 0}, PixelOf(o->pivotPoint, *r), PixelOf(o->pivotChild, *r),
-                                PixelOf(o->splicePointReflect(), *r), sprite->pivot());
+            CreateDamageTexture(src, tex2D, nullptr, nullptr, {0, 0}, PixelOf(o->pivotPoint, *r),
+                                PixelOf(o->pivotChild, *r), PixelOf(o->splicePointReflect(), *r), sprite->pivot());
             CreateDamageTexture(*tex2D, tex2D, bloodTex.get(), holeTex.get(), PixelOf(bloodHolePoint, *r),
                                 PixelOf(pivotPoint, *r), PixelOf(pivotChild, *r), PixelOf(splicePoint, *r),
                                 matrixSpritePivot);
@@ -164,8 +165,9 @@ engine::TexturePtr BreakSpriteRender::CreateTexCopy(const engine::Texture2D& o) 
 }
 
 engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2D& orignal, const engine::TexturePtr& out,
-                                                          const engine::Texture2D* bloodTex, const engine::Texture2D* holeTex,
-                                                          Vector2Int H, Vector2Int T, Vector2Int C, Vector2Int S, Vector2 P) {
+                                                          const engine::Texture2D* bloodTex,
+                                                          const engine::Texture2D* holeTex, Vector2Int H, Vector2Int T,
+                                                          Vector2Int C, Vector2Int S, Vector2 P) {
     if (!out) return out;
     const int W0 = orignal.width(), H0 = orignal.height();
     const std::vector<Color32> original = orignal.pixels32();  // read before a resize of the same texture
@@ -200,12 +202,11 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
     const Vector2 Up(static_cast<float>(U.x + shift), static_cast<float>(maxY));
     const bool stopRule = hy != 0 && SX < hx;
     const int halfHole = holeTex ? holeTex->width() / 2 : W0;
-    auto sample = [&](float q, float r) -> int {
-        return Mathf::RoundToInt(q) + Mathf::RoundToInt(r) * width;
-    };
+    auto sample = [&](float q, float r) -> int { return Mathf::RoundToInt(q) + Mathf::RoundToInt(r) * width; };
     // Lower pass about the lower joint.
     {
-        const float alpha = std::atan2(static_cast<float>(minY - S.y), static_cast<float>(SX) - Lp.x) * Mathf::Rad2Deg + 90.0f;
+        const float alpha =
+            std::atan2(static_cast<float>(minY - S.y), static_cast<float>(SX) - Lp.x) * Mathf::Rad2Deg + 90.0f;
         const Vector2 rl = Rot(alpha, Lp);
         const bool stop = stopRule && Lp.x < static_cast<float>(SX);
         const float J = static_cast<float>(S.y + halfHole);
@@ -221,7 +222,8 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
     }
     // Upper pass about the upper joint; it writes the break row last.
     {
-        const float alpha = std::atan2(static_cast<float>(S.y - maxY), Up.x - static_cast<float>(SX)) * Mathf::Rad2Deg + 90.0f;
+        const float alpha =
+            std::atan2(static_cast<float>(S.y - maxY), Up.x - static_cast<float>(SX)) * Mathf::Rad2Deg + 90.0f;
         const Vector2 ru = Rot(alpha, Up);
         const bool stop = stopRule && Lp.x < static_cast<float>(SX);
         const float K = static_cast<float>(S.y - halfHole);
@@ -249,7 +251,8 @@ engine::TexturePtr BreakSpriteRender::CreateDamageTexture(const engine::Texture2
         const int w2 = lastCol - first;
         std::vector<Color32> cut(static_cast<size_t>(w2) * static_cast<size_t>(H0));
         for (int y = 0; y < H0; ++y)
-            for (int x = 0; x < w2; ++x) cut[static_cast<size_t>(y) * w2 + x] = px[static_cast<size_t>(y) * width + first + x];
+            for (int x = 0; x < w2; ++x)
+                cut[static_cast<size_t>(y) * w2 + x] = px[static_cast<size_t>(y) * width + first + x];
         out->Resize(w2, H0);
         out->SetPixels32(cut);
         trimmed = true;
@@ -266,9 +269,9 @@ engine::SpritePtr BreakSpriteRender::CreateSprite(const engine::SpritePtr& curre
     if (!current || !newTex) return nullptr;
     newTex->Apply();
     const float w = static_cast<float>(newTex->width()), h = static_cast<float>(newTex->height());
-    engine::SpritePtr s = engine::Sprite::Create(newTex, engine::Rect(0, 0, w, h),
-                                                 {matrixSpritePivot.x / w, matrixSpritePivot.y / h}, current->pixelsPerUnit(),
-                                                 0, engine::SpriteMeshType::FullRect, current->border());
+    engine::SpritePtr s =
+        engine::Sprite::Create(newTex, engine::Rect(0, 0, w, h), {matrixSpritePivot.x / w, matrixSpritePivot.y / h},
+                               current->pixelsPerUnit(), 0, engine::SpriteMeshType::FullRect, current->border());
     if (!s) return nullptr;
     s->SetName(std::to_string(SpriteWithDamage::sprites.size()) + "." + current->name());
     SpriteWithDamage::Add(SpriteDamage(current, s, id, SpriteWithDamage::GetDamage(current.get())));
@@ -359,8 +362,12 @@ void SplitBox(engine::BoxCollider2D* box, engine::GameObject* newObject, Vector2
 }
 }  // namespace
 
-void BreakSpriteRender::AddUpperBoxCollider(engine::BoxCollider2D* box, engine::GameObject* o, Vector2 s) { SplitBox(box, o, s, true); }
-void BreakSpriteRender::AddDownBoxCollider(engine::BoxCollider2D* box, engine::GameObject* o, Vector2 s) { SplitBox(box, o, s, false); }
+void BreakSpriteRender::AddUpperBoxCollider(engine::BoxCollider2D* box, engine::GameObject* o, Vector2 s) {
+    SplitBox(box, o, s, true);
+}
+void BreakSpriteRender::AddDownBoxCollider(engine::BoxCollider2D* box, engine::GameObject* o, Vector2 s) {
+    SplitBox(box, o, s, false);
+}
 
 void BreakSpriteRender::AddUpTriggers(engine::GameObject* o, const std::vector<engine::Collider2D*>& triggers, Vector2 s) {
     for (auto* t : triggers)

@@ -13,8 +13,6 @@ std::string ComponentArea::GetBaseWarningMessage() {
     return GetAreaWarningMessage();
 }
 
-void ComponentArea::OnCloned(const engine::CloneMap& map) {
-    areaManager = map.Remap(areaManager);
-}
+void ComponentArea::OnCloned(const engine::CloneMap& map) { areaManager = map.Remap(areaManager); }
 
 }  // namespace game

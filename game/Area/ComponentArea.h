@@ -31,8 +31,14 @@ public:
     virtual void Activate(AreaDamage& area) { (void)area; }
     virtual void Activate(AreaBody& area) { (void)area; }
     virtual void Activate() {}
-    virtual bool ShowIconGizmos(AreaDamage& area) { (void)area; return true; }
-    virtual bool ShowIconGizmos(AreaBody& area) { (void)area; return true; }
+    virtual bool ShowIconGizmos(AreaDamage& area) {
+        (void)area;
+        return true;
+    }
+    virtual bool ShowIconGizmos(AreaBody& area) {
+        (void)area;
+        return true;
+    }
     virtual bool ShowIconGizmos() { return true; }
     virtual void OnGizmosArea(AreaDamage& area) { (void)area; }
     virtual void OnGizmosArea(AreaBody& area) { (void)area; }

@@ -7,10 +7,8 @@ namespace game {
 
 class AreaBody;
 
-template <class T>
-using ComponentListener = Callback<AreaBody&, T&>;
+template <class T> using ComponentListener = Callback<AreaBody&, T&>;
 
-template <class T>
-using ComponentListenerChain = ListenerChain<AreaBody&, T&>;
+template <class T> using ComponentListenerChain = ListenerChain<AreaBody&, T&>;
 
 }  // namespace game

@@ -75,7 +75,8 @@ void DestroyJoint::Activate(AreaBody& area) {
                     break;
                 }
     for (engine::Joint2D* j : listDestroy)
-        if (b && j->connectedBody() == b && j != anchoredJoint.get() && j != hingleJoint.get()) engine::Object::Destroy(j);
+        if (b && j->connectedBody() == b && j != anchoredJoint.get() && j != hingleJoint.get())
+            engine::Object::Destroy(j);
     listDestroy.clear();
     RaiseActivation(area);
     if (b) b->SetIsKinematic(false);
@@ -258,7 +259,8 @@ void ImpulsePhysicBody::Activate(AreaBody& area) {
         const Vector2 P = area.GetGlobalPosition();
         const Vector2 c = b->worldCenterOfMass();
         const float a = std::atan2(c.y - P.y, c.x - P.x);
-        b->AddForceAtPosition(Vector2(std::cos(a), std::sin(a)) * static_cast<float>(impulse), P, engine::ForceMode2D::Force);
+        b->AddForceAtPosition(Vector2(std::cos(a), std::sin(a)) * static_cast<float>(impulse), P,
+                              engine::ForceMode2D::Force);
         b->AddTorque(torque, engine::ForceMode2D::Force);
     }
     RaiseActivation(area);

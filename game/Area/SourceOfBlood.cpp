@@ -151,8 +151,8 @@ void SourceOfBlood::Update() {
     lastPosition = pos;
 }
 
-BloodBase* SourceOfBlood::GetDropsList(engine::Component* source, BloodBase* dropsSource, Vector3 position, Vector3 speed,
-                                       float ground) {
+BloodBase* SourceOfBlood::GetDropsList(engine::Component* source, BloodBase* dropsSource, Vector3 position,
+                                       Vector3 speed, float ground) {
     if (!dropsSource) return nullptr;
     BloodPool& pool = dropsSource->GetListObjects();
     if (pool.empty()) return nullptr;

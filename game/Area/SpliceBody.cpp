@@ -57,7 +57,8 @@ std::string SpliceBody::HalfId(bool down, float y) {
 }
 
 std::vector<engine::Color32> SpliceBody::CutColorsDown(const std::vector<engine::Color32>& colors, int width, int height) {
-    const size_t n = std::min(colors.size(), static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
+    const size_t n =
+        std::min(colors.size(), static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
     return std::vector<engine::Color32>(colors.begin(), colors.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
@@ -107,7 +108,8 @@ engine::SpritePtr SpliceBody::CreateHalf(bool down, const engine::SpritePtr& cur
     if (!s) return nullptr;
     s->SetName(name);
     copy = s;
-    SpriteWithDamage::Add(SpriteDamage(SpriteWithDamage::GetSource(current), s, id, SpriteWithDamage::GetDamage(current.get())));
+    SpriteWithDamage::Add(
+        SpriteDamage(SpriteWithDamage::GetSource(current), s, id, SpriteWithDamage::GetDamage(current.get())));
     return s;
 }
 
@@ -368,7 +370,8 @@ void SpliceBody::Activate(AreaBody& area) {
     anchoredJoints = b->gameObject()->GetComponents<engine::AnchoredJoint2D>();
     for (auto* j : anchoredJoints)
         if (j->anchor().y < line) engine::Object::Destroy(j);
-    if (engine::Transform* parent = bt->parent()) anchoredJoints = parent->gameObject()->GetComponentsInChildren<engine::AnchoredJoint2D>(true);
+    if (engine::Transform* parent = bt->parent())
+        anchoredJoints = parent->gameObject()->GetComponentsInChildren<engine::AnchoredJoint2D>(true);
     else anchoredJoints = engine::FindObjectsOfType<engine::AnchoredJoint2D>(true);
     for (auto* j : anchoredJoints) {
         if (j->connectedBody() != b || j->connectedAnchor().y >= line || !nb) continue;
@@ -401,8 +404,10 @@ void SpliceBody::Activate(AreaBody& area) {
     // The sprite object's own hit colliders.
     colliders2D = gameObject()->GetComponents<engine::Collider2D>();
     for (engine::Collider2D* c : colliders2D) {
-        if (auto* poly = dynamic_cast<engine::PolygonCollider2D*>(c)) AddSpliceCollider(poly, created->gameObject(), splicePoint);
-        else if (auto* box = dynamic_cast<engine::BoxCollider2D*>(c)) AddSpliceCollider(box, created->gameObject(), splicePoint);
+        if (auto* poly = dynamic_cast<engine::PolygonCollider2D*>(c))
+            AddSpliceCollider(poly, created->gameObject(), splicePoint);
+        else if (auto* box = dynamic_cast<engine::BoxCollider2D*>(c))
+            AddSpliceCollider(box, created->gameObject(), splicePoint);
     }
     // Hit triggers that go with the cut.
     for (auto& t : triggerDestroy) {
@@ -411,8 +416,10 @@ void SpliceBody::Activate(AreaBody& area) {
             if (c->isTrigger()) engine::Object::Destroy(c);
     }
     // Meat on the cut faces.
-    if (meatOutgrowth1) meatOutgrowthRender = CreateMeat("meatOutgrowth", meatOutgrowth1, r, MeatPlace(meatPosition, line));
-    if (meatOutgrowth2) meatOutgrowthRender = CreateMeat("meatOutgrowth2", meatOutgrowth2, created, MeatPlace(meatPosition, line));
+    if (meatOutgrowth1)
+        meatOutgrowthRender = CreateMeat("meatOutgrowth", meatOutgrowth1, r, MeatPlace(meatPosition, line));
+    if (meatOutgrowth2)
+        meatOutgrowthRender = CreateMeat("meatOutgrowth2", meatOutgrowth2, created, MeatPlace(meatPosition, line));
     // Parts below the cut: those on the sprite go to the lower sprite, the rest to the new body.
     for (auto& ref : childDown) {
         engine::Transform* t = ref.get();
@@ -512,8 +519,12 @@ void SpliceChildRender::Activate(engine::SpriteRenderer* upRender, engine::Sprit
     engine::SpriteRenderer* created = nullptr;
     if (!SpliceBody::CutOverlay(r, splicePoint, blood, hole, upRender, downRender, created)) return;
     createdRender = created;
-    if (meatOutgrowth1) meatOutgrowthRender = SpliceBody::CreateMeat("meat-164", meatOutgrowth1, r, MeatPlace(meatPosition, splicePoint.y));
-    if (meatOutgrowth2) meatOutgrowthRender = SpliceBody::CreateMeat("meat-165", meatOutgrowth2, created, MeatPlace(meatPosition, splicePoint.y));
+    if (meatOutgrowth1)
+        meatOutgrowthRender =
+            SpliceBody::CreateMeat("meat-164", meatOutgrowth1, r, MeatPlace(meatPosition, splicePoint.y));
+    if (meatOutgrowth2)
+        meatOutgrowthRender =
+            SpliceBody::CreateMeat("meat-165", meatOutgrowth2, created, MeatPlace(meatPosition, splicePoint.y));
 }
 
 // ---------------------------------------------------------------- SpliceTriggers

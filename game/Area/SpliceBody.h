@@ -107,7 +107,8 @@ public:
     static void TransformToUp(engine::PolygonCollider2D* collider, engine::Vector2 splicePoint);
     static void TransformToDown(engine::BoxCollider2D* collider, engine::Vector2 splicePoint);
     static void TransformToUp(engine::BoxCollider2D* collider, engine::Vector2 splicePoint);
-    static void AddSpliceCollider(engine::BoxCollider2D* collider, engine::GameObject* newObject, engine::Vector2 splicePoint);
+    static void AddSpliceCollider(engine::BoxCollider2D* collider, engine::GameObject* newObject,
+                                  engine::Vector2 splicePoint);
     static void AddSpliceCollider(engine::PolygonCollider2D* collider, engine::GameObject* newObject,
                                   engine::Vector2 splicePoint);
     static bool HitLineCollider(const engine::BoxCollider2D* collider, float y);

@@ -6,8 +6,7 @@
 
 namespace game {
 
-template <class T>
-class TypedComponentArea : public ComponentArea {
+template <class T> class TypedComponentArea : public ComponentArea {
 public:
     TypedComponentArea() = default;
     // Listeners belong to the live object: a copy starts without any.

@@ -80,8 +80,7 @@ engine::Routine ElementHighscores::SendWebRequest(int rowId, std::string) {
     if (info) {
         if (r.kind == ServerReply::Case::Marker)
             info->SetText(ServerReply::Plain(ServerReply::Without(r.text, "playerInfo:"), ServerReply::kMaxTextChars));
-        else
-            info->SetText(r.text);
+        else info->SetText(r.text);
     }
     // A newer request of another row keeps its reference.
     if (connect == mine) connect.reset();
@@ -111,9 +110,20 @@ void ScreenInfoButton::OnPointerClick(engine::PointerEventData&) {
 
 Highscores::Highscores(const Highscores& o)
     : engine::Component(o),
-      ID(o.ID), URL(o.URL), game(o.game), days(o.days), amount(o.amount), status(o.status), stateLoad(o.stateLoad),
-      elementOfList(o.elementOfList), elementCurrentPlayer(o.elementCurrentPlayer), containerList(o.containerList),
-      comment(o.comment), buttonOpen(o.buttonOpen), buttonLoad(o.buttonLoad), buttonShow(o.buttonShow),
+      ID(o.ID),
+      URL(o.URL),
+      game(o.game),
+      days(o.days),
+      amount(o.amount),
+      status(o.status),
+      stateLoad(o.stateLoad),
+      elementOfList(o.elementOfList),
+      elementCurrentPlayer(o.elementCurrentPlayer),
+      containerList(o.containerList),
+      comment(o.comment),
+      buttonOpen(o.buttonOpen),
+      buttonLoad(o.buttonLoad),
+      buttonShow(o.buttonShow),
       showOnLoad(o.showOnLoad) {}
 
 std::vector<Highscores*> Highscores::tabs() const { return GetComponents<Highscores>(); }
@@ -263,8 +273,8 @@ void Highscores::OnListReply(bool failed, const std::string& reply, bool show) {
 
 void Highscores::Show() {
     ResetList();
-    if (buttonShow && buttonLoad && static_cast<engine::Object*>(buttonShow.get()) !=
-                                        static_cast<engine::Object*>(buttonLoad.get())) {
+    if (buttonShow && buttonLoad &&
+        static_cast<engine::Object*>(buttonShow.get()) != static_cast<engine::Object*>(buttonLoad.get())) {
         buttonLoad->SetInteractable(false);
         buttonShow->SetEnabled(false);
         if (buttonShow->image) buttonShow->image->color = buttonShow->pressedColor;
@@ -305,9 +315,8 @@ void Highscores::Show() {
             }
             if (containerList) {
                 containerList->SetAnchoredPosition({0, 0});
-                containerList->SetSizeWithCurrentAnchors(
-                    engine::RectTransform::Axis::Vertical,
-                    std::floor(static_cast<float>(showPlayers.size()) * h));
+                containerList->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                                         std::floor(static_cast<float>(showPlayers.size()) * h));
                 if (auto* scroll = containerList->gameObject()->GetComponentInParent<engine::ScrollRect>(true))
                     scroll->SetVerticalNormalizedPosition(1);
             }
@@ -339,7 +348,8 @@ void Highscores::ResetList() {
         if (t->buttonLoad) t->buttonLoad->SetInteractable(true);
         if (t->buttonShow) {
             t->buttonShow->SetEnabled(true);
-            if (t->buttonShow->image) t->buttonShow->image->color = buttonShow ? buttonShow->normalColor : t->buttonShow->normalColor;
+            if (t->buttonShow->image)
+                t->buttonShow->image->color = buttonShow ? buttonShow->normalColor : t->buttonShow->normalColor;
         }
     }
     if (elementCurrentPlayer) elementCurrentPlayer->gameObject()->SetActive(false);
@@ -362,7 +372,8 @@ void ListLastBestPlayers::Start() {
     // With no games to rotate through there is nothing to show.
     if (games.empty() || !highscores) return;
     const int n = static_cast<int>(games.size());
-    if (currentGame == -1) currentGame = engine::PlayerPrefs::GetInt("ListLastBestPlayersGame", engine::Random::Range(0, n));
+    if (currentGame == -1)
+        currentGame = engine::PlayerPrefs::GetInt("ListLastBestPlayersGame", engine::Random::Range(0, n));
     currentGame = ((currentGame % n) + n) % n;  // a stored index from a longer list still fits
     highscores->onLoadCompleted.Add([this](Highscores* h) { OnLoadHighscores(h); }, this);
     highscores->onLoadError.Add([this](Highscores* h) { OnErrorHighscores(h); }, this);

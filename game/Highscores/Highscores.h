@@ -37,8 +37,7 @@ public:
     // The running information request of any row (a newer one replaces the reference).
     static inline std::shared_ptr<engine::HttpRequest> connect;
 
-    void SetFields(int id, const std::string& position, const std::string& name, const std::string& scores,
-                   bool selected);
+    void SetFields(int id, const std::string& position, const std::string& name, const std::string& scores, bool selected);
     void SetFields(int id, int position, const std::string& name, const std::string& scores, bool selected) {
         SetFields(id, std::to_string(position) + ".", name, scores, selected);
     }

@@ -108,7 +108,9 @@ void SendHighscores::AddResultData(const std::string& name, const std::string& v
 }
 
 void SendHighscores::AddResultData(const std::string& name, int value) { AddResultData(name, std::to_string(value)); }
-void SendHighscores::AddResultData(const std::string& name, float value) { AddResultData(name, engine::FloatText(value)); }
+void SendHighscores::AddResultData(const std::string& name, float value) {
+    AddResultData(name, engine::FloatText(value));
+}
 
 void SendHighscores::AddPostField(const std::string& key, const std::string& value) {
     const std::string k = FieldText(key), v = FieldText(value);
@@ -182,8 +184,7 @@ void SendHighscores::GameOver(float s, int timePlay, const std::string& form, in
     SetScores(s);
     if (!engine::PlayerPrefs::HasKey("highscoresPlayerID"))
         engine::PlayerPrefs::SetInt("highscoresPlayerID", engine::Random::Range(INT_MIN, INT_MAX));
-    else
-        engine::PlayerPrefs::SetInt("highscoresPlayerID", engine::PlayerPrefs::GetInt("highscoresPlayerID", 0));
+    else engine::PlayerPrefs::SetInt("highscoresPlayerID", engine::PlayerPrefs::GetInt("highscoresPlayerID", 0));
     const long long total = static_cast<long long>(engine::PlayerPrefs::GetInt("highscoresTotalTime", 0)) + timePlay;
     const int totalTime = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
     engine::PlayerPrefs::SetInt("highscoresTotalTime", totalTime);

@@ -33,8 +33,8 @@ public:
     // The hash's check constant, shared with the server; the server settings may set another
     // ("hashCheck").
     static constexpr int kHashCheckDefault = 48271;
-    static constexpr const char* kLaterKeys[] = {"version", "scores",    "session",   "totalPlayTime",
-                                                 "hash",    "data",      "systemInfo", "postKey",
+    static constexpr const char* kLaterKeys[] = {"version",   "scores",   "session",    "totalPlayTime",
+                                                 "hash",      "data",     "systemInfo", "postKey",
                                                  "postValue", "hashData", "android"};
 
     // ---- class-wide state ----
@@ -70,12 +70,10 @@ public:
     static void AddPostField(const std::string& key, const char* value) { AddPostField(key, std::string(value)); }
     static void AddPostField(const std::string& key, int value);
     static void AddPostField(const std::string& key, float value);
-    template <class T>
-    static void AddPostField(const std::string& key, T value, bool toAdded) {
+    template <class T> static void AddPostField(const std::string& key, T value, bool toAdded) {
         if (toAdded) AddPostField(key, value);
     }
-    template <class T>
-    static void AddPostFieldUnless(const std::string& key, T value, T remove) {
+    template <class T> static void AddPostFieldUnless(const std::string& key, T value, T remove) {
         if (value != remove) AddPostField(key, value);
     }
 

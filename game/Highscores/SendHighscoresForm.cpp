@@ -133,8 +133,8 @@ engine::Routine SendHighscores::SendWebRequest(engine::WWWForm form, float sentS
     std::shared_ptr<engine::HttpRequest> mine = connect;
     while (!mine->isDone()) co_await engine::NextFrame{};
     serverText = mine->text();
-    const ServerReply r = ServerReply::Check(mine->failed(), serverText, "players:", Highscores::russian,
-                                             ServerTexts::Submission);
+    const ServerReply r =
+        ServerReply::Check(mine->failed(), serverText, "players:", Highscores::russian, ServerTexts::Submission);
     if (connect == mine) connect.reset();
     if (r.kind != ServerReply::Case::Marker) {
         ShowError(r.text);

@@ -48,8 +48,8 @@ std::string ServerReply::Plain(const std::string& text, size_t maxChars) {
     return out;
 }
 
-ServerReply ServerReply::Check(bool transportFailed, const std::string& reply, const std::string& marker,
-                               bool russian, ServerTexts texts) {
+ServerReply ServerReply::Check(bool transportFailed, const std::string& reply, const std::string& marker, bool russian,
+                               ServerTexts texts) {
     ServerReply r;
     if (transportFailed) {
         r.kind = Case::Connection;

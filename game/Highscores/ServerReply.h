@@ -20,8 +20,8 @@ struct ServerReply {
     static constexpr size_t kMaxTextChars = 400;
     static constexpr size_t kMaxNameChars = 40;
 
-    static ServerReply Check(bool transportFailed, const std::string& reply, const std::string& marker,
-                             bool russian, ServerTexts texts);
+    static ServerReply Check(bool transportFailed, const std::string& reply, const std::string& marker, bool russian,
+                             ServerTexts texts);
     static std::string ConnectionText(bool russian, ServerTexts texts);
     // The page's title: what stands between "<title>" and "</title>", with "<title>" and
     // "<title/>" cut out (a title without "</title>" runs to the end of the reply).

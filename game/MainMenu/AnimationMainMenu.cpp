@@ -56,7 +56,10 @@ void BackgroundImage::UpdateTransform() {
 }
 
 bool BackgroundImage::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "UpdateTransform") { UpdateTransform(); return true; }
+    if (name == "UpdateTransform") {
+        UpdateTransform();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

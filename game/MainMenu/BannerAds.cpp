@@ -65,7 +65,12 @@ void BannerAds::Start() {
     }
     engine::ObjectRef<BannerAds> self(this);
     for (auto& b : buttonShow)
-        if (b) b->onClick.Add([self] { if (self) self->OnClickShowButton(); }, this);
+        if (b)
+            b->onClick.Add(
+                [self] {
+                    if (self) self->OnClickShowButton();
+                },
+                this);
 }
 
 void BannerAds::ShowNow(int now) {
@@ -110,8 +115,14 @@ void BannerAds::OnDestroy() {
 }
 
 bool BannerAds::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "Show") { Show(); return true; }
-    if (name == "OnClickShowButton") { OnClickShowButton(); return true; }
+    if (name == "Show") {
+        Show();
+        return true;
+    }
+    if (name == "OnClickShowButton") {
+        OnClickShowButton();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

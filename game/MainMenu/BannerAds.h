@@ -15,7 +15,14 @@
 
 namespace game {
 
-enum class TypeBanner { Banner = 0, BannerTop = 1, BannerBottom = 2, Interstitial = 3, NonSkippableVideo = 4, RewardedVideo = 5 };
+enum class TypeBanner {
+    Banner = 0,
+    BannerTop = 1,
+    BannerBottom = 2,
+    Interstitial = 3,
+    NonSkippableVideo = 4,
+    RewardedVideo = 5
+};
 
 class BannerAds : public engine::Component,
                   public engine::platform::IInterstitialAdListener,

@@ -30,7 +30,12 @@ bool EditorControlls::IsChangeToSave(engine::RectTransform* rect) {
 
 void EditorControlls::Awake() {
     engine::ObjectRef<EditorControlls> self(this);
-    if (showScreen) showScreen->onClick.Add([self] { if (self) self->Show(); }, this);
+    if (showScreen)
+        showScreen->onClick.Add(
+            [self] {
+                if (self) self->Show();
+            },
+            this);
     startDefaultPosition.clear();
     if (controll)
         for (auto& b : controll->buttons)
@@ -40,15 +45,38 @@ void EditorControlls::Awake() {
 
 void EditorControlls::Start() {
     engine::ObjectRef<EditorControlls> self(this);
-    if (reset) reset->onClick.Add([self] { if (self) self->ResetPositions(); }, this);
-    if (resize) resize->onClick.Add([self] { if (self) self->ResizeButtons(); }, this);
-    if (save) save->onClick.Add([self] { if (self) self->SavePositions(); }, this);
+    if (reset)
+        reset->onClick.Add(
+            [self] {
+                if (self) self->ResetPositions();
+            },
+            this);
+    if (resize)
+        resize->onClick.Add(
+            [self] {
+                if (self) self->ResizeButtons();
+            },
+            this);
+    if (save)
+        save->onClick.Add(
+            [self] {
+                if (self) self->SavePositions();
+            },
+            this);
     if (auto* c = GetComponentInParent<engine::Canvas>(true)) canvasRect = c->GetComponent<engine::RectTransform>();
 
     buttonDrag = gameObject()->AddComponent<TouchButtonDrag>();
     buttonDrag->SetEnabled(false);
-    buttonDrag->drag.Add([self](const engine::PointerEventData& e) { if (self) self->DragButton(e); }, this);
-    buttonDrag->endDrag.baseEvent.Add([self] { if (self) self->StopMoveButton(); }, this);
+    buttonDrag->drag.Add(
+        [self](const engine::PointerEventData& e) {
+            if (self) self->DragButton(e);
+        },
+        this);
+    buttonDrag->endDrag.baseEvent.Add(
+        [self] {
+            if (self) self->StopMoveButton();
+        },
+        this);
 
     if (!areaButton || !controll) return;
     // The copy shows the saved layout; its own first frame must not move the controls again

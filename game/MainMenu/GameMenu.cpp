@@ -18,9 +18,15 @@ GameMenu::FirstChoice GameMenu::ChooseFirst(bool resultHasResult, bool submissio
 
 void GameMenu::Awake() {
     if (screenMainMenu) screenMainMenu->SetEventListener(this);
-    if (textVersionGame) textVersionGame->SetText(engine::Application::productName() + " " + engine::Application::version());
+    if (textVersionGame)
+        textVersionGame->SetText(engine::Application::productName() + " " + engine::Application::version());
     engine::ObjectRef<GameMenu> self(this);
-    if (quitGameButton) quitGameButton->onClick.Add([self] { if (self) self->Quit(); }, this);
+    if (quitGameButton)
+        quitGameButton->onClick.Add(
+            [self] {
+                if (self) self->Quit();
+            },
+            this);
     LoadingScreen::OnMainMenu();
 }
 
@@ -91,11 +97,23 @@ void GameMenu::OnDestroy() {
 }
 
 bool GameMenu::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "Quit") { Quit(); return true; }
-    if (name == "SceneReset") { SceneReset(); return true; }
+    if (name == "Quit") {
+        Quit();
+        return true;
+    }
+    if (name == "SceneReset") {
+        SceneReset();
+        return true;
+    }
     if (const auto* s = std::get_if<std::string>(&arg)) {
-        if (name == "LoadScene") { LoadScene(*s); return true; }
-        if (name == "OpenURL") { OpenURL(*s); return true; }
+        if (name == "LoadScene") {
+            LoadScene(*s);
+            return true;
+        }
+        if (name == "OpenURL") {
+            OpenURL(*s);
+            return true;
+        }
     }
     return Component::CallMethod(name, arg);
 }

@@ -18,14 +18,25 @@ bool GameModeHelp::playable() const { return !sceneName.empty() && engine::Scene
 
 void GameModeHelp::Awake() {
     engine::ObjectRef<GameModeHelp> self(this);
-    if (buttonShow) buttonShow->onClick.Add([self] { if (self) self->Show(); }, this);
-    if (buttonPlay) buttonPlay->onClick.Add([self] { if (self) self->LoadScene(); }, this);
+    if (buttonShow)
+        buttonShow->onClick.Add(
+            [self] {
+                if (self) self->Show();
+            },
+            this);
+    if (buttonPlay)
+        buttonPlay->onClick.Add(
+            [self] {
+                if (self) self->LoadScene();
+            },
+            this);
     screenHelp.clear();
     for (GameModeHelp* h : gameObject()->GetComponents<GameModeHelp>()) screenHelp.emplace_back(h);
 }
 
 void GameModeHelp::Start() {
-    if ((selectedMode.empty() && buttonShow && !buttonShow->interactable()) || (!selectedMode.empty() && selectedMode == sceneName))
+    if ((selectedMode.empty() && buttonShow && !buttonShow->interactable()) ||
+        (!selectedMode.empty() && selectedMode == sceneName))
         Show();
 }
 

@@ -22,8 +22,18 @@ void GamePause::Start() {
     if (!wired_) {
         wired_ = true;
         engine::ObjectRef<GamePause> self(this);
-        if (resumeButton) resumeButton->onClick.Add([self] { if (self) self->CloseWindow(); }, this);
-        if (exitInMenu) exitInMenu->onClick.Add([self] { if (self) self->LoadMenuScene(); }, this);
+        if (resumeButton)
+            resumeButton->onClick.Add(
+                [self] {
+                    if (self) self->CloseWindow();
+                },
+                this);
+        if (exitInMenu)
+            exitInMenu->onClick.Add(
+                [self] {
+                    if (self) self->LoadMenuScene();
+                },
+                this);
     }
     markTimeStart = engine::Time::time;
     startTimeScale = engine::Time::timeScale;
@@ -31,7 +41,8 @@ void GamePause::Start() {
 }
 
 void GamePause::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Menu) || engine::Input::GetKeyUp(engine::KeyCode::Escape)) OpenWindow();
+    if (engine::Input::GetKeyUp(engine::KeyCode::Menu) || engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        OpenWindow();
 }
 
 void GamePause::OnApplicationFocus(bool focus) {
@@ -95,10 +106,22 @@ void GamePause::OnCloned(const engine::CloneMap& map) {
 }
 
 bool GamePause::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "OpenWindow") { OpenWindow(); return true; }
-    if (name == "CloseWindow") { CloseWindow(); return true; }
-    if (name == "Resume") { Resume(); return true; }
-    if (name == "LoadMenuScene") { LoadMenuScene(); return true; }
+    if (name == "OpenWindow") {
+        OpenWindow();
+        return true;
+    }
+    if (name == "CloseWindow") {
+        CloseWindow();
+        return true;
+    }
+    if (name == "Resume") {
+        Resume();
+        return true;
+    }
+    if (name == "LoadMenuScene") {
+        LoadMenuScene();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

@@ -91,12 +91,17 @@ void GameResult::Show() {
         container->SetActive(true);
         container->transform()->SetAsLastSibling();
     }
-    if (textVersionGame) textVersionGame->SetText(engine::Application::productName() + " " + engine::Application::version());
+    if (textVersionGame)
+        textVersionGame->SetText(engine::Application::productName() + " " + engine::Application::version());
     if (buttonClose) buttonClose->onClick.Add([this] { Hide(); }, this);
     if (buttonSend) buttonSend->onClick.Add([this] { gameObject()->SetActive(false); }, this);
     if (buttonFormResult) {
         if (formSend) formSend->Hide();
-        buttonFormResult->onClick.Add([this] { if (formSend) formSend->Hide(); }, this);
+        buttonFormResult->onClick.Add(
+            [this] {
+                if (formSend) formSend->Hide();
+            },
+            this);
         buttonFormResult->onClick.Add([this] { gameObject()->SetActive(true); }, this);
         if (buttonFormMenu) buttonFormMenu->gameObject()->SetActive(false);
     }
@@ -134,7 +139,11 @@ void GameResult::CloseHighscores() {
     gameObject()->SetActive(true);
     if (buttonSend) {
         buttonSend->onClick.RemoveOwner(this);
-        buttonSend->onClick.Add([this] { if (highscores) highscores->SetActive(true); }, this);
+        buttonSend->onClick.Add(
+            [this] {
+                if (highscores) highscores->SetActive(true);
+            },
+            this);
         buttonSend->onClick.Add([this] { gameObject()->SetActive(false); }, this);
     }
 }

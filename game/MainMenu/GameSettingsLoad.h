@@ -33,7 +33,9 @@ public:
     int GetSizeData() override { return 1; }
     void OnLoad(ILoadingScreen&) override {}
 
-    const LanguageTextFile* GetDefaultLanguage() const { return GetDefaultLanguage(engine::Application::systemLanguage()); }
+    const LanguageTextFile* GetDefaultLanguage() const {
+        return GetDefaultLanguage(engine::Application::systemLanguage());
+    }
     const LanguageTextFile* GetDefaultLanguage(engine::SystemLanguage device) const;
     // Switches to the first entry whose name or id is `selectLanguageName`; true when the
     // stored id changed. No entry of that name: nothing changes, false.

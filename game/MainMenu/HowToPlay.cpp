@@ -6,7 +6,12 @@ namespace game {
 
 void HowToPlay::Start() {
     engine::ObjectRef<HowToPlay> self(this);
-    if (buttonNextFrame) buttonNextFrame->onClick.Add([self] { if (self) self->NextFrame(); }, this);
+    if (buttonNextFrame)
+        buttonNextFrame->onClick.Add(
+            [self] {
+                if (self) self->NextFrame();
+            },
+            this);
     NextFrame();
 }
 

@@ -14,16 +14,29 @@ void MinefiledScreen::Start() {
     CloseStore();
     UpdateTextMine();
     engine::ObjectRef<MinefiledScreen> self(this);
-    if (closeStore) closeStore->onClick.Add([self] { if (self) self->CloseStore(); }, this);
+    if (closeStore)
+        closeStore->onClick.Add(
+            [self] {
+                if (self) self->CloseStore();
+            },
+            this);
     const size_t n = std::min(mines.size(), minesStore.size());
     for (size_t i = 0; i < n; ++i) {
         if (mines[i].buttonSelect) {
             std::string id = mines[i].id;
-            mines[i].buttonSelect->onClick.Add([self, id] { if (self) self->SelectMine(id); }, this);
+            mines[i].buttonSelect->onClick.Add(
+                [self, id] {
+                    if (self) self->SelectMine(id);
+                },
+                this);
         }
         if (minesStore[i].buttonBuy) {
             std::string id = minesStore[i].id;
-            minesStore[i].buttonBuy->onClick.Add([self, id] { if (self) self->BuyMine(id); }, this);
+            minesStore[i].buttonBuy->onClick.Add(
+                [self, id] {
+                    if (self) self->BuyMine(id);
+                },
+                this);
         }
     }
 }

@@ -118,17 +118,36 @@ void SettingsGame::Awake() {
 
     engine::ObjectRef<SettingsGame> self(this);
     auto wire = [&](const engine::ObjectRef<engine::Button>& b, void (SettingsGame::*fn)()) {
-        if (b) b->onClick.Add([self, fn] { if (self) (self.get()->*fn)(); }, this);
+        if (b)
+            b->onClick.Add(
+                [self, fn] {
+                    if (self) (self.get()->*fn)();
+                },
+                this);
     };
-    if (screen && screen->buttonShow) screen->buttonShow->onClick.Add([self] { if (self) self->ShowScreen(); }, this);
+    if (screen && screen->buttonShow)
+        screen->buttonShow->onClick.Add(
+            [self] {
+                if (self) self->ShowScreen();
+            },
+            this);
     wire(buttonSave, &SettingsGame::Save);
     wire(tabBase, &SettingsGame::ShowBaseSettings);
     wire(tabGraphics, &SettingsGame::ShowGraphicsSettings);
     wire(tabZombies, &SettingsGame::ShowZombiesSettings);
     wire(tabLang, &SettingsGame::ShowLangSettings);
     if (languageInput)
-        languageInput->onEndEdit.Add([self](const std::string& v) { if (self) self->OnChangeLanguageText(v); }, this);
-    if (langDropdown) langDropdown->onValueChanged.Add([self](int v) { if (self) self->OnSwitchLanguage(v); }, this);
+        languageInput->onEndEdit.Add(
+            [self](const std::string& v) {
+                if (self) self->OnChangeLanguageText(v);
+            },
+            this);
+    if (langDropdown)
+        langDropdown->onValueChanged.Add(
+            [self](int v) {
+                if (self) self->OnSwitchLanguage(v);
+            },
+            this);
     UpdateComponent();
 }
 
@@ -202,7 +221,8 @@ void SettingsGame::OnChangeLanguageText(const std::string& inputValue) {
     engine::WriteFileAtomic(LanguageFilePath(user->textFile), text);
     if (langDropdown)
         for (size_t i = 0; i < langDropdown->options.size(); ++i)
-            if (langDropdown->options[i].text == user->originalName) langDropdown->SetValueWithoutNotify(static_cast<int>(i));
+            if (langDropdown->options[i].text == user->originalName)
+                langDropdown->SetValueWithoutNotify(static_cast<int>(i));
     isChangeLanguage = true;
 }
 
@@ -211,10 +231,17 @@ void SettingsGame::Save() {
     PrefsFile::SetInt("maxFPS", Index(maxFPS));
     PrefsFile::SetInt("bloodScale", Index(bloodScaleDropdown));
     const std::pair<const char*, const engine::ObjectRef<engine::Toggle>*> toggles[] = {
-        {"playSound", &playSound}, {"spasms", &spasms}, {"bulletRagdoll", &bulletRagdoll},
-        {"renderDetail", &renderDetail}, {"laserSight", &laserSight}, {"cameraSnake", &cameraSnake},
-        {"shells", &shellWeaponToggle}, {"damage", &damageToggle}, {"damageNewZombies", &damageNewZombies},
-        {"deformitiesToggle", &deformitiesToggle}, {"boneRender", &boneRender},
+        {"playSound", &playSound},
+        {"spasms", &spasms},
+        {"bulletRagdoll", &bulletRagdoll},
+        {"renderDetail", &renderDetail},
+        {"laserSight", &laserSight},
+        {"cameraSnake", &cameraSnake},
+        {"shells", &shellWeaponToggle},
+        {"damage", &damageToggle},
+        {"damageNewZombies", &damageNewZombies},
+        {"deformitiesToggle", &deformitiesToggle},
+        {"boneRender", &boneRender},
     };
     for (const auto& [key, t] : toggles)
         if (*t) PrefsFile::SetBool(key, (*t)->isOn());
@@ -241,7 +268,8 @@ void SettingsGame::UpdateComponent() {
     const int ragdolls = std::max(1, OptionInt(SelectedText(maxRagdollsDropdown.get()), kDefaultRagdolls));
     ZombieInHome::SetMaxRagdolls(ragdolls);
     TestDummy::SetMaxRagdolls(ragdolls);
-    WeaponArrow::sceneGroundArrow = std::vector<engine::ObjectRef<engine::SpriteRenderer>>(static_cast<size_t>(3 * ragdolls));
+    WeaponArrow::sceneGroundArrow =
+        std::vector<engine::ObjectRef<engine::SpriteRenderer>>(static_cast<size_t>(3 * ragdolls));
 
     const int a = GetBloodValueDropdown(SelectedText(bloodScaleDropdown.get()));
     Blood::max = a * startBloodSourceNum;
@@ -268,7 +296,8 @@ void SettingsGame::UpdateComponent() {
 }
 
 void SettingsGame::Load() {
-    DamageOfSprite::areaEnabled = OrganRegeneration::areaEnabled = PrefsFile::GetBool("damage", DamageOfSprite::areaEnabled);
+    DamageOfSprite::areaEnabled = OrganRegeneration::areaEnabled =
+        PrefsFile::GetBool("damage", DamageOfSprite::areaEnabled);
     ZombieBehaviour::bodyWithDamage = PrefsFile::GetBool("damageNewZombies", ZombieBehaviour::bodyWithDamage);
     BreakSpriteRender::areaEnabled = PrefsFile::GetBool("deformitiesToggle", BreakSpriteRender::areaEnabled);
     ZombieInHome::displayBoneRender = PrefsFile::GetBool("boneRender", ZombieInHome::displayBoneRender);

@@ -53,7 +53,8 @@ void StoreAmmoType::Subtract(WeaponOfStore* other) {
 }
 
 void StoreAmmoType::ShowSlot(WeaponOfStore* w, int magazineIndex) {
-    if (!shownForWeapon || !w || magazineIndex < 0 || magazineIndex >= static_cast<int>(w->magazineSlots.size())) return;
+    if (!shownForWeapon || !w || magazineIndex < 0 || magazineIndex >= static_cast<int>(w->magazineSlots.size()))
+        return;
     WeaponCartridge*& slot = w->magazineSlots[static_cast<size_t>(magazineIndex)];
     if (slot != cartrige) return;
     if (unlimited()) return;
@@ -83,8 +84,7 @@ int StoreAmmoType::OnClickButton() {
 }
 
 bool StoreAmmoType::DeleteSlot(int magazineIndex) {
-    if (!shownForWeapon || !weapon || magazineIndex < 0 ||
-        magazineIndex >= static_cast<int>(weapon->magazineSlots.size()))
+    if (!shownForWeapon || !weapon || magazineIndex < 0 || magazineIndex >= static_cast<int>(weapon->magazineSlots.size()))
         return false;
     WeaponCartridge*& slot = weapon->magazineSlots[static_cast<size_t>(magazineIndex)];
     if (!slot || slot != cartrige) return false;

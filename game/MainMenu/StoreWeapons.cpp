@@ -252,11 +252,15 @@ void StoreWeapons::Awake() {
                         : GetComponentsInChildren<WeaponOfStore>(false);
     for (WeaponOfStore* w : weapons) w->Awake();
     if (container)
-        if (auto* mask = container->gameObject()->GetComponentInParent<engine::RectMask2D>(true)) mask->SetEnabled(true);
+        if (auto* mask = container->gameObject()->GetComponentInParent<engine::RectMask2D>(true))
+            mask->SetEnabled(true);
 
     engine::ObjectRef<StoreWeapons> self(this);
     for (WeaponCategory& c : weaponCategory) {
-        if (c.tab) c.tab->SetListenerPointerUp([self](TouchButtonPointer* b) { if (self) self->SelectTab(b); });
+        if (c.tab)
+            c.tab->SetListenerPointerUp([self](TouchButtonPointer* b) {
+                if (self) self->SelectTab(b);
+            });
         if (c.grid) c.list = c.grid->gameObject()->GetComponentsInChildren<WeaponOfStore>(true);
     }
 
@@ -273,7 +277,9 @@ void StoreWeapons::Awake() {
     }
 
     for (WeaponOfStore* w : weapons) {
-        w->SetListener([self](WeaponOfStore* t) { if (self) self->OnClickWeapon(t); });
+        w->SetListener([self](WeaponOfStore* t) {
+            if (self) self->OnClickWeapon(t);
+        });
         w->MarkFavourite();
     }
     freeMode = false;
@@ -281,13 +287,48 @@ void StoreWeapons::Awake() {
     if (!weaponScrollRect) weaponScrollRect = GetComponentInChildren<engine::ScrollRect>(true);
     if (moneyDisplay) moneyDisplay->SetText(GetMoneyText());
 
-    if (buttonShow) buttonShow->onClick.Add([self] { if (self) self->Show(); }, this);
-    if (buttonClose) buttonClose->onClick.Add([self] { if (self) self->Close(); }, this);
-    if (buttonCloseSelect) buttonCloseSelect->onClick.Add([self] { if (self) self->ApplySelection(); }, this);
-    if (buttonMainWpn) buttonMainWpn->onClick.Add([self] { if (self) self->SelectAsMain(); }, this);
-    if (buttonBackupWpn) buttonBackupWpn->onClick.Add([self] { if (self) self->SelectAsBackup(); }, this);
-    if (adsPlay) adsPlay->onClick.Add([self] { if (self) self->PlayAdForUnlock(); }, this);
-    if (adsClose) adsClose->onClick.Add([self] { if (self) self->CloseAdsScreen(); }, this);
+    if (buttonShow)
+        buttonShow->onClick.Add(
+            [self] {
+                if (self) self->Show();
+            },
+            this);
+    if (buttonClose)
+        buttonClose->onClick.Add(
+            [self] {
+                if (self) self->Close();
+            },
+            this);
+    if (buttonCloseSelect)
+        buttonCloseSelect->onClick.Add(
+            [self] {
+                if (self) self->ApplySelection();
+            },
+            this);
+    if (buttonMainWpn)
+        buttonMainWpn->onClick.Add(
+            [self] {
+                if (self) self->SelectAsMain();
+            },
+            this);
+    if (buttonBackupWpn)
+        buttonBackupWpn->onClick.Add(
+            [self] {
+                if (self) self->SelectAsBackup();
+            },
+            this);
+    if (adsPlay)
+        adsPlay->onClick.Add(
+            [self] {
+                if (self) self->PlayAdForUnlock();
+            },
+            this);
+    if (adsClose)
+        adsClose->onClick.Add(
+            [self] {
+                if (self) self->CloseAdsScreen();
+            },
+            this);
     if (adsScreen) otherScreens.push_back(adsScreen);
     UpdatePatronButtons();
 }
@@ -565,8 +606,18 @@ void StoreWeapons::OnCloned(const engine::CloneMap& map) {
 
 void StoreLives::Awake() {
     engine::ObjectRef<StoreLives> self(this);
-    if (buttonClose) buttonClose->onClick.Add([self] { if (self) self->Hide(); }, this);
-    if (buttonShow) buttonShow->onClick.Add([self] { if (self) self->Show(); }, this);
+    if (buttonClose)
+        buttonClose->onClick.Add(
+            [self] {
+                if (self) self->Hide();
+            },
+            this);
+    if (buttonShow)
+        buttonShow->onClick.Add(
+            [self] {
+                if (self) self->Show();
+            },
+            this);
 }
 
 void StoreLives::Start() {
@@ -576,7 +627,11 @@ void StoreLives::Start() {
         if (!b) continue;
         const int lives = currentLives ? currentLives() : 0;
         b->SetInteractable(lives < static_cast<int>(k) + 2);
-        b->onClick.Add([self, b] { if (self) self->Buy(b); }, this);
+        b->onClick.Add(
+            [self, b] {
+                if (self) self->Buy(b);
+            },
+            this);
     }
     Hide();
 }

@@ -43,8 +43,15 @@ class WeaponOfStore;
 
 // What the rewarded video reported last; the names are shown to the player.
 enum class AdsVideoState {
-    None = 0, Loaded = 1, FailedToLoad = 2, ShowFailed = 3, VideoShown = 4,
-    VideoClicked = 5, VideoClosed = 6, VideoFinished = 7, VideoExpired = 8
+    None = 0,
+    Loaded = 1,
+    FailedToLoad = 2,
+    ShowFailed = 3,
+    VideoShown = 4,
+    VideoClicked = 5,
+    VideoClosed = 6,
+    VideoFinished = 7,
+    VideoExpired = 8
 };
 const char* AdsVideoStateName(AdsVideoState s);
 

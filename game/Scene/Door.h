@@ -11,7 +11,6 @@
 
 namespace game {
 
-
 class Door : public engine::Component, public IInteractionArea {
     ZS_COMPONENT(Door)
 public:

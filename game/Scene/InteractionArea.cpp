@@ -34,8 +34,7 @@ void InteractionArea::ResetStatics() {
     mainCamera = nullptr;
 }
 
-template <class F>
-void InteractionArea::Dispatch(F&& call) {
+template <class F> void InteractionArea::Dispatch(F&& call) {
     engine::ExecuteEvents::Execute<IInteractionArea>(gameObject(), std::forward<F>(call));
 }
 
@@ -64,8 +63,8 @@ void InteractionArea::Update() {
         distToPlayer = {std::floor(d.x * 100) / 100, std::floor(d.y * 100) / 100};
     }
     const bool dead = !p || p->isDead;
-    const bool inReach = activation && distToPlayer.magnitude() <= radius && !dead && radius != 0 &&
-                         (!activeArea || activeArea == this);
+    const bool inReach =
+        activation && distToPlayer.magnitude() <= radius && !dead && radius != 0 && (!activeArea || activeArea == this);
     if (inReach) {
         ResizeButton(UseButton());
         if (!activeArea) {

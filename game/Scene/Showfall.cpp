@@ -10,8 +10,8 @@ namespace game {
 
 using engine::Random;
 
-Showflake::Showflake(engine::Transform* container, const engine::SpriteRenderer& model,
-                     const engine::SpritePtr& sprite, engine::Vector2 g, engine::Rect gr)
+Showflake::Showflake(engine::Transform* container, const engine::SpriteRenderer& model, const engine::SpritePtr& sprite,
+                     engine::Vector2 g, engine::Rect gr)
     : gravity(g), ground(gr) {
     auto* go = engine::GameObject::Create("Showflake" + std::to_string(container->childCount()), container);
     auto* r = go->AddComponent<engine::SpriteRenderer>();

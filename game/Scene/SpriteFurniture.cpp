@@ -78,8 +78,10 @@ void SpriteFurniture::Start() {
     if ((useTagFurniture || !doorSpriteList.empty()) && root->GetInstanceID() != lastParentToSearchDoor) {
         sceneFurnitureList.clear();
         sceneDoorList.clear();
-        for (SpriteFurniture* f : root->gameObject()->GetComponentsInChildren<SpriteFurniture>()) sceneFurnitureList.emplace_back(f);
-        for (engine::SpriteRenderer* s : root->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) sceneDoorList.emplace_back(s);
+        for (SpriteFurniture* f : root->gameObject()->GetComponentsInChildren<SpriteFurniture>())
+            sceneFurnitureList.emplace_back(f);
+        for (engine::SpriteRenderer* s : root->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+            sceneDoorList.emplace_back(s);
         lastParentToSearchDoor = root->GetInstanceID();
     }
     freePointList.clear();

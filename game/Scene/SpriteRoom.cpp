@@ -146,10 +146,24 @@ void SpriteRoom::Choose() {
     bool byChance = false;
     int64_t u = 0, v = 0;
     switch (modeSelect) {
-        case ModeSelectSprite::Loop: i = Mod(loopSprite, m); u = v = loopSprite; break;
-        case ModeSelectSprite::Corridor: i = Mod(corridor, m); u = corridor / n; v = corridor; break;
-        case ModeSelectSprite::Random: i = Random::Range(0, m); byChance = true; break;
-        case ModeSelectSprite::RandomScene: i = Mod(randomScene, m); u = randomScene / n; v = randomScene; break;
+        case ModeSelectSprite::Loop:
+            i = Mod(loopSprite, m);
+            u = v = loopSprite;
+            break;
+        case ModeSelectSprite::Corridor:
+            i = Mod(corridor, m);
+            u = corridor / n;
+            v = corridor;
+            break;
+        case ModeSelectSprite::Random:
+            i = Random::Range(0, m);
+            byChance = true;
+            break;
+        case ModeSelectSprite::RandomScene:
+            i = Mod(randomScene, m);
+            u = randomScene / n;
+            v = randomScene;
+            break;
         case ModeSelectSprite::StepLoop: {
             const int step = std::max(1, rangeRandom);
             if (loopSprite % step == 0) i = (Random::Range(0, n / 2) + (loopSprite / step) % n) % n;
@@ -175,7 +189,10 @@ void SpriteRoom::Choose() {
             };
             if (i < n && used(sprites[static_cast<size_t>(i)]))
                 for (int j = 0; j < n; ++j)
-                    if (sprites[static_cast<size_t>(j)] && !used(sprites[static_cast<size_t>(j)])) { i = j; break; }
+                    if (sprites[static_cast<size_t>(j)] && !used(sprites[static_cast<size_t>(j)])) {
+                        i = j;
+                        break;
+                    }
             byChance = true;
             break;
         }
@@ -196,7 +213,11 @@ void SpriteRoom::Choose() {
             v = corridor;
             break;
         }
-        case ModeSelectSprite::RandomGameMode: i = Mod(gameModeRandom, m); u = corridor / n; v = corridor; break;
+        case ModeSelectSprite::RandomGameMode:
+            i = Mod(gameModeRandom, m);
+            u = corridor / n;
+            v = corridor;
+            break;
     }
     if (byChance) {
         if (flipX) r->SetFlipX(Random::value() >= 0.5f);
@@ -262,7 +283,8 @@ void SpriteCorridor::Start() {
         if (auto* r = GetComponent<engine::SpriteRenderer>()) {
             // The background's skin is -1 until one is drawn: the index is never negative.
             const int base = std::max(0, BackgroundRandom::selectedSkin);
-            r->SetSprite(skins[static_cast<size_t>(Mod(static_cast<int64_t>(base) + selectedSkin, static_cast<int>(skins.size())))]);
+            r->SetSprite(
+                skins[static_cast<size_t>(Mod(static_cast<int64_t>(base) + selectedSkin, static_cast<int>(skins.size())))]);
         }
     engine::Object::Destroy(this);
 }

@@ -43,7 +43,10 @@ void SpriteRoomOnce::Start() {
     if (shown && WasShown(shown->name())) shown = nullptr;
     if (modeSelect == ModeSelectSprite::Everyone && !shown && a < n)
         for (const auto& s : sprites)
-            if (s && !WasShown(s->name())) { shown = s; break; }
+            if (s && !WasShown(s->name())) {
+                shown = s;
+                break;
+            }
     r->SetSprite(shown);
     if (!shown) {
         if (destroy || transform()->childCount() == 0) {

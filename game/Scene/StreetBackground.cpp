@@ -17,11 +17,13 @@ void StreetBackground::Awake() {
         if (!house) continue;
         houseIndex.clear();
         for (size_t j = i; j < houseList.size(); ++j)
-            if (houseList[j].get() && Width(houseList[j].get()) == Width(house)) houseIndex.push_back(static_cast<int>(j));
+            if (houseList[j].get() && Width(houseList[j].get()) == Width(house))
+                houseIndex.push_back(static_cast<int>(j));
         if (houseIndex.size() < 2) continue;
-        engine::SpriteRenderer* other = houseList[static_cast<size_t>(houseIndex[static_cast<size_t>(
-                                                      engine::Random::Range(0, static_cast<int>(houseIndex.size())))])]
-                                            .get();
+        engine::SpriteRenderer* other =
+            houseList[static_cast<size_t>(
+                          houseIndex[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(houseIndex.size())))])]
+                .get();
         switchPosition = house->transform()->localPosition();
         house->transform()->SetLocalPosition(other->transform()->localPosition());
         other->transform()->SetLocalPosition(switchPosition);

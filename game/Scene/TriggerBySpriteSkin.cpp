@@ -9,8 +9,8 @@ namespace game {
 
 void TriggerBySpriteSkin::Awake() {
     if (!sceneContainer) sceneContainer = engine::GameObject::Create("TriggerBySpriteSkin");
-    if (TriggerBySpriteSkin* last = lastFurnitureList.get(); last && last != this &&
-                                                              last->furnitureTemplates == furnitureTemplates) {
+    if (TriggerBySpriteSkin* last = lastFurnitureList.get();
+        last && last != this && last->furnitureTemplates == furnitureTemplates) {
         furnitureList = last->furnitureList;
         return;
     }
@@ -28,7 +28,8 @@ void TriggerBySpriteSkin::Start() {
     engine::SpriteRenderer* own = render.get();
     if (!own) return;
     if (sceneFurniture.empty() && furnitureRadius != 0)
-        for (engine::SpriteRenderer* r : transform()->root()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        for (engine::SpriteRenderer* r :
+             transform()->root()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
             sceneFurniture.emplace_back(r);
     engine::Bounds b = own->bounds();
     b.extents.x *= boundsSizeScale.x;

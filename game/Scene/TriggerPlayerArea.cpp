@@ -117,7 +117,8 @@ void TriggerPlayerArea::Activate(bool condition) {
         return;
     }
     engine::ObjectRef<TriggerPlayerArea> self(this);
-    engine::ExecuteEvents::Execute<ITriggerPlayerArea>(gameObject(), [this](ITriggerPlayerArea& h) { h.OnTouchArea(this); });
+    engine::ExecuteEvents::Execute<ITriggerPlayerArea>(gameObject(),
+                                                       [this](ITriggerPlayerArea& h) { h.OnTouchArea(this); });
     if (!self) return;
     activationTimer = 0;
     nextActivationTime = Time::time + timeFreeze;

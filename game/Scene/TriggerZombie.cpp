@@ -36,7 +36,8 @@ void TriggerZombie::PlayOnce(const engine::AudioClipPtr& clip) const {
 
 void TriggerZombie::CreateZombie() {
     if (!zombie) return;
-    engine::GameObject* copy = zombie.Instantiate(transform()->TransformPoint({position.x, position.y, 0}), engine::Quaternion{});
+    engine::GameObject* copy =
+        zombie.Instantiate(transform()->TransformPoint({position.x, position.y, 0}), engine::Quaternion{});
     if (!copy) return;
     ZombieBehaviour* behaviour = copy->GetComponent<ZombieBehaviour>();
     ZombieInHome* z = copy->GetComponentInChildren<ZombieInHome>(true);
@@ -50,7 +51,8 @@ void TriggerZombie::CreateZombie() {
     if (behaviour) {
         if (!startAnimation.empty()) behaviour->animationStart = {startAnimation};
         else if (!startAnimations.empty())
-            behaviour->animationStart = {startAnimations[static_cast<size_t>(Random::Range(0, static_cast<int>(startAnimations.size())))]};
+            behaviour->animationStart = {
+                startAnimations[static_cast<size_t>(Random::Range(0, static_cast<int>(startAnimations.size())))]};
     }
     if (z)
         if (engine::Animator* anim = z->animator.get())
@@ -104,7 +106,8 @@ void TriggerZombie::SetCorridorLerp(float d, const std::vector<engine::Prefab>& 
     a->localPosition.y = Lerp(a->localPosition.y, aggressionArea.y, t1);
     a->radius = Lerp(a->radius, aggressionArea.z, t1);
     const float t2 = Mathf::Clamp01(Lerp(r2 * 0.15f, 1, Mathf::Clamp01(d * 0.5f)));
-    resetAreaTransform = {Lerp(resetAreaTransform.x, aggressionArea.x, t2), Lerp(resetAreaTransform.y, aggressionArea.y, t2),
+    resetAreaTransform = {Lerp(resetAreaTransform.x, aggressionArea.x, t2),
+                          Lerp(resetAreaTransform.y, aggressionArea.y, t2),
                           Lerp(resetAreaTransform.z, aggressionArea.z, t2)};
     aggressionScale = Lerp(r3, 1, Mathf::Clamp01(d));
     const int n = static_cast<int>(startAnimations.size());

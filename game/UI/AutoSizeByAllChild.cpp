@@ -25,10 +25,11 @@ Vector2 AutoSizeMeasure::Measure(RectTransform* self, const std::vector<RectTran
         bound.Encapsulate(ll);
         bound.Encapsulate(ur);
         Bounds w;
-        w.SetMinMax(Vector3{engine::Mathf::Min(corners[0].x, corners[2].x), engine::Mathf::Min(corners[0].y, corners[2].y),
-                            engine::Mathf::Min(corners[0].z, corners[2].z)},
-                    Vector3{engine::Mathf::Max(corners[0].x, corners[2].x), engine::Mathf::Max(corners[0].y, corners[2].y),
-                            engine::Mathf::Max(corners[0].z, corners[2].z)});
+        w.SetMinMax(
+            Vector3{engine::Mathf::Min(corners[0].x, corners[2].x), engine::Mathf::Min(corners[0].y, corners[2].y),
+                    engine::Mathf::Min(corners[0].z, corners[2].z)},
+            Vector3{engine::Mathf::Max(corners[0].x, corners[2].x), engine::Mathf::Max(corners[0].y, corners[2].y),
+                    engine::Mathf::Max(corners[0].z, corners[2].z)});
         childBounds.push_back(w);
     }
     engine::Rect r = self->rect();

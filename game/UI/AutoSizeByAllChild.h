@@ -15,9 +15,8 @@ namespace game {
 // What both panels share: the measurement of a list of rectangles.
 struct AutoSizeMeasure {
     static engine::Vector2 Measure(engine::RectTransform* self, const std::vector<engine::RectTransform*>& list,
-                                   size_t first, engine::Vector2 padding, bool width, bool height,
-                                   engine::Bounds& bound, std::vector<engine::Bounds>& childBounds,
-                                   std::array<engine::Vector3, 4>& corners);
+                                   size_t first, engine::Vector2 padding, bool width, bool height, engine::Bounds& bound,
+                                   std::vector<engine::Bounds>& childBounds, std::array<engine::Vector3, 4>& corners);
 };
 
 class AutoSizeByAllChild : public engine::UIBehaviour {

@@ -26,7 +26,9 @@ void ScreenMenu::Wire() {
     if (started) return;
     started = true;
     engine::ObjectRef<ScreenMenu> self(this);
-    auto show = [self] { if (self) self->Show(); };
+    auto show = [self] {
+        if (self) self->Show();
+    };
     for (auto& b : buttonsBack)
         if (b) b->onClick.Add(show, this);
     if (buttonShow) buttonShow->onClick.Add(show, this);

@@ -33,7 +33,8 @@ StartRectTransform::StartRectTransform(engine::RectTransform* rect) : transform(
     if (rect) {
         localPosition = rect->transform()->localPosition();
         localScale = rect->transform()->localScale();
-        if (auto* scaler = rect->GetComponentInParent<engine::CanvasScaler>(true)) reference = scaler->referenceResolution;
+        if (auto* scaler = rect->GetComponentInParent<engine::CanvasScaler>(true))
+            reference = scaler->referenceResolution;
     }
     screenSize = {reference.x / 3.0f, reference.y * 0.25f};
 }
@@ -151,8 +152,14 @@ void ScreenTitleLevel::OnCloned(const engine::CloneMap& map) {
 }
 
 bool ScreenTitleLevel::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "ShowCompeleteScreen") { ShowCompeleteScreen(); return true; }
-    if (name == "Disable") { Disable(); return true; }
+    if (name == "ShowCompeleteScreen") {
+        ShowCompeleteScreen();
+        return true;
+    }
+    if (name == "Disable") {
+        Disable();
+        return true;
+    }
     if (name == "ShowStart") {
         if (auto* n = std::get_if<int>(&arg)) ShowStart(*n);
         else ShowStart();

@@ -12,7 +12,11 @@ void SliderValueText::Awake() {
     engine::Slider* s = slider.get();
     if (!s) return;
     engine::ObjectRef<SliderValueText> self(this);
-    s->onValueChanged.Add([self](float v) { if (self) self->ShowSliderValue(v); }, this);
+    s->onValueChanged.Add(
+        [self](float v) {
+            if (self) self->ShowSliderValue(v);
+        },
+        this);
     ShowSliderValue(s->value());
 }
 

@@ -5,8 +5,7 @@
 
 namespace game {
 
-template <class Selected>
-void SwitchUI::Apply(Selected selected) {
+template <class Selected> void SwitchUI::Apply(Selected selected) {
     for (size_t i = 0; i < list.size(); ++i) {
         engine::RectTransform* p = list[i].get();
         if (!p) continue;
@@ -65,7 +64,11 @@ void SwitchUI::Awake() {
     for (size_t i = 0; i < buttons.size() && i < list.size(); ++i) {
         if (!buttons[i] || !list[i]) continue;
         int index = static_cast<int>(i);
-        buttons[i]->onClick.Add([self, index] { if (self) self->Show(index); }, this);
+        buttons[i]->onClick.Add(
+            [self, index] {
+                if (self) self->Show(index);
+            },
+            this);
     }
     if (!nameDefault.empty())
         for (size_t i = 0; i < list.size(); ++i)

@@ -14,7 +14,11 @@ void TextNameGenerator::Start() {
         return;
     }
     engine::ObjectRef<TextNameGenerator> self(this);
-    b->onClick.Add([self] { if (self) self->ShowGenerateName(); }, this);
+    b->onClick.Add(
+        [self] {
+            if (self) self->ShowGenerateName();
+        },
+        this);
 }
 
 std::string TextNameGenerator::ComposeName(int a, const std::string& c1, const std::string& c2) const {
@@ -29,7 +33,8 @@ void TextNameGenerator::ShowGenerateName() {
     if (namesBegin.empty() || namesCenter.empty()) return;
     int a = engine::Random::Range(0, static_cast<int>(namesBegin.size()));
     idBeginName = a;
-    const std::string& c1 = namesCenter[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(namesCenter.size())))];
+    const std::string& c1 =
+        namesCenter[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(namesCenter.size())))];
     std::string c2;
     if (a < 6) c2 = namesCenter[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(namesCenter.size())))];
     std::string name = ComposeName(a, c1, c2);

@@ -13,10 +13,10 @@ class TextNameGenerator : public engine::Component {
 public:
     engine::ObjectRef<engine::InputField> filed;
     engine::ObjectRef<engine::Button> button;
-    std::vector<std::string> namesBegin{"Ba", "be", "bo", "Da", "de", "Re", "Fa", "fu", "go", "Ho", "hi",
+    std::vector<std::string> namesBegin{"Ba",  "be", "bo",  "Da", "de", "Re",  "Fa", "fu", "go", "Ho", "hi",
                                         "unu", "ku", "lee", "me", "no", "one", "pi", "Po", "ra", "Re", "se"};
-    std::vector<std::string> namesCenter{"us", "des", "Le", "me", "n", "Og", "pa", "So", "ru", "s", "t",
-                                         "uc", "ck", "Ve", "w", "x", "z", "Rev", "Hes", "ha", "Ax"};
+    std::vector<std::string> namesCenter{"us", "des", "Le", "me", "n", "Og", "pa",  "So",  "ru", "s", "t",
+                                         "uc", "ck",  "Ve", "w",  "x", "z",  "Rev", "Hes", "ha", "Ax"};
     std::vector<std::string> namesEnd{"h", "on", "pa", "ru", "s", "t", "uc", "ve", "w", "x", "z", "n", "on"};
     int idBeginName = 0;
 

@@ -12,7 +12,6 @@ class TouchButtonDrag : public engine::UIBehaviour,
                         public TouchDragReports {
     ZS_COMPONENT(TouchButtonDrag)
 public:
-
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;

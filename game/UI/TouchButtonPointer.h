@@ -13,9 +13,7 @@
 
 namespace game {
 
-class TouchButtonPointer : public engine::UIBehaviour,
-                           public engine::IPointerDownHandler,
-                           public engine::IPointerUpHandler {
+class TouchButtonPointer : public engine::UIBehaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
     ZS_COMPONENT(TouchButtonPointer)
 public:
     using ListenerMethod = std::function<void(TouchButtonPointer*)>;

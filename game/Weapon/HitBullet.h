@@ -17,17 +17,17 @@ struct HitBullet {
     int32_t id = 0;
     ShotBullet bullet;
     engine::RaycastHit2D raycastHit;
-    engine::Vector2 localPoint{};   // hit point in the hit collider's transform space
-    float scaleDamage = 0;          // material factors times the weapon's damageScale
-    float damage = 0;               // cartridge damage / bullets * scaleDamage
-    bool hasDamageMaterial = false; // the collider's material is one of the cartridge's
-    float impulse = 0;              // min(scaleDamage, 1.25) * impulse / bullets
+    engine::Vector2 localPoint{};    // hit point in the hit collider's transform space
+    float scaleDamage = 0;           // material factors times the weapon's damageScale
+    float damage = 0;                // cartridge damage / bullets * scaleDamage
+    bool hasDamageMaterial = false;  // the collider's material is one of the cartridge's
+    float impulse = 0;               // min(scaleDamage, 1.25) * impulse / bullets
     engine::Vector2 impulseDirection{};
     // Assets and scene objects alive while the handlers run; nothing keeps a record longer.
     WeaponHandBase* weapon = nullptr;
     WeaponCartridge* cartridge = nullptr;
     IWeaponCartridgeEntity* entity = nullptr;
-    int32_t idShot = 0;             // floor(game time) + 1000 * the weapon's shotsCount
+    int32_t idShot = 0;  // floor(game time) + 1000 * the weapon's shotsCount
 
     static inline int32_t numHits = std::numeric_limits<int32_t>::min();
 

@@ -15,9 +15,9 @@ namespace game {
 class WeaponLaserLine;
 
 struct NameAnimationFire {
-    std::string animation;               // clip label of the shot animation
-    WeaponShotEffectBase* fire = nullptr; // muzzle effect started at the shot
-    float audioTimeRandom = 0;           // largest random start offset of the shot sound
+    std::string animation;                 // clip label of the shot animation
+    WeaponShotEffectBase* fire = nullptr;  // muzzle effect started at the shot
+    float audioTimeRandom = 0;             // largest random start offset of the shot sound
 };
 
 class Musket : public WeaponHandBase {
@@ -42,15 +42,13 @@ public:
     bool isEmpty() const override { return currentChamber == 0; }
     bool isReloading() const override;
     bool canReload() const override { return currentChamber != bulletsChamber; }
-    bool isFiredWithoutReload() const override {
-        return !reloadAnimationWillPlayed && shotsCount > 2 * bulletsChamber;
-    }
+    bool isFiredWithoutReload() const override { return !reloadAnimationWillPlayed && shotsCount > 2 * bulletsChamber; }
     int32_t magazineSize() const override { return bulletsChamber; }
     virtual bool isReadyToLaser() const;
 
     void Awake() override;
-    void Update() override;       // laser
-    void LateUpdate() override;   // base, then the shell ejection
+    void Update() override;      // laser
+    void LateUpdate() override;  // base, then the shell ejection
     void OnWeaponShow() override;
     void OnWeaponHide() override { SetActiveLaser(false); }
     void UpdateReload() override;

@@ -59,8 +59,7 @@ void RifleWithMagazine::Awake() {
 }
 
 void RifleWithMagazine::SetCartridges(const CartridgeList* pattern, const CartridgeList* lastMagazine,
-                                      const CartridgeList* lastChamber, int32_t lastNumMagazine,
-                                      int32_t lastNumChamber) {
+                                      const CartridgeList* lastChamber, int32_t lastNumMagazine, int32_t lastNumChamber) {
     WeaponHandBase::SetCartridges(pattern, lastMagazine, lastChamber, lastNumMagazine, lastNumChamber);
     if (beltFeeder && currentMagazine == magazineMax) LoadChamber();
 }
@@ -141,8 +140,7 @@ void RifleWithMagazine::UpdateReload() {
 
 bool Shotgun::isReloading() const {
     const std::string& l = CurrentLabel();
-    return l == labelReloadOnce || l == labelShotgunReload || l == labelAddBullet || l == labelBolt ||
-           l == labelComplete;
+    return l == labelReloadOnce || l == labelShotgunReload || l == labelAddBullet || l == labelBolt || l == labelComplete;
 }
 
 bool Shotgun::isReadyToLaser() const { return Musket::isReadyToLaser() && !(animator && animator->isPlaying); }
@@ -221,8 +219,7 @@ void Shotgun::CompleteReload() {
 
 void Shotgun::OnShotTriggerPress() {
     WeaponHandBase::OnShotTriggerPress();
-    abortAddBullets = isReloading() && animator &&
-                      (animator->normalFrame() >= 0.5f || CurrentLabel() == labelAddBullet);
+    abortAddBullets = isReloading() && animator && (animator->normalFrame() >= 0.5f || CurrentLabel() == labelAddBullet);
 }
 
 void Shotgun::UpdateReload() {
@@ -234,8 +231,7 @@ void Shotgun::UpdateReload() {
             AddMagazinePatron(addBulletsReload);
             if (currentMagazine == magazineMax || abortAddBullets)
                 PlayLabel(currentChamber > 0 ? labelComplete : labelBolt);
-            else
-                PlayLabel(labelAddBullet);
+            else PlayLabel(labelAddBullet);
         } else if (label == labelBolt) {
             const int32_t n = AddChamberPatron(currentMagazine);
             currentChamber = n;

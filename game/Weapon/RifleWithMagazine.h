@@ -27,8 +27,8 @@ public:
 
     void Awake() override;
     using WeaponHandBase::SetCartridges;
-    void SetCartridges(const CartridgeList* pattern, const CartridgeList* lastMagazine, const CartridgeList* lastChamber,
-                       int32_t lastNumMagazine, int32_t lastNumChamber) override;
+    void SetCartridges(const CartridgeList* pattern, const CartridgeList* lastMagazine,
+                       const CartridgeList* lastChamber, int32_t lastNumMagazine, int32_t lastNumChamber) override;
     void UpdateReload() override;
     void OnShot() override;
     void PlayReload() override;

@@ -17,9 +17,9 @@ inline int32_t NextRunningId(int32_t& counter) {
 
 struct ShotBullet {
     int32_t id = 0;
-    float angle = 0;                // radians
-    engine::Vector2 rayPosition{};  // world
-    engine::Vector2 rayDirection{}; // unit: (cos angle, sin angle)
+    float angle = 0;                 // radians
+    engine::Vector2 rayPosition{};   // world
+    engine::Vector2 rayDirection{};  // unit: (cos angle, sin angle)
 
     static inline int32_t lastId = std::numeric_limits<int32_t>::min();
 

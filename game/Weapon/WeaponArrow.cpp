@@ -207,8 +207,7 @@ bool WeaponArrow::OnDamageParentSprite(Vector3 bodyVelocity) {
 bool WeaponArrow::OnDamageParentSprite(engine::SpriteRenderer* bulletRender, Vector2 impulse) {
     engine::SpriteRenderer* r = bulletRender;
     engine::Transform* t = transform();
-    while (hitState == State::InBody && r && r->sprite() && r->sprite()->texture() &&
-           r->sprite()->texture()->isReadable()) {
+    while (hitState == State::InBody && r && r->sprite() && r->sprite()->texture() && r->sprite()->texture()->isReadable()) {
         const engine::Sprite& sprite = *r->sprite();
         const engine::Texture2D& tex = *sprite.texture();
         renderPointArrowJoint = r->transform()->InverseTransformPoint(t->TransformPoint(pointSpriteCheck));

@@ -33,9 +33,9 @@ public:
 
     // The cartridge's hit effects played once where an arrow falls out of flesh
     // (RunOnceBlood of the hit effects: body part, point, direction, floor height, material).
-    using RunOnceBloodFn = std::function<void(IWeaponEffectsHits* effects, engine::Transform* body,
-                                              engine::Vector3 point, engine::Vector3 direction, float ground,
-                                              const engine::PhysicsMaterial2DPtr& material)>;
+    using RunOnceBloodFn =
+        std::function<void(IWeaponEffectsHits* effects, engine::Transform* body, engine::Vector3 point,
+                           engine::Vector3 direction, float ground, const engine::PhysicsMaterial2DPtr& material)>;
     static inline RunOnceBloodFn runOnceBlood;
 
     engine::SpriteRenderer* render = nullptr;  // the picture, a child of the arrow's object

@@ -24,7 +24,10 @@ class EntityHandle {
 public:
     EntityHandle() = default;
     EntityHandle(IWeaponCartridgeEntity* e) { Reset(e); }
-    EntityHandle& operator=(IWeaponCartridgeEntity* e) { Reset(e); return *this; }
+    EntityHandle& operator=(IWeaponCartridgeEntity* e) {
+        Reset(e);
+        return *this;
+    }
     IWeaponCartridgeEntity* get() const { return object_ ? entity_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
 

@@ -21,8 +21,7 @@ using engine::Vector2;
 
 // ---------------------------------------------------------------- HitsBullet
 
-HitsBullet::HitsBullet(int32_t numsMin_, int32_t numsMax_, float distHitsMin_, float distHitsMax_,
-                       ModeHit modeHit_)
+HitsBullet::HitsBullet(int32_t numsMin_, int32_t numsMax_, float distHitsMin_, float distHitsMax_, ModeHit modeHit_)
     : modeHit(modeHit_),
       numsMin(std::max(numsMin_, 1)),
       numsMax(std::max(numsMax_, 1)),
@@ -60,7 +59,8 @@ bool PhysicsMaterialMultiply::StopBullet(float scaleDamage, float scaleThrough, 
 bool PhysicsMaterialMultiply::StopBullet(float scaleDamage, const engine::PhysicsMaterial2DPtr& materialHit,
                                          const std::vector<PhysicsMaterialMultiply>& list) {
     for (const auto& m : list)
-        if (SameMaterialName(m.material.get(), materialHit.get())) return StopBullet(scaleDamage, m.scaleThrough, m.stopBulletDamage);
+        if (SameMaterialName(m.material.get(), materialHit.get()))
+            return StopBullet(scaleDamage, m.scaleThrough, m.stopBulletDamage);
     return false;
 }
 
@@ -84,8 +84,7 @@ HitBullet::HitBullet(WeaponCartridge* cartridge_, const ShotBullet& bullet_, Wea
     idShot = static_cast<int32_t>(static_cast<int64_t>(std::floor(engine::Time::time)) + 1000LL * shots);
     raycastHit = rayHit;
     if (Collider2D* col = rayHit.collider.get())
-        localPoint = Vector2(col->transform()->InverseTransformPoint(
-            engine::Vector3(rayHit.point.x, rayHit.point.y, 0)));
+        localPoint = Vector2(col->transform()->InverseTransformPoint(engine::Vector3(rayHit.point.x, rayHit.point.y, 0)));
     entity = WeaponCartridge::GetEntity(rayHit.collider.get());
     scaleDamage = scaleDamage_;
     const float pellets = cartridge ? static_cast<float>(cartridge->bullets) : 1.0f;
@@ -98,7 +97,10 @@ HitBullet::HitBullet(WeaponCartridge* cartridge_, const ShotBullet& bullet_, Wea
     if (cartridge && rayHit.collider) {
         const engine::PhysicsMaterial2D* mat = rayHit.collider->sharedMaterial().get();
         for (const auto& m : cartridge->damageMultiply)
-            if (mat && m.material.get() == mat) { hasDamageMaterial = true; break; }
+            if (mat && m.material.get() == mat) {
+                hasDamageMaterial = true;
+                break;
+            }
     }
 }
 
@@ -147,7 +149,11 @@ void WeaponCartridge::AddEntityTriggers(IWeaponCartridgeEntity* entity) {
     auto entry = std::make_shared<EntityTriggers>(entity);
     bool placed = false;
     for (auto& slot : entities) {
-        if (!slot) { slot = entry; placed = true; break; }
+        if (!slot) {
+            slot = entry;
+            placed = true;
+            break;
+        }
     }
     if (!placed) {
         // Grows by exactly one slot.
@@ -234,8 +240,9 @@ IWeaponCartridgeEntity* WeaponCartridge::GetEntity(const Collider2D* trigger) {
         });
         lookup.valid = true;
     }
-    auto it = std::lower_bound(lookup.owners.begin(), lookup.owners.end(), trigger,
-                               [](const auto& o, const Collider2D* c) { return std::less<const Collider2D*>()(o.collider, c); });
+    auto it = std::lower_bound(lookup.owners.begin(), lookup.owners.end(), trigger, [](const auto& o, const Collider2D* c) {
+        return std::less<const Collider2D*>()(o.collider, c);
+    });
     if (it != lookup.owners.end() && it->collider == trigger) return it->entity;
     return nullptr;
 }
@@ -331,9 +338,9 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
     collidersOverlap = engine::Physics2D::OverlapPointAll(rayPosition, layerBodies);
 
     for (int c = 0; c < bullets; ++c) {
-        shotBullet = game::ShotBullet(rayPosition, GetAngle(globalAngle, angleRandom * weapon->scaleAngleScatter,
-                                                            angleSpread, static_cast<float>(c),
-                                                            static_cast<float>(bullets)));
+        shotBullet =
+            game::ShotBullet(rayPosition, GetAngle(globalAngle, angleRandom * weapon->scaleAngleScatter, angleSpread,
+                                                   static_cast<float>(c), static_cast<float>(bullets)));
         rayHits = engine::Physics2D::RaycastAll(rayPosition, shotBullet.rayDirection, distance, layerBodies);
         lastRayHits = rayHits;
 
@@ -360,10 +367,10 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
                 if (std::find(seen.begin(), seen.end(), g) != seen.end()) continue;
                 seen.push_back(g);
                 const engine::Transform* t = TransformOf(rayHits[i]);
-                const bool related = t && std::any_of(keptTransforms.begin(), keptTransforms.end(),
-                                                      [t](const engine::Transform* k) {
-                                                          return k && (t->parent() == k || k->parent() == t);
-                                                      });
+                const bool related =
+                    t && std::any_of(keptTransforms.begin(), keptTransforms.end(), [t](const engine::Transform* k) {
+                        return k && (t->parent() == k || k->parent() == t);
+                    });
                 if (related) continue;
                 keptTransforms.push_back(t);
                 if (out != i) rayHits[out] = std::move(rayHits[i]);
@@ -458,7 +465,10 @@ void WeaponCartridge::DefaultRaycastSort(std::vector<RaycastHit2D>& hits) {
         IWeaponCartridgeEntity* a = GetEntity(hits[i].collider.get());
         IWeaponCartridgeEntity* b = GetEntity(hits[i + 1].collider.get());
         if (!a) continue;
-        if (a->IsHighPriorityBullet()) { entityAimMode = BulletHitMode::Alive; break; }
+        if (a->IsHighPriorityBullet()) {
+            entityAimMode = BulletHitMode::Alive;
+            break;
+        }
         if (b && b->IsHighPriorityBullet()) {
             const float di = hits[i].distance, dn = hits[i + 1].distance;
             entityAimMode = aim > di + 0.25f * (dn - di) ? BulletHitMode::Alive : BulletHitMode::Dead;
@@ -480,7 +490,10 @@ void WeaponCartridge::DefaultRaycastSort(std::vector<RaycastHit2D>& hits) {
             IWeaponCartridgeEntity* e = GetEntity(h.collider.get());
             if (!e) continue;
             const float diff = std::fabs(aim - h.distance);
-            if (diff < best) { best = diff; deadEntity = e; }
+            if (diff < best) {
+                best = diff;
+                deadEntity = e;
+            }
         }
         if (deadEntity)
             while (hits.size() > 1 && GetEntity(hits[0].collider.get()) != deadEntity) hits.erase(hits.begin());

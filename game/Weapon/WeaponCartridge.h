@@ -159,11 +159,11 @@ public:
     // ---- the trace ----
     void ShotBullet(WeaponHandBase* weapon, float distToAim);
     void ShotBullet(WeaponHandBase* weapon, engine::Vector2 rayPosition, float globalAngle, float distToAim);
-    void ShotBullet(WeaponHandBase* weapon, engine::Vector2 rayPosition, float globalAngle,
-                    float distToAim, const RaycastSortMethod& sortMethod);
+    void ShotBullet(WeaponHandBase* weapon, engine::Vector2 rayPosition, float globalAngle, float distToAim,
+                    const RaycastSortMethod& sortMethod);
     void DefaultRaycastSort(std::vector<engine::RaycastHit2D>& hits);
-    static float GetAngle(float globalAngleWeapon, float angleScatter, float evenlySpread,
-                          float currentArrow, float totalArrows);
+    static float GetAngle(float globalAngleWeapon, float angleScatter, float evenlySpread, float currentArrow,
+                          float totalArrows);
 
     // ---- registry of hittable bodies ----
     static void AddEntityTriggers(IWeaponCartridgeEntity* entity);

@@ -39,7 +39,10 @@ std::vector<RaycastHit2D> WeaponBaseArrow::RaycastSort(const std::vector<Raycast
     bool anyAlive = false;
     for (const auto& h : rayHits) {
         IWeaponCartridgeEntity* e = WeaponCartridge::GetEntity(h.collider.get());
-        if (e && e->IsHighPriorityBullet()) { anyAlive = true; break; }
+        if (e && e->IsHighPriorityBullet()) {
+            anyAlive = true;
+            break;
+        }
     }
     if (!anyAlive) return rayHits;
     std::vector<RaycastHit2D> out;
@@ -72,8 +75,7 @@ void WeaponCartridgeArrows::Shot(WeaponHandBase* weapon, float distToAim) {
         const float angle = GetAngle(weapon->GetGlobalAngle(), angleScatter * weapon->scaleAngleScatter, evenlySpread,
                                      static_cast<float>(i), static_cast<float>(numArrows)) *
                             Mathf::Rad2Deg;
-        engine::GameObject* g =
-            originalArrow.Instantiate(positionBolt, engine::Quaternion{angle});
+        engine::GameObject* g = originalArrow.Instantiate(positionBolt, engine::Quaternion{angle});
         if (!g) continue;
         auto* arrow = g->GetComponent<WeaponBaseArrow>();
         if (!arrow) {
@@ -105,8 +107,7 @@ float WeaponCartridgeArrows::GetScaleScoresBullet() {
     return n != 0.0f ? 1.0f / n : 0.0f;
 }
 
-IWeaponCartridgeEntity* WeaponCartridgeArrows::GetEntityByLaser(Vector3 start, float globalAngle,
-                                                                float weaponDistToAim) {
+IWeaponCartridgeEntity* WeaponCartridgeArrows::GetEntityByLaser(Vector3 start, float globalAngle, float weaponDistToAim) {
     raycastAll = engine::Physics2D::RaycastAll(XY(start), Direction(globalAngle), 999.0f, layerBodies);
     entity = nullptr;
     deadEntity = nullptr;
@@ -128,8 +129,7 @@ IWeaponCartridgeEntity* WeaponCartridgeArrows::GetEntityByLaser(Vector3 start, f
     return deadEntity;
 }
 
-bool WeaponCartridgeArrows::IsHitToTrigger(WeaponBaseArrow* arrow, Vector3 position, float distArrowRayHit,
-                                           float angle) {
+bool WeaponCartridgeArrows::IsHitToTrigger(WeaponBaseArrow* arrow, Vector3 position, float distArrowRayHit, float angle) {
     if (!arrow) return false;
     EnableEntityTriggers(GetInstanceID());
     rayDirection = Direction(angle);
@@ -173,10 +173,9 @@ void WeaponCartridgeArrows::ShotArrow(WeaponBaseArrow* arrow, float distArrowHit
     }
     hitArrow = arrow;
     engine::ObjectRef<WeaponBaseArrow> keep(arrow);
-    ShotBullet(weapon, XY(a), AngleOf(arrow->transform()), distArrowHit,
-               [keep](std::vector<RaycastHit2D>& hits) {
-                   if (WeaponBaseArrow* p = keep.get()) hits = p->RaycastSort(hits);
-               });
+    ShotBullet(weapon, XY(a), AngleOf(arrow->transform()), distArrowHit, [keep](std::vector<RaycastHit2D>& hits) {
+        if (WeaponBaseArrow* p = keep.get()) hits = p->RaycastSort(hits);
+    });
     DisableEntityTriggers(GetInstanceID());
     hitArrow = nullptr;
 }

@@ -27,13 +27,9 @@ void WeaponHandBase::OnCloned(const engine::CloneMap& map) {
     startCartridgesDone_ = false;
 }
 
-float WeaponHandBase::shotInterval() const {
-    return Time::timeScale * 60.0f / static_cast<float>(shotsInMinute);
-}
+float WeaponHandBase::shotInterval() const { return Time::timeScale * 60.0f / static_cast<float>(shotsInMinute); }
 
-bool WeaponHandBase::ClipHas(const char* label) const {
-    return animationClip && animationClip->HasKeyframe(label);
-}
+bool WeaponHandBase::ClipHas(const char* label) const { return animationClip && animationClip->HasKeyframe(label); }
 
 const std::string& WeaponHandBase::CurrentLabel() const {
     static const std::string none;
@@ -41,7 +37,10 @@ const std::string& WeaponHandBase::CurrentLabel() const {
 }
 
 bool WeaponHandBase::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "Reload") { Reload(); return true; }
+    if (name == "Reload") {
+        Reload();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 
@@ -76,7 +75,10 @@ void WeaponHandBase::Awake() {
         const std::string& layerName = animationClip->layers[i].name;
         engine::SpriteRenderer* bound = nullptr;
         for (auto& ref : weaponRenders)
-            if (auto* r = ref.get(); r && r->gameObject()->name() == layerName) { bound = r; break; }
+            if (auto* r = ref.get(); r && r->gameObject()->name() == layerName) {
+                bound = r;
+                break;
+            }
         if (!bound) bound = own;
         if (bound && bound->gameObject() != gameObject()) bound->transform()->SetParent(parentOfWeapon);
         animator->objects[i] = bound;
@@ -97,8 +99,8 @@ void WeaponHandBase::Awake() {
     }
 
     recoilSteps = std::max(recoilSteps, 1);
-    recoilSpeed = std::floor((recoilMax / static_cast<float>(recoilSteps) + shotInterval() * recoilDecrease) * 10000.0f) /
-                  10000.0f;
+    recoilSpeed =
+        std::floor((recoilMax / static_cast<float>(recoilSteps) + shotInterval() * recoilDecrease) * 10000.0f) / 10000.0f;
 }
 
 void WeaponHandBase::Start() { StartCartridges(); }

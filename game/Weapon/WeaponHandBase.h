@@ -29,8 +29,7 @@ class WeaponCartridge;
 using CartridgeList = std::vector<WeaponCartridge*>;  // cartridge types; nullptr = empty slot
 
 // An event whose listeners stay with the original when a component is cloned.
-template <class... A>
-struct WeaponEvent : engine::Event<A...> {
+template <class... A> struct WeaponEvent : engine::Event<A...> {
     WeaponEvent() = default;
     WeaponEvent(const WeaponEvent&) : engine::Event<A...>() {}
     WeaponEvent& operator=(const WeaponEvent&) { return *this; }
@@ -57,8 +56,8 @@ public:
     static constexpr const char* labelComplete = "complete";
 
     static constexpr float maxRecoilDeltaTime = 0.04f;
-    static inline bool shells = true;       // option "shells"
-    static inline bool laserSight = true;   // option "laserSight"
+    static inline bool shells = true;      // option "shells"
+    static inline bool laserSight = true;  // option "laserSight"
     // Every sprite renderer under the player, filled at each weapon's set-up.
     static inline std::vector<engine::ObjectRef<engine::SpriteRenderer>> weaponRenders;
 
@@ -69,7 +68,7 @@ public:
     float recoilDecrease = 0;
     float shotDirection = 0;
     float randomShotAngle = 0;
-    engine::Vector3 bolt{};         // x, y: muzzle in weapon space; z: shot angle offset (deg)
+    engine::Vector3 bolt{};  // x, y: muzzle in weapon space; z: shot angle offset (deg)
     engine::Vector3 flashlight{};
     engine::Transform* flashlightParent = nullptr;
     WeaponCartridge* cartridge = nullptr;
@@ -122,15 +121,14 @@ public:
     virtual int32_t magazineSize() const { return 0; }
     virtual bool isResultFlag() const { return false; }
 
-    void Awake() override;   // set-up when the object is created
-    void Start() override;   // SetCartridges(cartridgesList, none, none, -1, -1)
+    void Awake() override;  // set-up when the object is created
+    void Start() override;  // SetCartridges(cartridgesList, none, none, -1, -1)
     void OnDisable() override {}
     void LateUpdate() override;  // UpdateReload() while reloading
 
     // Pointers may be null (none). The pattern is copied before anything changes.
     virtual void SetCartridges(const CartridgeList* pattern, const CartridgeList* lastMagazine,
-                               const CartridgeList* lastChamber, int32_t lastNumMagazine,
-                               int32_t lastNumChamber);
+                               const CartridgeList* lastChamber, int32_t lastNumMagazine, int32_t lastNumChamber);
     void SetCartridges(const CartridgeList& pattern);
     // The editor pattern's load of the first frame, done once. A state handed over before the
     // weapon's first frame runs it first, so the state lands on the weapon's own magazine.
@@ -166,8 +164,8 @@ public:
     engine::Vector2 GetShotDirection();
     engine::Vector2 GetShotDirection(float angleToRotate);
     void DestroyWeapon();
-    static float GetTimeToKill(float damage, float magazineSize, float shotSpeed, float reloadTime,
-                               bool automat, float totalTargetDamage = 1000.0f);
+    static float GetTimeToKill(float damage, float magazineSize, float shotSpeed, float reloadTime, bool automat,
+                               float totalTargetDamage = 1000.0f);
 
     bool CallMethod(std::string_view name, const engine::MethodArg& arg) override;
 

@@ -10,9 +10,9 @@ namespace game {
 class WeaponLaserLine : public engine::Renderer {
     ZS_COMPONENT(WeaponLaserLine)
 public:
-    engine::Vector3 start{};      // first point, local
-    engine::Vector3 end{1, 0, 0}; // last point, local
-    float width = 0.02f;          // world units
+    engine::Vector3 start{};       // first point, local
+    engine::Vector3 end{1, 0, 0};  // last point, local
+    float width = 0.02f;           // world units
     engine::Color color{1, 0.1f, 0.1f, 0.6f};
 
     engine::Vector3 GetPosition(int index) const { return index == 0 ? start : end; }

@@ -144,8 +144,7 @@ void WeaponFireRocket::Step(float t) {
         position = tr->position();
         deltaPosition = position - lastPosition;
         lastPosition = position;
-        angleMove = speedMoveRotate != 0.0f ? Mathf::Clamp(deltaPosition.x / speedMoveRotate * 90.0f, -90.0f, 90.0f)
-                                            : 0.0f;
+        angleMove = speedMoveRotate != 0.0f ? Mathf::Clamp(deltaPosition.x / speedMoveRotate * 90.0f, -90.0f, 90.0f) : 0.0f;
         const float d = Mathf::DeltaAngle(tr->eulerAngles().z, angleMove);
         if (d > speedRotateFire / 2.0f) tr->Rotate(speedRotateFire);
         else if (d < -speedRotateFire / 2.0f) tr->Rotate(-speedRotateFire);
@@ -205,7 +204,8 @@ void WeaponFireRocket::OnHitBullet(HitBullet hit) {
     const Vector3 here = t->localPosition();
     for (WeaponFireRocket* other : onStage) {
         if (other == this || other->transform()->parent() != t->parent()) continue;
-        if ((other->transform()->localPosition() - here).magnitude() < 0.2f) engine::Object::Destroy(other->gameObject());
+        if ((other->transform()->localPosition() - here).magnitude() < 0.2f)
+            engine::Object::Destroy(other->gameObject());
     }
     onStage.clear();
 }

@@ -31,7 +31,7 @@ public:
     int periodSnake = 6;
     engine::AudioClipPtr soundHit;
     engine::Vector2 slideExplode{};
-    engine::Prefab objectExplode;  // the explosion: sprite animators
+    engine::Prefab objectExplode;              // the explosion: sprite animators
     engine::SpriteRenderer* render = nullptr;  // the rocket's picture, hidden at the hit
 
     engine::Vector2 currentSpeed{};

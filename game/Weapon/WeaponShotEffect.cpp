@@ -44,8 +44,7 @@ void WeaponShotEffect::FireOne() {
     currentSpeed = Vector2(std::cos(r), std::sin(r)) * speed;
     if (currentSpeed != Vector2::zero())
         transform()->SetLocalEulerAngles({0, 0, randomRotate ? static_cast<float>(Random::Range(0, 360)) : randomAngle});
-    else
-        SetEnabled(false);
+    else SetEnabled(false);
     if (AnimatorSprite* a = animator.get()) {
         if (a->isPlaying()) {
             a->SwitchNextAnimation();

@@ -45,8 +45,8 @@ void WeaponShell::OnDisable() {
     ownDisable_ = false;
 }
 
-void WeaponShell::Reset(engine::Transform* parent, Vector3 pos, std::shared_ptr<engine::Sprite> sprite,
-                        float angleMove, float impulse, float angleRotation, int speedRotate_) {
+void WeaponShell::Reset(engine::Transform* parent, Vector3 pos, std::shared_ptr<engine::Sprite> sprite, float angleMove,
+                        float impulse, float angleRotation, int speedRotate_) {
     transform()->SetParent(parent);
     if (render) {
         render->SetSprite(std::move(sprite));
@@ -148,7 +148,8 @@ void SourceWeaponShell::Reset(engine::Transform* parent, engine::Transform* weap
             skin = lastShotPatron[static_cast<size_t>(i)];
         WeaponShell* shell = shells[static_cast<size_t>(current)].get();
         const Vector3 from = weapon->TransformPoint(Vector3(position.x, position.y, 0));
-        const float throwAngle = w + static_cast<float>(angle) + static_cast<float>(engine::Random::Range(0, angleScatter));
+        const float throwAngle =
+            w + static_cast<float>(angle) + static_cast<float>(engine::Random::Range(0, angleScatter));
         const int spin = engine::Random::Range(angleSpeedMin, angleSpeedMax);
         shell->Reset(parent, from, skin, throwAngle, impulse, static_cast<float>(angleRotation) + std::floor(w), spin);
     }

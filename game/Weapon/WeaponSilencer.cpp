@@ -53,7 +53,8 @@ void WeaponSilencer::Awake() {
 void WeaponSilencer::OnEnable() {
     // The heat it would have shed while hidden goes at once.
     if (wasDisabled_)
-        shotsToDestroy = std::max(shotsToDestroy - static_cast<float>(coolingSpeed) / 60.0f * (Time::time - timeDisabe), 0.0f);
+        shotsToDestroy =
+            std::max(shotsToDestroy - static_cast<float>(coolingSpeed) / 60.0f * (Time::time - timeDisabe), 0.0f);
 }
 
 void WeaponSilencer::OnDisable() {

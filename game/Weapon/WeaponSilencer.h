@@ -28,8 +28,8 @@ class WeaponSilencer : public engine::Component {
     ZS_COMPONENT(WeaponSilencer)
 public:
     float noiseScale = 1;
-    int32_t coolingSpeed = 60;       // heat (in shots) shed per minute; more heat breaks it
-    int32_t serviceLifeShot = 100;   // shots it lasts
+    int32_t coolingSpeed = 60;      // heat (in shots) shed per minute; more heat breaks it
+    int32_t serviceLifeShot = 100;  // shots it lasts
     WeaponShotEffectBase* shotEffect = nullptr;
     engine::AudioClipPtr audioShot;
     engine::AnimationCurve soundVolume;  // 0: silencer sound, 1: filtered weapon sound

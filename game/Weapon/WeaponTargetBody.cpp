@@ -53,7 +53,8 @@ void WeaponTargetBody::Update() {
     if (flashTime_ <= 0) return;
     flashTime_ -= engine::Time::deltaTime;
     // Back to its own colour; a dead body is shown darkened.
-    if (flashTime_ <= 0 && flash) flash->SetColor(isDead ? baseColor_ * engine::Color(0.45f, 0.45f, 0.45f, 1) : baseColor_);
+    if (flashTime_ <= 0 && flash)
+        flash->SetColor(isDead ? baseColor_ * engine::Color(0.45f, 0.45f, 0.45f, 1) : baseColor_);
 }
 
 bool WeaponTargetBody::IsHitToIdenticalTriggers(engine::GameObject* firstLeg, engine::GameObject* otherLeg) {

@@ -32,10 +32,10 @@ public:
     std::vector<engine::Collider2D*> triggerList;  // the colliders bullets can hit
     std::vector<engine::GameObject*> legs;         // objects that count as legs
     std::vector<HitGroup> groups;
-    bool registerOnStart = true;   // joins the registry just before its first frame
+    bool registerOnStart = true;  // joins the registry just before its first frame
     bool dieAtZeroHealth = true;
-    size_t keepHits = 64;          // remembered records (the oldest go first)
-    engine::SpriteRenderer* flash = nullptr;  // tinted for a moment when hit
+    size_t keepHits = 64;                       // remembered records (the oldest go first)
+    engine::SpriteRenderer* flash = nullptr;    // tinted for a moment when hit
     engine::PhysicsMaterial2DPtr materialBody;  // arrows stick in colliders of it; none without
 
     std::vector<HitBullet> hits;

@@ -20,7 +20,9 @@ std::map<std::string, WeaponTemplates::SilencerEntry>& WeaponTemplates::Silencer
     return m;
 }
 
-void WeaponTemplates::RegisterWeapon(const std::string& id, engine::Prefab prefab) { Weapons()[id] = std::move(prefab); }
+void WeaponTemplates::RegisterWeapon(const std::string& id, engine::Prefab prefab) {
+    Weapons()[id] = std::move(prefab);
+}
 bool WeaponTemplates::HasWeapon(const std::string& id) { return Weapons().count(id) != 0; }
 
 WeaponHandBase* WeaponTemplates::InstantiateWeapon(const std::string& id, engine::Transform* parent) {

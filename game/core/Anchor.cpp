@@ -1,1 +1,3 @@
-namespace game { int dummy_anchor = 0; }
+namespace game {
+int dummy_anchor = 0;
+}

@@ -12,15 +12,13 @@
 
 namespace game {
 
-template <class... Args>
-class Callback {
+template <class... Args> class Callback {
 public:
     using Fn = std::function<void(Args...)>;
 
     Callback() = default;
     // A new listener with an identity of its own; copies of it are the same listener.
-    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Callback> &&
-                                                std::is_invocable_v<F&, Args...>>>
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_v<F&, Args...>>>
     Callback(F fn) : fn_(std::make_shared<Fn>(std::move(fn))), target_(&Fresh()), tag_(++Fresh()) {}
     // A listener identified by (target, tag): callbacks made again for the same pair are the
     // same listener, so an owner can remove what it added without keeping the value.
@@ -46,8 +44,7 @@ private:
 
 // An ordered list of callbacks, called in order. Calling works on a copy, so a callback may
 // add or remove callbacks (itself included) while the chain runs.
-template <class... Args>
-class ListenerChain {
+template <class... Args> class ListenerChain {
 public:
     using Listener = Callback<Args...>;
 

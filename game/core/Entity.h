@@ -24,8 +24,7 @@ public:
     // The AreaBodyList on the entity's own object, looked up on first read and cached;
     // looked up again only while the cached one is absent. A template, so this base needs
     // no more of the hit areas than their name: callers that read it know the whole class.
-    template <class List = AreaBodyList>
-    List* areas() {
+    template <class List = AreaBodyList> List* areas() {
         if (!areas_ && gameObject()) areas_ = gameObject()->GetComponent<List>();
         return static_cast<List*>(areas_.get());
     }

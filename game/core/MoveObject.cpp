@@ -24,7 +24,10 @@ void MoveObject::Reset() {
 }
 
 bool MoveObject::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "Reset") { Reset(); return true; }
+    if (name == "Reset") {
+        Reset();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

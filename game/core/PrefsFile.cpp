@@ -29,7 +29,6 @@ void Clear(PrefsFileEntry& e) {
     PrefsFileEntry::makeSaveFile = true;
 }
 
-
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 }  // namespace
@@ -185,8 +184,7 @@ void PrefsFile::SetInt(const std::string& key, int value) { SetString(key, std::
 void PrefsFile::SetFloat(const std::string& key, float value) { SetString(key, engine::FloatToString(value)); }
 
 void PrefsFile::SetVector3(const std::string& key, engine::Vector3 v) {
-    SetString(key, engine::FloatToString(v.x) + "%" + engine::FloatToString(v.y) + "%" +
-                       engine::FloatToString(v.z));
+    SetString(key, engine::FloatToString(v.x) + "%" + engine::FloatToString(v.y) + "%" + engine::FloatToString(v.z));
 }
 
 void PrefsFile::SetVector3(const std::string& key, engine::Vector3 v, float round) {

@@ -78,8 +78,8 @@ public:
     static void Reload();
 
 private:
-    static inline bool unreadable_ = false;   // the file is there but could not be read
-    static inline bool keepAside_ = false;    // the file read is damaged: keep its bytes before replacing it
+    static inline bool unreadable_ = false;    // the file is there but could not be read
+    static inline bool keepAside_ = false;     // the file read is damaged: keep its bytes before replacing it
     static inline bool staleChecked_ = false;  // temporary files of killed saves were cleared
 };
 

@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string TrimStart(std::string_view s) {

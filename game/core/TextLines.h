@@ -10,8 +10,7 @@ namespace game {
 
 // Calls f with each line, in order. Breaks are "\r\n", "\n" or "\r"; a break at the very end
 // opens no further line. f may answer false to stop.
-template <class F>
-void ForEachLine(std::string_view s, F&& f) {
+template <class F> void ForEachLine(std::string_view s, F&& f) {
     size_t start = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] != '\r' && s[i] != '\n') continue;

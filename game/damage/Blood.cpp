@@ -201,7 +201,8 @@ void Blood::OnHitBullet(HitBullet hit) {
         if (!d || d == this || !d->enabled() || d->addSpeedInPoint != addSpeedInPoint || d->source != 0) continue;
         bloodInRadius = std::max(bloodInRadius, d->bloodInRadius + 1);
         // A crowd radius of 0 counts the crowd but gives no boost.
-        if (maxDistSpeed > 0.0f) sum += std::max(maxDistSpeed - Dist2D(d->transform(), {point.x, point.y}), 0.0f) / maxDistSpeed;
+        if (maxDistSpeed > 0.0f)
+            sum += std::max(maxDistSpeed - Dist2D(d->transform(), {point.x, point.y}), 0.0f) / maxDistSpeed;
     }
     const float r = Mathf::Clamp01(Random::value());
     const float boost = addSpeedInPoint * std::min(sum, maxScaleSpeed * (0.8f + 0.4f * r)) * dropsSpeed;
@@ -225,7 +226,8 @@ void Blood::OnGetDrops(engine::Transform* body, Vector3 globalHitPosition, Vecto
 void Blood::Update() {
     const float t = engine::Time::deltaTime;
     if (AnimatorSprite* anim = animator.get())
-        anim->speed = Mathf::Clamp(anim->speed + frameRateGravity * t, startFrameRate, static_cast<float>(dropsFrameRateMax));
+        anim->speed =
+            Mathf::Clamp(anim->speed + frameRateGravity * t, startFrameRate, static_cast<float>(dropsFrameRateMax));
     move += gravity * t;
     transform()->SetPosition(transform()->position() + Vector3(move.x * t, move.y * t, 0));
     if (angleMove.w != 0.0f) {
@@ -268,13 +270,15 @@ void Blood::Land() {
         stain->SetFlipY(Random::value() > 0.5f);
         stain->gameObject()->SetActive(true);
         stain->transform()->SetLocalScale({1, 1, 1});
-        if (!sprites.empty()) stain->SetSprite(sprites[static_cast<size_t>(Random::Range(0, static_cast<int>(sprites.size())))]);
+        if (!sprites.empty())
+            stain->SetSprite(sprites[static_cast<size_t>(Random::Range(0, static_cast<int>(sprites.size())))]);
         else if (render) stain->SetSprite(render->sprite());
         ShowFloorSprite(stain);
         const Vector3 here = stain->transform()->position();
         for (auto& ref : dropsScene) {
             Blood* d = ref.get();
-            if (!d || d == this || !d->enabled() || d->addSpeedInPoint != addSpeedInPoint || !d->renderOnFloor) continue;
+            if (!d || d == this || !d->enabled() || d->addSpeedInPoint != addSpeedInPoint || !d->renderOnFloor)
+                continue;
             engine::Transform* st = d->renderOnFloor->transform();
             if (Vector3::Distance(st->position(), here) >= maxDistSpeed) continue;
             Vector3 s = st->localScale();

@@ -15,8 +15,8 @@ using engine::Vector3;
 namespace {
 
 // The shared start of both hit fountains.
-void PlayAtHit(BloodBase& self, AnimatorSprite* anim, const HitBullet& hit, engine::ObjectRef<engine::Transform>& hitBody,
-               Vector3& hitLocal) {
+void PlayAtHit(BloodBase& self, AnimatorSprite* anim, const HitBullet& hit,
+               engine::ObjectRef<engine::Transform>& hitBody, Vector3& hitLocal) {
     self.transform()->SetEulerAngles({0, 0, BloodBase::NormalAngle(hit)});
     self.transform()->SetLocalPosition({hit.localPoint.x, hit.localPoint.y, 0});
     if (anim) {

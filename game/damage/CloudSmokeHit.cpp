@@ -76,8 +76,7 @@ void CloudSmokeHit::Reset(Vector3 globalPosition) {
     transform()->SetPosition(globalPosition);
     if (AnimatorSprite* anim = animator.get()) {
         // A fade distance of 0 plays the puff at the animation's own rate.
-        if (distanceFade > 0.0f)
-            anim->speed = Mathf::Round(v / distanceFade * static_cast<float>(anim->totalFrames()));
+        if (distanceFade > 0.0f) anim->speed = Mathf::Round(v / distanceFade * static_cast<float>(anim->totalFrames()));
         anim->GotoAndPlay(1);
     }
     puffRunning_ = true;
@@ -91,8 +90,7 @@ void CloudSmokeHit::FixedUpdate() {
     transform()->SetPosition({p.x + currentSpeed.x * step, p.y + currentSpeed.y * step, 0});
     const int total = anim->totalFrames();
     const float q = total > 0 ? static_cast<float>(anim->currentFrame()) / static_cast<float>(total) : 1.0f;
-    if (anim->render())
-        anim->render()->SetColor(colorStart + (colorFade - colorStart) * Mathf::Clamp(q, 0.0f, 1.0f));
+    if (anim->render()) anim->render()->SetColor(colorStart + (colorFade - colorStart) * Mathf::Clamp(q, 0.0f, 1.0f));
     currentTimerLive -= step;
     // The last frame, or an animation that ran out between two physics steps.
     if (q < 1.0f && anim->isPlaying()) return;

@@ -61,8 +61,7 @@ void DamageTextureMaterial::AddDecal(const engine::SpritePtr& sprite, engine::Ve
             SpriteWithDamage::AddDecal(texture.get(), decal.get(), OverlayDecal, position.x, position.y, rotation, 1, 1);
             break;
         case Action::Multiply:
-            SpriteWithDamage::AddDecal(texture.get(), decal.get(), MultiplyColor, position.x, position.y, rotation, 1,
-                                       1);
+            SpriteWithDamage::AddDecal(texture.get(), decal.get(), MultiplyColor, position.x, position.y, rotation, 1, 1);
             break;
         default: break;
     }

@@ -8,8 +8,8 @@ namespace game {
 
 namespace {
 
-engine::GameObject* Place(engine::Component& owner, std::vector<engine::ObjectRef<engine::GameObject>>& ring, int& current,
-                          engine::GameObject* original, engine::Vector3 position) {
+engine::GameObject* Place(engine::Component& owner, std::vector<engine::ObjectRef<engine::GameObject>>& ring,
+                          int& current, engine::GameObject* original, engine::Vector3 position) {
     if (ring.empty()) return nullptr;  // a ring of size 0 places nothing
     if (current >= static_cast<int>(ring.size()) || current < 0) current = 0;
     auto& slot = ring[static_cast<size_t>(current)];

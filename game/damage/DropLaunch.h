@@ -22,8 +22,8 @@ namespace game {
 // Makes `count` inactive copies of `original` under `parent`, named "<id>-<label>-<i>", each
 // passed to `setup` before it joins `drops`.
 template <class Drop, class Setup>
-void MakeDropCopies(std::vector<engine::ObjectRef<Drop>>& drops, Drop* original, engine::Transform* parent,
-                    int count, int ownerId, const char* label, Setup setup) {
+void MakeDropCopies(std::vector<engine::ObjectRef<Drop>>& drops, Drop* original, engine::Transform* parent, int count,
+                    int ownerId, const char* label, Setup setup) {
     const int n = std::abs(ownerId % 1000);
     for (int i = 0; i < count; ++i) {
         Drop* c = engine::Instantiate(original, parent);
@@ -57,8 +57,7 @@ engine::Routine LaunchDropsStaggered(Owner& owner, engine::Transform* bodyIn, en
 
     if (owner.bloodInRadius != 0 && interval != 0.0f)
         co_await engine::WaitForSeconds{Random::Range(0.0f, interval * 4.0f)};
-    else
-        co_await engine::WaitForEndOfFrame{};
+    else co_await engine::WaitForEndOfFrame{};
 
     const int last = Mathf::Clamp(owner.bloodInRadius, 0, count / 2);
     for (int k = count - 1; k >= last; --k) {

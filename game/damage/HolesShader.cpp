@@ -14,10 +14,10 @@ using engine::Vector2;
 namespace {
 
 struct Slot {
-    float cx, cy;           // centre in the material's pixels
+    float cx, cy;  // centre in the material's pixels
     float holeSide, bloodSide;
     float hsx, hsy, bsx, bsy;  // mirror signs of the pictures
-    float reach;            // half of the larger picture: pixels farther away are untouched
+    float reach;               // half of the larger picture: pixels farther away are untouched
 };
 
 // What the pixel function of one quad reads. The rasteriser uses a quad's function before
@@ -102,8 +102,8 @@ engine::PixelFunction Begin(const engine::ShaderContext& ctx) {
         plain->tint = q.tint;
         for (int k = 0; k < q.count; ++k) {
             const Slot& sl = q.slots[k];
-            plain->regions.push_back(
-                engine::Rect((sl.cx - sl.reach) / q.Wm, (sl.cy - sl.reach) / q.Hm, 2 * sl.reach / q.Wm, 2 * sl.reach / q.Hm));
+            plain->regions.push_back(engine::Rect((sl.cx - sl.reach) / q.Wm, (sl.cy - sl.reach) / q.Hm,
+                                                  2 * sl.reach / q.Wm, 2 * sl.reach / q.Hm));
         }
     }
     const QuadState* state = &q;

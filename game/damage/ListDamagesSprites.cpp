@@ -121,10 +121,18 @@ void ListDamagesSprites::EraseBeyondHole(engine::Texture2D* texture, Vector2Int 
     const int W = texture->width(), H = texture->height();
     const float cx = static_cast<float>(holeCenter.x), cy = static_cast<float>(holeCenter.y);
     switch (eraseDirection) {
-        case AlphaColorDirection::Up: if (!(cy > 0)) return; break;
-        case AlphaColorDirection::Down: if (!(cy < static_cast<float>(H))) return; break;
-        case AlphaColorDirection::Left: if (!(cx > 0)) return; break;
-        case AlphaColorDirection::Right: if (!(cx < static_cast<float>(W))) return; break;
+        case AlphaColorDirection::Up:
+            if (!(cy > 0)) return;
+            break;
+        case AlphaColorDirection::Down:
+            if (!(cy < static_cast<float>(H))) return;
+            break;
+        case AlphaColorDirection::Left:
+            if (!(cx > 0)) return;
+            break;
+        case AlphaColorDirection::Right:
+            if (!(cx < static_cast<float>(W))) return;
+            break;
         default: return;
     }
     textureColor = texture->pixels32();
@@ -135,14 +143,35 @@ void ListDamagesSprites::EraseBeyondHole(engine::Texture2D* texture, Vector2Int 
     const int ye = Mathf::Clamp(Mathf::FloorToInt(cy + dh / 2), 0, H);
     int r0 = 0, r1 = 0, c0 = 0, c1 = 0;
     switch (eraseDirection) {
-        case AlphaColorDirection::Up: r0 = 0; r1 = Mathf::FloorToInt(cy); c0 = xs; c1 = xe; break;
-        case AlphaColorDirection::Down: r0 = Mathf::FloorToInt(cy); r1 = H; c0 = xs; c1 = xe; break;
-        case AlphaColorDirection::Left: r0 = ys; r1 = ye; c0 = 0; c1 = Mathf::FloorToInt(cx); break;
-        default: r0 = ys; r1 = ye; c0 = Mathf::FloorToInt(cx); c1 = W; break;
+        case AlphaColorDirection::Up:
+            r0 = 0;
+            r1 = Mathf::FloorToInt(cy);
+            c0 = xs;
+            c1 = xe;
+            break;
+        case AlphaColorDirection::Down:
+            r0 = Mathf::FloorToInt(cy);
+            r1 = H;
+            c0 = xs;
+            c1 = xe;
+            break;
+        case AlphaColorDirection::Left:
+            r0 = ys;
+            r1 = ye;
+            c0 = 0;
+            c1 = Mathf::FloorToInt(cx);
+            break;
+        default:
+            r0 = ys;
+            r1 = ye;
+            c0 = Mathf::FloorToInt(cx);
+            c1 = W;
+            break;
     }
     const int last = W * H - 1;
     for (int y = r0; y <= r1; ++y)
-        for (int x = c0; x <= c1; ++x) textureColor[Mathf::Clamp(x + W * (H - y), 0, last)] = engine::Color32(0, 0, 0, 0);
+        for (int x = c0; x <= c1; ++x)
+            textureColor[Mathf::Clamp(x + W * (H - y), 0, last)] = engine::Color32(0, 0, 0, 0);
     texture->SetPixels32(textureColor);
     textureColor.clear();
 }
@@ -208,8 +237,7 @@ std::vector<Vector3Int> ListDamagesSprites::GetDamagePositions(const engine::Spr
             ParametersDamageSprites d = list->GetDamage(id);
             if (!d.hole) continue;
             const engine::Rect hr = d.hole->rect();
-            out[k] = {d.position.x, H - d.position.y,
-                      Mathf::FloorToInt(std::min(hr.width, hr.height) * 0.5f)};
+            out[k] = {d.position.x, H - d.position.y, Mathf::FloorToInt(std::min(hr.width, hr.height) * 0.5f)};
         }
     }
     return out;

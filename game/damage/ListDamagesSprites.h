@@ -44,7 +44,8 @@ public:
     // ---- queries and run-time drawing ----
     static void Register(ListDamagesSprites* damageComponent);
     void Create(const engine::SpritePtr& sprite);
-    void CreateDamage(const engine::SpritePtr& current, const std::string& IdDamage, PositionScale pointDamageTransformMode);
+    void CreateDamage(const engine::SpritePtr& current, const std::string& IdDamage,
+                      PositionScale pointDamageTransformMode);
     void CreateDamage(const engine::SpritePtr& current, const std::string& IdDamage);
     void DrawDamage(const engine::SpritePtr& sprite, engine::Vector2Int positionOfPixels);
     // The drawing callback bound to this list, for the registry.

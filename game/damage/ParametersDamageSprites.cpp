@@ -48,8 +48,7 @@ engine::Vector2Int ParametersDamageSprites::GetSkinPosition(const engine::Sprite
     return r;
 }
 
-std::vector<std::string> ParametersDamageSprites::GetIgnoreDamages(
-    const std::vector<ParametersDamageSprites>& damageList) const {
+std::vector<std::string> ParametersDamageSprites::GetIgnoreDamages(const std::vector<ParametersDamageSprites>& damageList) const {
     // A combine list as long as the damage list (or longer) leaves no room for ids to ignore.
     if (combineDamages.empty() || damageList.size() < 3 || combineDamages.size() >= damageList.size()) return {};
     const size_t slots = damageList.size() - combineDamages.size() - 1;

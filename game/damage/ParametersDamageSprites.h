@@ -7,7 +7,9 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 
-namespace engine { class SpriteRenderer; }
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace game {
 
@@ -16,7 +18,14 @@ class AreaBody;
 class ParametersDamageSprites {
 public:
     // How a position is carried from the source sprite to a skin.
-    enum class PositionScale : int { Fit = 0, TopLeft = 1, TopRight = 2, BottomLeft = 3, BottomRight = 4, PivotPoint = 5 };
+    enum class PositionScale : int {
+        Fit = 0,
+        TopLeft = 1,
+        TopRight = 2,
+        BottomLeft = 3,
+        BottomRight = 4,
+        PivotPoint = 5
+    };
     // Which part of the sprite beyond the hole is erased.
     enum class AlphaColorDirection : int { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 

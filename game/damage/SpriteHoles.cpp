@@ -97,8 +97,7 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
 }
 
 bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint,
-                          const engine::MaterialPtr& materialSource, Vector2 globalWeaponPosition,
-                          bool hitToNearTrigger) {
+                          const engine::MaterialPtr& materialSource, Vector2 globalWeaponPosition, bool hitToNearTrigger) {
     // The renderer and its own copy of the holes material.
     if (!render || !render->sprite() || !render->sprite()->texture()) return false;
     const engine::Sprite& sprite = *render->sprite();
@@ -149,7 +148,10 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
     const int lastSlot = count - 1;
     int freeSlot = lastSlot;
     for (int k = 0; k < count; ++k)
-        if (IsEmptySlot(table[static_cast<size_t>(k)])) { freeSlot = k; break; }
+        if (IsEmptySlot(table[static_cast<size_t>(k)])) {
+            freeSlot = k;
+            break;
+        }
 
     // A second hole in the same frame grows the one it falls into, or is dropped near one.
     const float now = engine::Time::time;
@@ -235,7 +237,10 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
             const Vector4 s = table[static_cast<size_t>(k)];
             if (std::fabs(s.w) != minW) continue;
             const float dist = Vector2::Distance(uv, Vector2(s.x, s.y));
-            if (dist <= best) { best = dist; freeSlot = k; }
+            if (dist <= best) {
+                best = dist;
+                freeSlot = k;
+            }
         }
         if (freeSlot == lastSlot) {
             float far = -1;
@@ -243,7 +248,10 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
                 const Vector4 s = table[static_cast<size_t>(k)];
                 if (!(s.x < 0 || s.x > 1 || s.y < 0 || s.y > 1)) continue;
                 const float dist = Vector2::Distance(uv, Vector2(s.x, s.y));
-                if (dist >= far) { far = dist; freeSlot = k; }
+                if (dist >= far) {
+                    far = dist;
+                    freeSlot = k;
+                }
             }
         }
     }
@@ -270,14 +278,16 @@ bool SpriteHoles::AddHole(engine::SpriteRenderer* render, Vector2 globalHitPoint
 bool SpriteHoles::AddHole(engine::GameObject* triggerHit, const engine::MaterialPtr& materialSource,
                           const engine::MaterialPtr& meatSourceMaterial, Vector2 globalHitPoint,
                           Vector2 globalWeaponPosition, float worldBloodRadius,
-                          const std::vector<engine::SpriteRenderer*>& renderList,
-                          const GetMeatRender& GetMeatRenderBySkin, const RenderDamageListener& OnMeatDamage,
-                          const GetDamagePositionsMethod& getDamagePositions) {
+                          const std::vector<engine::SpriteRenderer*>& renderList, const GetMeatRender& GetMeatRenderBySkin,
+                          const RenderDamageListener& OnMeatDamage, const GetDamagePositionsMethod& getDamagePositions) {
     hitRenders.clear();
     // The body's first renderer gives the plane of the hit; without renderers nothing is hit.
     const engine::SpriteRenderer* first = nullptr;
     for (auto* r : renderList)
-        if (r) { first = r; break; }
+        if (r) {
+            first = r;
+            break;
+        }
     if (!first) return false;
     const float z = first->transform()->position().z;
 
@@ -316,8 +326,7 @@ bool SpriteHoles::AddHole(engine::GameObject* triggerHit, const engine::Material
         }
         if (r->gameObject() == triggerHit)
             AddHole(r, globalHitPoint, materialSource, globalWeaponPosition, positions(r), false);
-        else
-            AddHole(r, q, materialSource, globalWeaponPosition, positions(r), true);
+        else AddHole(r, q, materialSource, globalWeaponPosition, positions(r), true);
     }
     return !hitRenders.empty();
 }

@@ -59,9 +59,8 @@ public:
     static bool AddHole(engine::GameObject* triggerHit, const engine::MaterialPtr& materialSource,
                         const engine::MaterialPtr& meatSourceMaterial, engine::Vector2 globalHitPoint,
                         engine::Vector2 globalWeaponPosition, float worldBloodRadius,
-                        const std::vector<engine::SpriteRenderer*>& renderList,
-                        const GetMeatRender& GetMeatRenderBySkin, const RenderDamageListener& OnMeatDamage,
-                        const GetDamagePositionsMethod& getDamagePositions);
+                        const std::vector<engine::SpriteRenderer*>& renderList, const GetMeatRender& GetMeatRenderBySkin,
+                        const RenderDamageListener& OnMeatDamage, const GetDamagePositionsMethod& getDamagePositions);
 
     static engine::Vector4 ClearHole(engine::Vector4 positionHole);
     static bool IsInHole(engine::SpriteRenderer* render, engine::Vector2 globalHitPoint);

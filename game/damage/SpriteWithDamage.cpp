@@ -161,8 +161,7 @@ bool SpriteWithDamage::Create(const SpritePtr& current, const std::string& id, c
 }
 
 bool SpriteWithDamage::CreateRuntime(const SpritePtr& currentIn, const std::string& id, const Method& createDamages,
-                                     Vector2Int position, int radiusCheck,
-                                     const std::vector<std::string>& ignoreDamages) {
+                                     Vector2Int position, int radiusCheck, const std::vector<std::string>& ignoreDamages) {
     (void)radiusCheck;
     SpritePtr current = RemoveDamages(currentIn, id, ignoreDamages);
     if (!current || !current->texture()) return false;
@@ -261,8 +260,7 @@ void SpriteWithDamage::AddDecal(Texture2D* texture, const Texture2D* decal, Meth
     decalColor.clear();
 }
 
-void SpriteWithDamage::Subtract(const SpritePtr& sprite, const SpritePtr& hole, int centerX, int centerY,
-                                int rotate) {
+void SpriteWithDamage::Subtract(const SpritePtr& sprite, const SpritePtr& hole, int centerX, int centerY, int rotate) {
     if (!sprite || !hole) return;
     const float scale = sprite->pixelsPerUnit() / hole->pixelsPerUnit();
     AddDecal(sprite->texture(), hole->texture(), MaskAlpha, centerX, centerY, rotate, scale, scale);
@@ -277,8 +275,7 @@ void SpriteWithDamage::Subtract(Texture2D* texture, const Texture2D* hole, int c
     AddDecal(texture, hole, MaskAlpha, centerX, centerY, rotate, scaleX, scaleY);
 }
 
-void SpriteWithDamage::AddBlood(const SpritePtr& sprite, const SpritePtr& decal, int centerX, int centerY,
-                                int rotate) {
+void SpriteWithDamage::AddBlood(const SpritePtr& sprite, const SpritePtr& decal, int centerX, int centerY, int rotate) {
     if (!sprite || !decal) return;
     const float scale = sprite->pixelsPerUnit() / decal->pixelsPerUnit();
     AddDecal(sprite->texture(), decal->texture(), BlendDecal, centerX, centerY, rotate, scale, scale);

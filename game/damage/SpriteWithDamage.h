@@ -62,28 +62,24 @@ public:
                        engine::Vector2Int position);
     // True only when the new copy was registered.
     static bool CreateRuntime(const engine::SpritePtr& current, const std::string& id, const Method& createDamages,
-                              engine::Vector2Int position, int radiusCheck,
-                              const std::vector<std::string>& ignoreDamages);
+                              engine::Vector2Int position, int radiusCheck, const std::vector<std::string>& ignoreDamages);
 
     // ---- pixel positions ----
     // Pixel of a point in the sprite's local units; this y counts from the bottom.
     static engine::Vector2Int GetPixelPoint(engine::Vector2 localPosition, const engine::Sprite& sprite);
-    static engine::Vector2Int SlideToEdge(engine::Vector2Int position, const engine::Texture2D& texture,
-                                          float stepSlide);
+    static engine::Vector2Int SlideToEdge(engine::Vector2Int position, const engine::Texture2D& texture, float stepSlide);
 
     // ---- drawing (pixel arrays only; the caller uploads) ----
     static void AddDecal(engine::Texture2D* texture, const engine::Texture2D* decal, MethodOverlayColor OverlayColor,
                          int centerX, int centerY, int rotate, float scaleX, float scaleY);
     static void Subtract(const engine::SpritePtr& sprite, const engine::SpritePtr& hole, int centerX, int centerY,
                          int rotate);
-    static void Subtract(engine::Texture2D* texture, const engine::Texture2D* hole, int centerX, int centerY,
-                         int rotate);
+    static void Subtract(engine::Texture2D* texture, const engine::Texture2D* hole, int centerX, int centerY, int rotate);
     static void Subtract(engine::Texture2D* texture, const engine::Texture2D* hole, int centerX, int centerY,
                          int rotate, float scaleX, float scaleY);
     static void AddBlood(const engine::SpritePtr& sprite, const engine::SpritePtr& decal, int centerX, int centerY,
                          int rotate);
-    static void AddBlood(engine::Texture2D* texture, const engine::Texture2D* decal, int centerX, int centerY,
-                         int rotate);
+    static void AddBlood(engine::Texture2D* texture, const engine::Texture2D* decal, int centerX, int centerY, int rotate);
     static void AddBlood(engine::Texture2D* texture, const engine::Texture2D* decal, int centerX, int centerY,
                          int rotate, float scale);
     static void OverlayTexture(engine::Texture2D* texture, const engine::Texture2D* decal, bool apply);

@@ -55,7 +55,8 @@ void WeaponEffectsHits::OnHitBullet(const HitBullet& hit, const engine::PhysicsM
     if (timePlaySound == now || soundsHit.empty() || !hit.weapon || !hit.weapon->audioSource) return;
     timePlaySound = now;
     for (const SoundHitBullet& s : soundsHit) {
-        if (!s.material || !material || (s.material.get() != material && s.material->name() != material->name())) continue;
+        if (!s.material || !material || (s.material.get() != material && s.material->name() != material->name()))
+            continue;
         if (s.sound) hit.weapon->audioSource->PlayOneShot(s.sound, s.volumeScale);
         break;
     }
@@ -66,7 +67,8 @@ void WeaponEffectsHits::RunOnceBlood(engine::Transform* headLegBody, engine::Vec
     if (!WeaponCartridge::effectsHitIsEnabled) return;
     for (EffectHitMaterial& e : effectsHitsMaterials)
         if (e.Matches(material))
-            if (BloodBase* b = e.GetCurrentBlood(headLegBody)) b->OnGetDrops(headLegBody, globalPosition, lineMove, ground);
+            if (BloodBase* b = e.GetCurrentBlood(headLegBody))
+                b->OnGetDrops(headLegBody, globalPosition, lineMove, ground);
 }
 
 const std::vector<engine::ObjectRef<BloodBase>>& WeaponEffectsHits::GetObjectsHits(const engine::GameObject* sample) const {

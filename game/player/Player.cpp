@@ -140,9 +140,11 @@ void Player::Awake() {
     if (engine::Button* b = buttonMainWeapon.get()) b->onClick.Add([this] { SwitchWeapon(); }, this);
     if (engine::Button* b = buttonAddonWeapon.get()) b->onClick.Add([this] { SwitchWeapon(); }, this);
     if (engine::Button* b = buttonReload.get())
-        b->onClick.Add([this] {
-            if (WeaponHandBase* w = currentWeapon.get()) w->Reload();
-        }, this);
+        b->onClick.Add(
+            [this] {
+                if (WeaponHandBase* w = currentWeapon.get()) w->Reload();
+            },
+            this);
 }
 
 void Player::Start() {
@@ -162,9 +164,8 @@ void Player::Update() {
             regen = recoveryHealth;
         } else {
             timerHealth += dt / timeRecoveryHealth;
-            regen = recoveryHealthSize > 0.0f
-                        ? recoveryHealthSize * std::floor(timerHealth / recoveryHealthSize)
-                        : timerHealth;
+            regen = recoveryHealthSize > 0.0f ? recoveryHealthSize * std::floor(timerHealth / recoveryHealthSize)
+                                              : timerHealth;
         }
         // The step grid lies below a health between two steps; regeneration never lowers it.
         SetHealth(std::max(h, std::min(recoveryHealth, regen)));
@@ -337,9 +338,18 @@ void Player::OnDestroy() {
 }
 
 bool Player::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "Death") { Death(); return true; }
-    if (name == "ZombieBeginEath") { ZombieBeginEath(); return true; }
-    if (name == "SwitchWeapon") { SwitchWeapon(); return true; }
+    if (name == "Death") {
+        Death();
+        return true;
+    }
+    if (name == "ZombieBeginEath") {
+        ZombieBeginEath();
+        return true;
+    }
+    if (name == "SwitchWeapon") {
+        SwitchWeapon();
+        return true;
+    }
     if (name == "AxeStrike") {
         if (auto* f = std::get_if<float>(&arg)) AxeStrike(*f);
         else if (auto* i = std::get_if<int>(&arg)) AxeStrike(static_cast<float>(*i));

@@ -93,8 +93,8 @@ public:
 
     // ---- events (listeners stay with the original when cloned) ----
     WeaponEvent<> onDeath;
-    WeaponEvent<WeaponHandBase*> onShotWeapon, onReloadStart, onReloadPlaySound, onReloadComplete,
-        onSwitchWeapon, onAimWeapon;
+    WeaponEvent<WeaponHandBase*> onShotWeapon, onReloadStart, onReloadPlaySound, onReloadComplete, onSwitchWeapon,
+        onAimWeapon;
     WeaponEvent<HitBullet> onHitBullet;
 
     // Components of the player's own object, weak because they may go first.
@@ -150,8 +150,8 @@ public:
                                 float mainProfit, float backupProfit, const WeaponSilencerUI& mainSilencer,
                                 const WeaponSilencerUI& backupSilencer);
     static void SetStartWeapons(const std::string& mainId, const std::string& backupId, float health,
-                                const CartridgeList& mainPattern, const CartridgeList& backupPattern,
-                                float mainProfit, float backupProfit, const WeaponSilencerUI& mainSilencer,
+                                const CartridgeList& mainPattern, const CartridgeList& backupPattern, float mainProfit,
+                                float backupProfit, const WeaponSilencerUI& mainSilencer,
                                 const WeaponSilencerUI& backupSilencer);
     static void SetStartWeapons(const std::string& mainId, float mainScoreScale, float mainProfit,
                                 const std::string& backupId, float backupScoreScale, float backupProfit);

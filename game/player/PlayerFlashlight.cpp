@@ -130,7 +130,10 @@ void PlayerFlashlight::OnWeaponSwitch(WeaponHandBase* weapon) {
         const AnimatorSprite* a = f.fire->GetComponent<AnimatorSprite>();
         if (!a || a->animations.empty() || a->animations.front().frames.empty()) continue;
         const engine::SpritePtr& first = a->animations.front().frames.front();
-        if (first && first->texture() == fireTexture.get()) { found = true; break; }
+        if (first && first->texture() == fireTexture.get()) {
+            found = true;
+            break;
+        }
     }
     if (!found) fireShotAnimator.clear();
     // A cone of the weapon's own.
@@ -271,7 +274,8 @@ void PlayerFlashlight::LateUpdate() {
                 continue;
             }
             const FlashlightBody& held = slots_[static_cast<size_t>(dead)];
-            if (b.timeDeath >= held.timeDeath && b.positionHeadBodyX < held.positionHeadBodyX) dead = static_cast<int>(i);
+            if (b.timeDeath >= held.timeDeath && b.positionHeadBodyX < held.positionHeadBodyX)
+                dead = static_cast<int>(i);
         }
         if (dead >= 0) {
             deadZombie = slots_[static_cast<size_t>(dead)].id;
@@ -342,8 +346,8 @@ engine::Routine PlayerFlashlight::SmoothDisable() {
     const float total = 0.5f;
     if (leftBlackBackground) leftBlackBackground->gameObject()->SetActive(false);
     std::vector<std::pair<engine::ObjectRef<engine::SpriteRenderer>, Color>> recorded;
-    for (engine::SpriteRenderer* r : {lightShot, lightClosest, lightRender, shadowEntity, shadowStandEntity,
-                                      shadowBackEntity, shadowDeadEntity})
+    for (engine::SpriteRenderer* r :
+         {lightShot, lightClosest, lightRender, shadowEntity, shadowStandEntity, shadowBackEntity, shadowDeadEntity})
         if (r) recorded.emplace_back(r, r->color());
     for (;;) {
         if (!gameObject()->activeInHierarchy()) co_return;
@@ -351,7 +355,8 @@ engine::Routine PlayerFlashlight::SmoothDisable() {
         timer += engine::Time::unscaledDeltaTime;
         const float k = 1.0f - Mathf::Clamp01(timer / total);
         for (auto& [ref, start] : recorded)
-            if (engine::SpriteRenderer* r = ref.get()) r->SetColor({start.r * k, start.g * k, start.b * k, start.a * k});
+            if (engine::SpriteRenderer* r = ref.get())
+                r->SetColor({start.r * k, start.g * k, start.b * k, start.a * k});
         if (timer > total) {
             gameObject()->SetActive(false);
             co_return;
@@ -380,7 +385,8 @@ void PlayerFlashlightShadow::Start() {
 }
 
 void PlayerFlashlightShadow::OnEnable() {
-    if (listener_ == 0) listener_ = engine::Camera::onPostRender.Add([this](engine::Camera*) { OnCameraRendered(); }, this);
+    if (listener_ == 0)
+        listener_ = engine::Camera::onPostRender.Add([this](engine::Camera*) { OnCameraRendered(); }, this);
 }
 
 void PlayerFlashlightShadow::OnDisable() {

@@ -119,7 +119,6 @@ private:
     std::vector<engine::ObjectRef<engine::GameObject>> detached_;
 };
 
-
 class PlayerFlashlightShadow : public engine::Component {
     ZS_COMPONENT(PlayerFlashlightShadow)
 public:

@@ -32,11 +32,26 @@ void PlayerMove::OnCloned(const engine::CloneMap& map) {
 }
 
 bool PlayerMove::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "UnlockStrikeLeg") { UnlockStrikeLeg(); return true; }
-    if (name == "PlayStrikeLeg") { PlayStrikeLeg(); return true; }
-    if (name == "MoveLeft") { MoveLeft(); return true; }
-    if (name == "MoveRight") { MoveRight(); return true; }
-    if (name == "MoveStop") { MoveStop(); return true; }
+    if (name == "UnlockStrikeLeg") {
+        UnlockStrikeLeg();
+        return true;
+    }
+    if (name == "PlayStrikeLeg") {
+        PlayStrikeLeg();
+        return true;
+    }
+    if (name == "MoveLeft") {
+        MoveLeft();
+        return true;
+    }
+    if (name == "MoveRight") {
+        MoveRight();
+        return true;
+    }
+    if (name == "MoveStop") {
+        MoveStop();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 
@@ -57,7 +72,8 @@ void PlayerMove::Start() {
         left->pointerUp.baseEvent.Add([this] { MoveStop(); }, this);
         right->pointerUp.baseEvent.Add([this] { MoveStop(); }, this);
     }
-    if (TouchButtonPointer* kick = buttonStrikeLeg.get()) kick->pointerDown.baseEvent.Add([this] { PlayStrikeLeg(); }, this);
+    if (TouchButtonPointer* kick = buttonStrikeLeg.get())
+        kick->pointerDown.baseEvent.Add([this] { PlayStrikeLeg(); }, this);
 }
 
 void PlayerMove::PlayState(const std::string& state) {

@@ -37,8 +37,8 @@ public:
     // The kick's hit test over the bodies in reach (the zombies' PlayerStrike): the kicker's
     // transform, at most this many bodies, the kick's id and a callback for each body hit;
     // true when it hit. Installed by the zombies; without one a kick hits nothing.
-    using StrikeTest = std::function<bool(engine::Transform* player, int maxBodies, float idStrike,
-                                          const std::function<void()>& onHit)>;
+    using StrikeTest =
+        std::function<bool(engine::Transform* player, int maxBodies, float idStrike, const std::function<void()>& onHit)>;
     static inline StrikeTest playerStrike;
 
     static inline int strikeLegCount = 0;  // kicks made in this scene

@@ -24,10 +24,9 @@ using engine::Mathf;
 
 // ---------------------------------------------------------------- weapon slots
 
-void Player::SelectWeapon(const std::string& idMain_, const std::string& idBackup_,
-                          const WeaponSceneState* mainPatrons, const WeaponSceneState* backupPatrons,
-                          const WeaponSilencerUI& mainSilencer, const WeaponSilencerUI& backSilencer,
-                          const std::string& idSelect) {
+void Player::SelectWeapon(const std::string& idMain_, const std::string& idBackup_, const WeaponSceneState* mainPatrons,
+                          const WeaponSceneState* backupPatrons, const WeaponSilencerUI& mainSilencer,
+                          const WeaponSilencerUI& backSilencer, const std::string& idSelect) {
     std::string idMain = idMain_, idBackup = idBackup_;
     // The editor's weapons, the fall-back for ids that name nothing.
     WeaponHandBase* editorMain = mainWeapon.get();
@@ -42,8 +41,16 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
         WeaponHandBase* w = ref.get();
         if (!w) continue;
         const std::string& n = w->gameObject()->name();
-        if (!idMain.empty() && n == idMain) { mainWeapon = w; idMain.clear(); mainFound = true; }
-        if (!idBackup.empty() && n == idBackup) { backupWeapon = w; idBackup.clear(); backupFound = true; }
+        if (!idMain.empty() && n == idMain) {
+            mainWeapon = w;
+            idMain.clear();
+            mainFound = true;
+        }
+        if (!idBackup.empty() && n == idBackup) {
+            backupWeapon = w;
+            idBackup.clear();
+            backupFound = true;
+        }
     }
 
     auto load = [this](const std::string& id) -> WeaponHandBase* {
@@ -69,7 +76,10 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
 
     // A main id not found is loaded from the templates.
     if (!mainFound && !idMain.empty()) {
-        if (WeaponHandBase* w = load(idMain)) { mainWeapon = w; mainFound = true; }
+        if (WeaponHandBase* w = load(idMain)) {
+            mainWeapon = w;
+            mainFound = true;
+        }
     }
     // A backup id not found: the main weapon again, or loaded.
     if (!backupFound && !idBackup.empty()) {
@@ -87,13 +97,19 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
         mainWeapon = editorMain;
         if (!mainWeapon)
             for (auto& ref : sceneWeapons)
-                if (ref) { mainWeapon = ref.get(); break; }
+                if (ref) {
+                    mainWeapon = ref.get();
+                    break;
+                }
     }
     if (!backupFound) {
         backupWeapon = editorBackup && editorBackup != mainWeapon.get() ? editorBackup : nullptr;
         if (!backupWeapon)
             for (auto& ref : sceneWeapons)
-                if (ref && ref.get() != mainWeapon.get()) { backupWeapon = ref.get(); break; }
+                if (ref && ref.get() != mainWeapon.get()) {
+                    backupWeapon = ref.get();
+                    break;
+                }
         if (!backupWeapon) backupWeapon = mainWeapon;
     }
 
@@ -123,8 +139,7 @@ void Player::SelectWeapon(const std::string& idMain_, const std::string& idBacku
     // The weapon in hand.
     if (backupWeapon && !idSelect.empty() && idSelect == backupWeapon->gameObject()->name())
         SelectWeapon(backupWeapon.get());
-    else
-        SelectWeapon(mainWeapon.get());
+    else SelectWeapon(mainWeapon.get());
 }
 
 void Player::SelectWeapon(const std::string& idMain, const std::string& idBackup,
@@ -194,8 +209,8 @@ void Player::SwitchSwing(WeaponHandBase* weapon) {
     } else if (label(W::labelMagazineReplace)) {
         PlayAngleWeaponMove(-60, 0, ClipLabelSeconds(weapon, W::labelMagazineReplace));
         stop();
-    } else if (clip && clip->HasKeyframe(W::labelMagazineReplace) && frame > clip->GetLastFrame(W::labelMagazineReplace) &&
-               label(W::labelReload)) {
+    } else if (clip && clip->HasKeyframe(W::labelMagazineReplace) &&
+               frame > clip->GetLastFrame(W::labelMagazineReplace) && label(W::labelReload)) {
         PlayAngleWeaponMove(-70, r, 0.35f);
     } else if (clip && clip->HasKeyframe(W::labelMagazineEmpty) && frame < clip->GetStartFrame(W::labelMagazineEmpty)) {
         PlayAngleWeaponMove(-80, 0, 0.35f);
@@ -224,8 +239,7 @@ void Player::SwitchWeapon() {
     WeaponHandBase* inHand = currentWeapon.get();
     if (inHand && mainWeapon && inHand->gameObject()->name() == mainWeapon->gameObject()->name())
         SelectWeapon(backupWeapon.get());
-    else
-        SelectWeapon(mainWeapon.get());
+    else SelectWeapon(mainWeapon.get());
 }
 
 void Player::TakeMainWeapon() { SelectWeapon(mainWeapon.get()); }

@@ -108,14 +108,42 @@ void ForestGameManager::Start() {
     }
 
     if (player) {
-        player->onReloadPlaySound.Add([self](WeaponHandBase*) { if (self) self->OnPlayerAction(Action::WeaponReload); }, this);
-        player->onShotWeapon.Add([self](WeaponHandBase* w) { if (self) self->OnShotWeapon(w); }, this);
-        player->onSwitchWeapon.Add([self](WeaponHandBase*) { if (self) self->OnPlayerAction(Action::WeaponSwitch); }, this);
-        player->onAimWeapon.Add([self](WeaponHandBase*) { if (self) self->OnPlayerAction(Action::WeaponRotate); }, this);
+        player->onReloadPlaySound.Add(
+            [self](WeaponHandBase*) {
+                if (self) self->OnPlayerAction(Action::WeaponReload);
+            },
+            this);
+        player->onShotWeapon.Add(
+            [self](WeaponHandBase* w) {
+                if (self) self->OnShotWeapon(w);
+            },
+            this);
+        player->onSwitchWeapon.Add(
+            [self](WeaponHandBase*) {
+                if (self) self->OnPlayerAction(Action::WeaponSwitch);
+            },
+            this);
+        player->onAimWeapon.Add(
+            [self](WeaponHandBase*) {
+                if (self) self->OnPlayerAction(Action::WeaponRotate);
+            },
+            this);
         if (PlayerMove* m = player->mover()) {
-            m->onMoveStart.Add([self] { if (self) self->OnPlayerAction(Action::WalkStart); }, this);
-            m->onMoveStop.Add([self] { if (self) self->OnPlayerAction(Action::WalkStop); }, this);
-            m->onLegStrike.Add([self] { if (self) self->OnPlayerAction(Action::LegStrike); }, this);
+            m->onMoveStart.Add(
+                [self] {
+                    if (self) self->OnPlayerAction(Action::WalkStart);
+                },
+                this);
+            m->onMoveStop.Add(
+                [self] {
+                    if (self) self->OnPlayerAction(Action::WalkStop);
+                },
+                this);
+            m->onLegStrike.Add(
+                [self] {
+                    if (self) self->OnPlayerAction(Action::LegStrike);
+                },
+                this);
         }
     }
 }
@@ -169,8 +197,8 @@ void ForestGameManager::Refresh() {
         const float f = startCrowdSize > 0 ? m->total / startCrowdSize : 0;
         m->periodWallScale = std::min(1 - s, f);
         m->intervalOnce = intervalOnceCurve.Evaluate(1 - m->periodWallScale);
-        m->limitOnStage = Mathf::RoundToInt(maxAttackCrowdZombie +
-                                            (startAttackNumZombie - maxAttackCrowdZombie) * Mathf::Clamp01(f));
+        m->limitOnStage =
+            Mathf::RoundToInt(maxAttackCrowdZombie + (startAttackNumZombie - maxAttackCrowdZombie) * Mathf::Clamp01(f));
         m->hardPriorityScale = 1 - f;
         m->aggressionScale = 1 - f;
     }
@@ -266,7 +294,10 @@ void ForestGameManager::OnDestroy() {
 }
 
 bool ForestGameManager::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "LoadScene") { LoadScene(); return true; }
+    if (name == "LoadScene") {
+        LoadScene();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

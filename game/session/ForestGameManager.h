@@ -48,7 +48,8 @@ public:
     engine::ObjectRef<engine::Image> noiseIndicator;
     float lastTimeUpdate = 0;
     engine::ObjectRef<engine::Text> noiseScaleText;
-    engine::AnimationCurve noiseScaleSignalCurve = engine::AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1.6f, 1}, {2.2f, 0}});
+    engine::AnimationCurve noiseScaleSignalCurve =
+        engine::AnimationCurve::Polyline({{0, 0}, {0.3f, 1}, {1.6f, 1}, {2.2f, 0}});
     float noiseMaxValue = 10;
     float noiseDownTime = 5;
     float noiseValue = 0;

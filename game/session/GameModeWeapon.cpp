@@ -26,7 +26,7 @@ namespace game {
 using engine::Mathf;
 
 std::vector<WeaponOfStore*> GameModeWeapon::Candidates(const std::vector<WeaponOfStore*>& store,
-                                                        const std::vector<engine::SpritePtr>& icons, size_t fallback) {
+                                                       const std::vector<engine::SpritePtr>& icons, size_t fallback) {
     std::vector<WeaponOfStore*> out;
     for (const engine::SpritePtr& icon : icons) {
         auto it = std::find_if(store.begin(), store.end(), [&](WeaponOfStore* w) { return w && icon && w->icon == icon; });
@@ -42,7 +42,8 @@ void GameModeWeapon::Roll(const std::vector<WeaponOfStore*>& mains, const std::v
         idMain = nMain > 0 ? engine::Random::Range(0, nMain) : -1;
         idBackup = nBackup > 0 ? engine::Random::Range(0, nBackup) : -1;
         // One weapon in both hands is allowed only when there is no other backup to take.
-        if (idMain >= 0 && idBackup >= 0 && mains[idMain]->id == backups[idBackup]->id) idBackup = (idBackup + 1) % nBackup;
+        if (idMain >= 0 && idBackup >= 0 && mains[idMain]->id == backups[idBackup]->id)
+            idBackup = (idBackup + 1) % nBackup;
     }
     mainScale = idMain >= 0 ? mains[idMain]->GetEfficiency() : 0.0f;
     backupScale = idBackup >= 0 ? backups[idBackup]->GetEfficiency() : 0.0f;
@@ -56,7 +57,12 @@ float GameModeWeapon::IntervalScale(float value, float maxValue) {
 void GameModeWeapon::Awake() {
     engine::ObjectRef<GameModeWeapon> self(this);
     auto bind = [&](engine::Button* b, void (GameModeWeapon::*fn)()) {
-        if (b) b->onClick.Add([self, fn] { if (self) (self.get()->*fn)(); }, this);
+        if (b)
+            b->onClick.Add(
+                [self, fn] {
+                    if (self) (self.get()->*fn)();
+                },
+                this);
     };
     bind(buttonPlay, &GameModeWeapon::StartGame);
     bind(buttonMainMenu, &GameModeWeapon::ExitMainMenu);
@@ -75,7 +81,11 @@ void GameModeWeapon::Awake() {
     scaleInterval = 1;
     zombieInterval = PrefsFile::GetFloat("parkZombieInterval", zombieInterval);
     if (zombieIntervalSlider) {
-        zombieIntervalSlider->onValueChanged.Add([self](float v) { if (self) self->OnSliderZombieInterval(v); }, this);
+        zombieIntervalSlider->onValueChanged.Add(
+            [self](float v) {
+                if (self) self->OnSliderZombieInterval(v);
+            },
+            this);
         zombieIntervalSlider->SetValue(zombieInterval);
         OnSliderZombieInterval(zombieIntervalSlider->value());
     }
@@ -88,7 +98,8 @@ void GameModeWeapon::Awake() {
             return nullptr;
         };
         if (WeaponOfStore* w = byId(mainWeapons, idResultMain); w && mainWeaponImage) mainWeaponImage->SetIcon(w->icon);
-        if (WeaponOfStore* w = byId(backupWeapons, idResultBackup); w && backupWeaponImage) backupWeaponImage->SetIcon(w->icon);
+        if (WeaponOfStore* w = byId(backupWeapons, idResultBackup); w && backupWeaponImage)
+            backupWeaponImage->SetIcon(w->icon);
         idResultMain.clear();
         idResultBackup.clear();
     } else {
@@ -172,11 +183,12 @@ void GameModeWeapon::GameOver(int kills, WeaponHandBase* main, WeaponHandBase* b
     SendHighscores::AddPostField("numGame", games);
     SendHighscores::AddPostField("lastHlthDmg", damageTaken);
     SendHighscores::AddPostField("dmgCount", damageTaken);
-    SendHighscores::AddPostField("maxDmgBonus",
-                                 std::max(Player::damageCount, static_cast<float>(PrefsFile::GetInt("parkMaxBonusDmg", -1))));
+    SendHighscores::AddPostField(
+        "maxDmgBonus", std::max(Player::damageCount, static_cast<float>(PrefsFile::GetInt("parkMaxBonusDmg", -1))));
     if (scaleInterval != 1 && scaleInterval != 0.5f) SendHighscores::AddPostField("interval", scaleInterval);
     SendHighscores::AddPostField("lastZStrike", ZombieInHome::countHandStrike);
-    SendHighscores::UpdatePlayerResult("legStrike", std::to_string(PlayerMove::strikeLegCount), PlayerMove::strikeLegCount > 3);
+    SendHighscores::UpdatePlayerResult("legStrike", std::to_string(PlayerMove::strikeLegCount),
+                                       PlayerMove::strikeLegCount > 3);
     SendHighscores::GameOver(static_cast<float>(score), seconds, idFormHigscores);
 
     GameResult::SetParametr("scores", score);

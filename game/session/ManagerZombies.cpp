@@ -59,8 +59,7 @@ const ZombieTemplate* ManagerZombies::DrawTemplate() {
             zombieTemplate = &z.hardVatiant;
             if (z.priority != 0 && z.rangeHardWall <= z.rangeMin + z.priority)
                 z.priority = std::max(0.0f, z.priority - 1);
-            else
-                z.hardPriority = std::max(0.0f, z.hardPriority - 1);
+            else z.hardPriority = std::max(0.0f, z.hardPriority - 1);
         } else {
             zombieTemplate = &z.zombie;
             if (!randomEntity) {
@@ -102,9 +101,21 @@ void ManagerZombies::CreateEntity() {
     z->colorShadowTime = 0;
     z->aggressionScale = aggressionScale * (1 - Mathf::Clamp01(ratio));
     engine::ObjectRef<ManagerZombies> self(this);
-    z->onEntityDeath.Add([self](Entity* e) { if (self) self->OnZombieDeath(e); }, this);
-    z->onEntityDestroy.Add([self](Entity* e) { if (self) self->OnZombieDestroy(e); }, this);
-    z->onSwitchStandBreakLeg.Add([self](Entity* e) { if (self) self->OnSwitchStandBreakLeg(e); }, this);
+    z->onEntityDeath.Add(
+        [self](Entity* e) {
+            if (self) self->OnZombieDeath(e);
+        },
+        this);
+    z->onEntityDestroy.Add(
+        [self](Entity* e) {
+            if (self) self->OnZombieDestroy(e);
+        },
+        this);
+    z->onSwitchStandBreakLeg.Add(
+        [self](Entity* e) {
+            if (self) self->OnSwitchStandBreakLeg(e);
+        },
+        this);
     if (maxDeltaTime != 0) {
         z->maxDeltaTime = maxDeltaTime;
     } else {

@@ -26,8 +26,8 @@ using ZombieTemplate = engine::Prefab;
 // One zombie type of a spawner.
 struct ZombieWithCharacter {
     std::string name;
-    float priority = 0;      // ordinary zombies of the type still to come
-    float hardPriority = 0;  // hard-variant zombies still to come
+    float priority = 0;          // ordinary zombies of the type still to come
+    float hardPriority = 0;      // hard-variant zombies still to come
     ZombieTemplate zombie;       // template
     ZombieTemplate hardVatiant;  // template or none (empty)
     float rangeMin = 0, rangeMax = 0, rangeHardWall = 0;

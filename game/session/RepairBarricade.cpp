@@ -49,9 +49,24 @@ engine::Color ColorHSV::FromHSV(float h, float s, float v) {
 
 void RepairBarricade::Awake() {
     engine::ObjectRef<RepairBarricade> self(this);
-    if (addHelath) addHelath->onClick.Add([self] { if (self) self->RepairAddHealth(); }, this);
-    if (buttonShow) buttonShow->onClick.Add([self] { if (self) self->Show(); }, this);
-    if (buttonClose) buttonClose->onClick.Add([self] { if (self) self->Hide(); }, this);
+    if (addHelath)
+        addHelath->onClick.Add(
+            [self] {
+                if (self) self->RepairAddHealth();
+            },
+            this);
+    if (buttonShow)
+        buttonShow->onClick.Add(
+            [self] {
+                if (self) self->Show();
+            },
+            this);
+    if (buttonClose)
+        buttonClose->onClick.Add(
+            [self] {
+                if (self) self->Hide();
+            },
+            this);
 }
 
 void RepairBarricade::Start() { Hide(); }

@@ -45,13 +45,17 @@ void ResultClearingRoom::Awake() {
     // The first active spawner of the scene; its parent's active spawners are the room's.
     ManagerZombies* first = nullptr;
     for (ManagerZombies* m : engine::FindObjectsOfType<ManagerZombies>())
-        if (!m->IsMarkedForDestroy() && !m->gameObject()->IsMarkedForDestroy()) { first = m; break; }
+        if (!m->IsMarkedForDestroy() && !m->gameObject()->IsMarkedForDestroy()) {
+            first = m;
+            break;
+        }
     managers.clear();
     if (!first) return;  // a room without spawners has nothing to choose
     if (engine::Transform* parent = first->transform()->parent()) {
         for (engine::Transform* ch : parent->children())
             for (ManagerZombies* m : ch->gameObject()->GetComponents<ManagerZombies>())
-                if (ch->gameObject()->activeInHierarchy() && !ch->gameObject()->IsMarkedForDestroy()) managers.emplace_back(m);
+                if (ch->gameObject()->activeInHierarchy() && !ch->gameObject()->IsMarkedForDestroy())
+                    managers.emplace_back(m);
     } else {
         managers.emplace_back(first);
     }
@@ -70,9 +74,11 @@ void ResultClearingRoom::Awake() {
         for (auto& q : chosen->positions) q = {q.x + (local.x - q.x) * t, q.y + (local.y - q.y) * t};
     }
     engine::ObjectRef<ResultClearingRoom> self(this);
-    chosen->onAddNewZombie.Add([self](ZombieInHome* z) {
-        if (self) self->OnStartNewZombie(z);
-    }, this);
+    chosen->onAddNewZombie.Add(
+        [self](ZombieInHome* z) {
+            if (self) self->OnStartNewZombie(z);
+        },
+        this);
     testManager = chosen->gameObject()->name();
     Player::listenersDeath = [self] {
         if (self) self->OnDeathPlayer();
@@ -159,8 +165,7 @@ void ResultClearingRoom::SaveResult() {
     Player* p = Player::onStage.get();
     if (!p) return;
     SettingsStartGame::NextCorridor(SettingsStartGame::scores() + 1, Mathf::CeilToInt(p->moneyHits()),
-                                    std::max(p->health(), p->recoveryHealth), p->mainWeapon.get(),
-                                    p->backupWeapon.get());
+                                    std::max(p->health(), p->recoveryHealth), p->mainWeapon.get(), p->backupWeapon.get());
 }
 
 void ResultClearingRoom::Exit(InteractionArea* a, const std::string& scene) {
@@ -208,8 +213,14 @@ void ResultClearingRoom::OnApplicationFocus(bool focus) { SettingsStartGame::App
 void ResultClearingRoom::OnApplicationPause(bool pause) { SettingsStartGame::ApplicationFocus(!pause); }
 
 bool ResultClearingRoom::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "LoadSceneGameOver") { LoadSceneGameOver(); return true; }
-    if (name == "LoadSceneCorridor") { engine::SceneManager::LoadScene(sceneCorridor); return true; }
+    if (name == "LoadSceneGameOver") {
+        LoadSceneGameOver();
+        return true;
+    }
+    if (name == "LoadSceneCorridor") {
+        engine::SceneManager::LoadScene(sceneCorridor);
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

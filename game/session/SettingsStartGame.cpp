@@ -70,13 +70,44 @@ std::string VersionList(const std::string& stored, const std::string& current) {
 
 // The run keys that GameOver deletes, in the order of the table of run keys.
 const char* const kGameOverKeys[] = {
-    "idGameLevel", "numOfLives", "playerHealth", "barricadeHealth", "numZombies", "kills", "timeLives",
-    "totalTimeKill", "scores", "playerSkin", "clearedRooms", "allMoney", "version", "lastDhap",
-    "lastHealthDmg", "lastHandStrike", "lastLegStrike", "lastLegHits", "lastKills", "LTiTK", "LUTimTK",
-    "lastMainWeapon", "lastBackWeapon", "MainShots", "BackupShots", "lastMainBonus", "lastBackBonus",
-    "lastMainEntity", "lastBackEntity", "session", "buyLives", "deaths",
+    "idGameLevel",
+    "numOfLives",
+    "playerHealth",
+    "barricadeHealth",
+    "numZombies",
+    "kills",
+    "timeLives",
+    "totalTimeKill",
+    "scores",
+    "playerSkin",
+    "clearedRooms",
+    "allMoney",
+    "version",
+    "lastDhap",
+    "lastHealthDmg",
+    "lastHandStrike",
+    "lastLegStrike",
+    "lastLegHits",
+    "lastKills",
+    "LTiTK",
+    "LUTimTK",
+    "lastMainWeapon",
+    "lastBackWeapon",
+    "MainShots",
+    "BackupShots",
+    "lastMainBonus",
+    "lastBackBonus",
+    "lastMainEntity",
+    "lastBackEntity",
+    "session",
+    "buyLives",
+    "deaths",
     // Keys of older versions that no code writes any more.
-    "hash", "mainDamage", "backupDamage", "lastMainBulletDmg", "lastBackBulletDmg",
+    "hash",
+    "mainDamage",
+    "backupDamage",
+    "lastMainBulletDmg",
+    "lastBackBulletDmg",
 };
 
 }  // namespace
@@ -205,10 +236,14 @@ void SettingsStartGame::GameOver(float newScores, int money, WeaponHandBase* mai
     SendHighscores::AddPostField("lastDhap", storedInt("lastDhap", Player::clickNum));
     SendHighscores::AddPostField("lastMainWpn", PrefsFile::GetString(Key("lastMainWeapon"), WeaponName(main)));
     SendHighscores::AddPostField("lastBackWpn", PrefsFile::GetString(Key("lastBackWeapon"), WeaponName(backup)));
-    SendHighscores::AddPostField("lastMainBonus", engine::Mathf::FloorToInt(storedFloat("lastMainBonus", WeaponDamage(main))));
-    SendHighscores::AddPostField("lastBackBonus", engine::Mathf::FloorToInt(storedFloat("lastBackBonus", WeaponDamage(backup))));
-    SendHighscores::AddPostField("lastMainEntity", engine::Mathf::FloorToInt(storedFloat("lastMainEntity", Player::mainEnityDamage)));
-    SendHighscores::AddPostField("lastBackEntity", engine::Mathf::FloorToInt(storedFloat("lastBackEntity", Player::backupEnityDamage)));
+    SendHighscores::AddPostField("lastMainBonus",
+                                 engine::Mathf::FloorToInt(storedFloat("lastMainBonus", WeaponDamage(main))));
+    SendHighscores::AddPostField("lastBackBonus",
+                                 engine::Mathf::FloorToInt(storedFloat("lastBackBonus", WeaponDamage(backup))));
+    SendHighscores::AddPostField("lastMainEntity",
+                                 engine::Mathf::FloorToInt(storedFloat("lastMainEntity", Player::mainEnityDamage)));
+    SendHighscores::AddPostField("lastBackEntity",
+                                 engine::Mathf::FloorToInt(storedFloat("lastBackEntity", Player::backupEnityDamage)));
     SendHighscores::AddPostField("lastMainShots", storedInt("MainShots", WeaponShots(main)));
     SendHighscores::AddPostField("lastBackShots", storedInt("BackupShots", WeaponShots(backup)));
     SendHighscores::AddPostField("lastZStrike", storedInt("lastHandStrike", ZombieInHome::countHandStrike));
@@ -219,7 +254,8 @@ void SettingsStartGame::GameOver(float newScores, int money, WeaponHandBase* mai
     if (playerHasLives) SendHighscores::AddPostField("buyLives", storedInt("buyLives", 0));
     SendHighscores::AddPostField("lastHlthDmg", storedInt("lastHealthDmg", engine::Mathf::FloorToInt(Player::damageCount)));
     SendHighscores::AddPostField("dmgCount", engine::Mathf::FloorToInt(Player::damageCount));
-    SendHighscores::AddPostField("maxDmgBonus", std::max(Player::damageCount, static_cast<float>(storedInt("maxHealthDmg", 0))));
+    SendHighscores::AddPostField("maxDmgBonus",
+                                 std::max(Player::damageCount, static_cast<float>(storedInt("maxHealthDmg", 0))));
     SendHighscores::AddPostField("numGame", PrefsFile::GetString(Key("numGame"), "1"));
     SendHighscores::AddPostField("startClick", countStart());
 
@@ -309,8 +345,7 @@ void StatisticsGame::UpdateMaxLevel(const std::string& mode, int currentValue) {
 }
 
 void StatisticsGame::UpdateData(const std::string& mode, float scores, int money, int kills) {
-    PrefsFile::SetFloat(mode + "StatisticMaxScores",
-                        std::max(PrefsFile::GetFloat(mode + "StatisticMaxScores", 0), scores));
+    PrefsFile::SetFloat(mode + "StatisticMaxScores", std::max(PrefsFile::GetFloat(mode + "StatisticMaxScores", 0), scores));
     PrefsFile::SetInt(mode + "StatisticTotalMoney", PrefsFile::GetInt(mode + "StatisticTotalMoney", 0) + money);
     PrefsFile::SetInt(mode + "StatisticTotalKills", PrefsFile::GetInt(mode + "StatisticTotalKills", 0) + kills);
     if (lastTime == 0) lastTime = PrefsFile::GetInt(mode + "StatisticTotalTime", 0);

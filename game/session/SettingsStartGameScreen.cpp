@@ -85,7 +85,11 @@ int CompareVersions(std::vector<long long> a, std::vector<long long> b) {
 template <class T> void Wire(engine::Button* b, T* self, void (T::*fn)()) {
     if (!b) return;
     engine::ObjectRef<T> ref(self);
-    b->onClick.Add([ref, fn] { if (ref) (ref.get()->*fn)(); }, self);
+    b->onClick.Add(
+        [ref, fn] {
+            if (ref) (ref.get()->*fn)();
+        },
+        self);
 }
 
 }  // namespace
@@ -134,10 +138,26 @@ void SettingsStartGame::Awake() {
 
     engine::ObjectRef<SettingsStartGame> self(this);
     if (storeWeapon) {
-        storeWeapon->onOpen.Add([self] { if (self) self->Hide(); }, this);
-        storeWeapon->onClose.Add([self] { if (self) self->Show(); }, this);
-        storeWeapon->onMainSelected.Add([self](WeaponOfStore* w) { if (self) self->OnSelectMainWeapon(w); }, this);
-        storeWeapon->onBackupSelected.Add([self](WeaponOfStore* w) { if (self) self->OnSelectBackWeapon(w); }, this);
+        storeWeapon->onOpen.Add(
+            [self] {
+                if (self) self->Hide();
+            },
+            this);
+        storeWeapon->onClose.Add(
+            [self] {
+                if (self) self->Show();
+            },
+            this);
+        storeWeapon->onMainSelected.Add(
+            [self](WeaponOfStore* w) {
+                if (self) self->OnSelectMainWeapon(w);
+            },
+            this);
+        storeWeapon->onBackupSelected.Add(
+            [self](WeaponOfStore* w) {
+                if (self) self->OnSelectBackWeapon(w);
+            },
+            this);
     }
     if (storeLives) {
         Wire(storeLives->buttonShow, this, &SettingsStartGame::Hide);
@@ -195,7 +215,11 @@ void SettingsStartGame::Awake() {
     }
 
     if (zombieIntervalSlider) {
-        zombieIntervalSlider->onValueChanged.Add([self](float v) { if (self) self->OnSliderZombieInterval(v); }, this);
+        zombieIntervalSlider->onValueChanged.Add(
+            [self](float v) {
+                if (self) self->OnSliderZombieInterval(v);
+            },
+            this);
         zombieIntervalSlider->SetValue(zombieInterval);
         OnSliderZombieInterval(zombieInterval);
     }
@@ -205,7 +229,8 @@ void SettingsStartGame::Start() {
     if (weaponBayed && storeWeapon) storeWeapon->EnableFreeMode();
     isStart = true;
     ShowRun();
-    if (scoresDisplay) StartCoroutine(BlinkGain(scoresDisplay, scores(), startScores, startScores != 0 && startScores < scores()));
+    if (scoresDisplay)
+        StartCoroutine(BlinkGain(scoresDisplay, scores(), startScores, startScores != 0 && startScores < scores()));
     if (killsText)
         StartCoroutine(BlinkGain(killsText, static_cast<float>(kills()), static_cast<float>(startKills),
                                  startKills != 0 && startKills < kills()));
@@ -232,7 +257,8 @@ void SettingsStartGame::ShowRun() {
     if (numLivesText) numLivesText->SetText(std::to_string(numLives));
     if (moneyDisplay)
         moneyDisplay->SetText(storeWeapon ? storeWeapon->GetMoneyText() : "$" + std::to_string(StoreWeapons::money()));
-    if (healthBarricade) healthBarricade->SetText(std::to_string(engine::Mathf::FloorToInt(ZombieBarricade::currentHealth)));
+    if (healthBarricade)
+        healthBarricade->SetText(std::to_string(engine::Mathf::FloorToInt(ZombieBarricade::currentHealth)));
 }
 
 engine::Routine SettingsStartGame::BlinkGain(engine::Text* text, float current, float start, bool blink) {
@@ -288,7 +314,8 @@ void SettingsStartGame::OnSliderZombieInterval(float v) {
             engine::RectTransform* rt = zombieIcons[i]->rectTransform();
             startPositionIcons.push_back(rt->anchoredPosition());
             const float x = d * 0.5f * i * (1 - 0.5f * engine::Mathf::Clamp01(static_cast<float>(i) / n));
-            targetPositionIcons.push_back({x + engine::Random::Range(-5, 5), static_cast<float>(engine::Random::Range(-5, 0))});
+            targetPositionIcons.push_back(
+                {x + engine::Random::Range(-5, 5), static_cast<float>(engine::Random::Range(-5, 0))});
         }
         zombieIcon->transform()->SetAsLastSibling();
         zombieIconRight->transform()->SetAsLastSibling();
@@ -304,7 +331,8 @@ void SettingsStartGame::OnSliderZombieInterval(float v) {
     ZombiesInRoom::scaleInterval = 1 - 0.5f * s;
     zombieInterval = v;
     if (zombieIntervalValue)
-        zombieIntervalValue->SetText(std::to_string(engine::Mathf::RoundToInt(ZombiesInRoom::scaleInterval * 100)) + "%");
+        zombieIntervalValue->SetText(std::to_string(engine::Mathf::RoundToInt(ZombiesInRoom::scaleInterval * 100)) +
+                                     "%");
 }
 
 // ---------------------------------------------------------------- the save notice
@@ -375,7 +403,8 @@ void SettingsStartGame::LoadScene() {
     if (!free && wallet != 0 && wallet / games > maxFirstPlayMoney) SendHighscores::AddBonus(true, 502);
     if (!free && startMoney == 0 && kills() != 0 && weaponReset && playerHasLives && kills() * maxKillMoney < wallet)
         SendHighscores::AddBonus(true, 504, 502);
-    if (!free && startMoney == 0 && kills() == 0 && weaponReset && wallet > 500) SendHighscores::AddBonus(true, 501, 504);
+    if (!free && startMoney == 0 && kills() == 0 && weaponReset && wallet > 500)
+        SendHighscores::AddBonus(true, 501, 504);
     if (PrefsFile::isLoaded && PrefsFile::GetInt(nameGameMode + "numGame", 0) == 0 && wallet > maxFirstPlayMoney)
         SendHighscores::AddBonus(true, 507);
 
@@ -441,7 +470,11 @@ void BuyingLives::Awake() {
     text_ = GetComponentInChildren<engine::Text>(true);
     engine::ObjectRef<BuyingLives> self(this);
     if (button_) {
-        button_->onClick.Add([self] { if (self) self->OnClick(); }, this);
+        button_->onClick.Add(
+            [self] {
+                if (self) self->OnClick();
+            },
+            this);
         if (SettingsStartGame::numLives < numButtons) button_->SetInteractable(false);
     }
     ++numButtons;

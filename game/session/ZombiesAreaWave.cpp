@@ -21,14 +21,20 @@ using engine::Mathf;
 
 void ZombiesAreaWave::Awake() {
     engine::ObjectRef<ZombiesAreaWave> self(this);
-    GamePause::onExitToMenu.Add([self] { if (self) self->ExitGameMode(); }, this);
+    GamePause::onExitToMenu.Add(
+        [self] {
+            if (self) self->ExitGameMode();
+        },
+        this);
 }
 
 void ZombiesAreaWave::Start() {
     titleLevel = engine::FindObjectOfType<ScreenTitleLevel>(true);
     if (titleLevel) titleLevel->ShowStart();
     engine::ObjectRef<ZombiesAreaWave> self(this);
-    Player::listenersDeath = [self] { if (self) self->OnDeathPlayer(); };
+    Player::listenersDeath = [self] {
+        if (self) self->OnDeathPlayer();
+    };
     const engine::Vector3 p = transform()->position();
     Player* player = Player::onStage.get();
     startLocalPosition = player ? player->transform()->InverseTransformPoint(p) : p;
@@ -80,7 +86,10 @@ void ZombiesAreaWave::Update() {
     }
     if (currentWall >= wallCount && pp.x > finishWall && !managers.empty() && managers[0]->aliveSceneTotal() == 0) {
         engine::ObjectRef<ZombiesAreaWave> self(this);
-        if (titleLevel) titleLevel->ShowCompelete([self] { if (self) self->LoadScene(); });
+        if (titleLevel)
+            titleLevel->ShowCompelete([self] {
+                if (self) self->LoadScene();
+            });
         else Invoke("LoadScene", 0);
         SetEnabled(false);
     }
@@ -114,9 +123,18 @@ void ZombiesAreaWave::OnCloned(const engine::CloneMap& map) {
 }
 
 bool ZombiesAreaWave::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "LoadScene") { LoadScene(); return true; }
-    if (name == "OnDeathPlayer") { OnDeathPlayer(); return true; }
-    if (name == "ExitGameMode") { ExitGameMode(); return true; }
+    if (name == "LoadScene") {
+        LoadScene();
+        return true;
+    }
+    if (name == "OnDeathPlayer") {
+        OnDeathPlayer();
+        return true;
+    }
+    if (name == "ExitGameMode") {
+        ExitGameMode();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

@@ -20,7 +20,11 @@ using engine::Mathf;
 
 void ZombiesCrowd::Awake() {
     engine::ObjectRef<ZombiesCrowd> self(this);
-    GamePause::onExitToMenu.Add([self] { if (self) self->ExitGameMode(); }, this);
+    GamePause::onExitToMenu.Add(
+        [self] {
+            if (self) self->ExitGameMode();
+        },
+        this);
 }
 
 void ZombiesCrowd::Start() {
@@ -35,7 +39,9 @@ void ZombiesCrowd::Start() {
     InvokeRepeating("CheckAlive", 10.0f, 4.0f);
     if (titleLevel) titleLevel->ShowStart();
     engine::ObjectRef<ZombiesCrowd> self(this);
-    Player::listenersDeath = [self] { if (self) self->OnDeathPlayer(); };
+    Player::listenersDeath = [self] {
+        if (self) self->OnDeathPlayer();
+    };
 }
 
 void ZombiesCrowd::Update() {
@@ -51,8 +57,9 @@ void ZombiesCrowd::Update() {
         markDistTimer = currentTimerCrowd;
         for (size_t i = 0; i < managers.size() && i < startMinSpeed.size(); ++i)
             if (managers[i])
-                managers[i]->scaleSpeedMove = managers[i]->scaleSpeedMoveMax +
-                                              (startMinSpeed[i] - managers[i]->scaleSpeedMoveMax) * Mathf::Clamp01(scaleTimer);
+                managers[i]->scaleSpeedMove =
+                    managers[i]->scaleSpeedMoveMax +
+                    (startMinSpeed[i] - managers[i]->scaleSpeedMoveMax) * Mathf::Clamp01(scaleTimer);
     }
 }
 
@@ -63,7 +70,10 @@ void ZombiesCrowd::CheckAlive() {
     if (n != 0) return;
     CancelInvoke("CheckAlive");
     engine::ObjectRef<ZombiesCrowd> self(this);
-    if (titleLevel) titleLevel->ShowCompelete([self] { if (self) self->LoadScene(); });
+    if (titleLevel)
+        titleLevel->ShowCompelete([self] {
+            if (self) self->LoadScene();
+        });
     else Invoke("LoadScene", 0);
     managers.clear();
 }
@@ -100,10 +110,22 @@ void ZombiesCrowd::OnCloned(const engine::CloneMap& map) {
 }
 
 bool ZombiesCrowd::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "CheckAlive") { CheckAlive(); return true; }
-    if (name == "LoadScene") { LoadScene(); return true; }
-    if (name == "OnDeathPlayer") { OnDeathPlayer(); return true; }
-    if (name == "ExitGameMode") { ExitGameMode(); return true; }
+    if (name == "CheckAlive") {
+        CheckAlive();
+        return true;
+    }
+    if (name == "LoadScene") {
+        LoadScene();
+        return true;
+    }
+    if (name == "OnDeathPlayer") {
+        OnDeathPlayer();
+        return true;
+    }
+    if (name == "ExitGameMode") {
+        ExitGameMode();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

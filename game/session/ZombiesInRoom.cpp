@@ -102,9 +102,12 @@ void ZombiesInRoom::Start() {
     InvokeRepeating("CheckAlive", 1.5f, 5.0f);
     if (titleLevel) titleLevel->ShowStart(room + 1);
     engine::ObjectRef<ZombiesInRoom> self(this);
-    Player::listenersDeath = [self] { if (self) self->OnDeathPlayer(); };
+    Player::listenersDeath = [self] {
+        if (self) self->OnDeathPlayer();
+    };
     if (!firstZombie.empty()) {
-        const engine::Prefab& tpl = firstZombie[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(firstZombie.size())))];
+        const engine::Prefab& tpl =
+            firstZombie[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(firstZombie.size())))];
         if (tpl) {
             const engine::Vector3 p = transform()->position();
             const int a = engine::Random::Range(8, 30);
@@ -132,7 +135,10 @@ void ZombiesInRoom::CheckAlive() {
     CancelInvoke("CheckAlive");
     SetCurrentNum("");
     engine::ObjectRef<ZombiesInRoom> self(this);
-    if (titleLevel) titleLevel->ShowCompelete([self] { if (self) self->LoadScene(); });
+    if (titleLevel)
+        titleLevel->ShowCompelete([self] {
+            if (self) self->LoadScene();
+        });
     else LoadScene();
 }
 
@@ -176,9 +182,18 @@ void ZombiesInRoom::OnCloned(const engine::CloneMap& map) {
 }
 
 bool ZombiesInRoom::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "CheckAlive") { CheckAlive(); return true; }
-    if (name == "LoadScene") { LoadScene(); return true; }
-    if (name == "OnDeathPlayer") { OnDeathPlayer(); return true; }
+    if (name == "CheckAlive") {
+        CheckAlive();
+        return true;
+    }
+    if (name == "LoadScene") {
+        LoadScene();
+        return true;
+    }
+    if (name == "OnDeathPlayer") {
+        OnDeathPlayer();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

@@ -20,8 +20,14 @@ using engine::Mathf;
 
 void ZombiesRandomWeapon::Awake() {
     engine::ObjectRef<ZombiesRandomWeapon> self(this);
-    GamePause::onExitToMenu.Add([self] { if (self) self->ExitGameMode(); }, this);
-    Player::listenersDeath = [self] { if (self) self->OnDeathPlayer(); };
+    GamePause::onExitToMenu.Add(
+        [self] {
+            if (self) self->ExitGameMode();
+        },
+        this);
+    Player::listenersDeath = [self] {
+        if (self) self->OnDeathPlayer();
+    };
     if (!player)
         if (Player* p = engine::FindObjectOfType<Player>(true)) player = p->transform();
     if (player) {
@@ -65,7 +71,10 @@ void ZombiesRandomWeapon::CheckAlive() {
     if (n != 0) return;
     CancelInvoke("CheckAlive");
     engine::ObjectRef<ZombiesRandomWeapon> self(this);
-    if (titleLevel) titleLevel->ShowCompelete([self] { if (self) self->LoadScene(); });
+    if (titleLevel)
+        titleLevel->ShowCompelete([self] {
+            if (self) self->LoadScene();
+        });
     else Invoke("LoadScene", 0);
     managers.clear();
 }
@@ -103,10 +112,22 @@ void ZombiesRandomWeapon::OnCloned(const engine::CloneMap& map) {
 }
 
 bool ZombiesRandomWeapon::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "CheckAlive") { CheckAlive(); return true; }
-    if (name == "LoadScene") { LoadScene(); return true; }
-    if (name == "OnDeathPlayer") { OnDeathPlayer(); return true; }
-    if (name == "ExitGameMode") { ExitGameMode(); return true; }
+    if (name == "CheckAlive") {
+        CheckAlive();
+        return true;
+    }
+    if (name == "LoadScene") {
+        LoadScene();
+        return true;
+    }
+    if (name == "OnDeathPlayer") {
+        OnDeathPlayer();
+        return true;
+    }
+    if (name == "ExitGameMode") {
+        ExitGameMode();
+        return true;
+    }
     return Component::CallMethod(name, arg);
 }
 

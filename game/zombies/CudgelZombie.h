@@ -12,7 +12,7 @@ public:
     int damage = 1;       // not read
     int speedRotate = 0;  // degrees per second
     float scaleGravity = 1;
-    float floor = 0;      // world y
+    float floor = 0;  // world y
     engine::Vector3 speed{0, 0, 0};
     engine::Vector3 position{0, 0, 0};
 

@@ -50,7 +50,8 @@ float AnimatorParameterMove::GetValue(float deltaTime) {
     float value;
     if (crossFadeTimer != 0) {
         crossFadeTimer = Mathf::Max(crossFadeTimer - deltaTime, 0.0f);
-        value = crossFadeTargetValue + (crossFadeLastValue - crossFadeTargetValue) * Clamp01(crossFadeTimer / crossFadeTotalTime);
+        value = crossFadeTargetValue +
+                (crossFadeLastValue - crossFadeTargetValue) * Clamp01(crossFadeTimer / crossFadeTotalTime);
     } else {
         const float t = (engine::Time::time - startTime) / time;
         currentTimer = t;
@@ -121,7 +122,8 @@ std::vector<AnimatorParameterMove>& AnimatorParameterMove::OnHitTrigger(const en
 }
 
 std::vector<AnimatorParameterMove>& AnimatorParameterMove::Disable(std::vector<AnimatorParameterMove>& activeList,
-                                                                   engine::Animator& animator, float fadeTime, float value) {
+                                                                   engine::Animator& animator, float fadeTime,
+                                                                   float value) {
     const float now = engine::Time::time;
     crossFadeTimer = crossFadeTotalTime = fadeTime;
     crossFadeTargetValue = value;

@@ -12,9 +12,7 @@
 
 namespace game {
 
-void TestDummy::SetMaxRagdolls(int value) {
-    ragdolls.assign(static_cast<size_t>(std::max(value, 1)), nullptr);
-}
+void TestDummy::SetMaxRagdolls(int value) { ragdolls.assign(static_cast<size_t>(std::max(value, 1)), nullptr); }
 
 void TestDummy::Start() {
     if (DamageOfSprite::areaEnabled && materialHolesSkin && SpriteHoles::lastShaderName.empty())

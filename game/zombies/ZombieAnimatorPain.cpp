@@ -181,17 +181,12 @@ void ZombieAnimatorPain::LateUpdate() {
         return;
     }
     switch (chosen->rangeType) {
-        case RT::AnimatorPainPlay:
-            a->CrossFade(chosen->playState, 0.2f, -1);
-            break;
+        case RT::AnimatorPainPlay: a->CrossFade(chosen->playState, 0.2f, -1); break;
         case RT::AnimatorPainStop:
             for (const auto& p : speedMultiplierParameters) a->SetFloat(p, 0.01f);
             break;
-        case RT::AnimatorPainMoveState:
-            RestoreSpeeds();
-            break;
-        default:
-            break;
+        case RT::AnimatorPainMoveState: RestoreSpeeds(); break;
+        default: break;
     }
 }
 
@@ -201,9 +196,18 @@ bool ZombieAnimatorPain::CallMethod(std::string_view n, const engine::MethodArg&
         AnimatorPainPlay(s ? *s : std::string());
         return true;
     }
-    if (n == "AnimatorPainStop") { AnimatorPainStop(); return true; }
-    if (n == "AnimatorPainMoveState") { AnimatorPainMoveState(); return true; }
-    if (n == "AnimatorPainExit") { AnimatorPainExit(); return true; }
+    if (n == "AnimatorPainStop") {
+        AnimatorPainStop();
+        return true;
+    }
+    if (n == "AnimatorPainMoveState") {
+        AnimatorPainMoveState();
+        return true;
+    }
+    if (n == "AnimatorPainExit") {
+        AnimatorPainExit();
+        return true;
+    }
     return Component::CallMethod(n, arg);
 }
 
@@ -219,8 +223,7 @@ void ZombieAnimatorStateLegs::CheckLegs(engine::Animator& animator) {
     ZombieAnimatorEntityLegs* legs = entityLegs.get();
     if (!legs) return;
     animator.SetFloat(legs->parameterName, 0);
-    if (legs->leftLegFoot && legs->rightLegFoot &&
-        legs->leftLegFoot->position().x < legs->rightLegFoot->position().x)
+    if (legs->leftLegFoot && legs->rightLegFoot && legs->leftLegFoot->position().x < legs->rightLegFoot->position().x)
         animator.SetFloat(legs->parameterName, 1);
 }
 

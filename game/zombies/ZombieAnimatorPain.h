@@ -14,7 +14,13 @@
 namespace game {
 
 struct AnimatorStateEventRange {
-    enum class RangeType { AnimatorPainPlay = 0, AnimatorPainStop = 1, AnimatorPainMoveState = 2, AnimatorPainExit = 3, None = 4 };
+    enum class RangeType {
+        AnimatorPainPlay = 0,
+        AnimatorPainStop = 1,
+        AnimatorPainMoveState = 2,
+        AnimatorPainExit = 3,
+        None = 4
+    };
 
     std::string name;
     float normalizedStartTime = 0;
@@ -97,8 +103,12 @@ public:
     engine::ObjectRef<ZombieAnimatorEntityLegs> entityLegs;
     bool alreadyExecuted = false;
 
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override { CheckLegs(animator); }
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override { CheckLegs(animator); }
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        CheckLegs(animator);
+    }
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
+        CheckLegs(animator);
+    }
     void CheckLegs(engine::Animator& animator);
 };
 

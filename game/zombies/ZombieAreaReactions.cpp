@@ -64,10 +64,12 @@ void ZombieAreaReactions::Wire() {
     for (size_t i = 0; i < playRagdollArea.size(); ++i) {
         auto& e = playRagdollArea[i];
         if (list) {
-            list->AddListener(e.area, AreaBody::Listener(this, Tag(kHitRagdoll, i), [this](AreaBody& a) { OnHitAreaPlayRagdoll(a); }),
-                              AreaBody::EventType::HitTest);
-            list->AddListener(e.area, AreaBody::Listener(this, Tag(kActRagdoll, i), [this](AreaBody& a) { OnAreaPlayRagdoll(a); }),
-                              AreaBody::EventType::Activate);
+            list->AddListener(
+                e.area, AreaBody::Listener(this, Tag(kHitRagdoll, i), [this](AreaBody& a) { OnHitAreaPlayRagdoll(a); }),
+                AreaBody::EventType::HitTest);
+            list->AddListener(
+                e.area, AreaBody::Listener(this, Tag(kActRagdoll, i), [this](AreaBody& a) { OnAreaPlayRagdoll(a); }),
+                AreaBody::EventType::Activate);
         }
         e.areaHealth = e.areaHealth + (e.aggressiveHealth - e.areaHealth) * Mathf::Clamp01(aggression);
         e.startHealth = e.areaHealth;
@@ -75,10 +77,12 @@ void ZombieAreaReactions::Wire() {
     for (size_t i = 0; i < playAnimationArea.size(); ++i) {
         auto& e = playAnimationArea[i];
         if (!e.randomEnable.GetActiveValue(aggression) || !list) continue;
-        list->AddListener(e.area, AreaBody::Listener(this, Tag(kHitAnimation, i), [this](AreaBody& a) { OnAreaHitPlayAnimation(a); }),
-                          AreaBody::EventType::HitTest);
-        list->AddListener(e.area, AreaBody::Listener(this, Tag(kActAnimation, i), [this](AreaBody& a) { OnAreaPlayAnimation(a); }),
-                          AreaBody::EventType::Activate);
+        list->AddListener(
+            e.area, AreaBody::Listener(this, Tag(kHitAnimation, i), [this](AreaBody& a) { OnAreaHitPlayAnimation(a); }),
+            AreaBody::EventType::HitTest);
+        list->AddListener(
+            e.area, AreaBody::Listener(this, Tag(kActAnimation, i), [this](AreaBody& a) { OnAreaPlayAnimation(a); }),
+            AreaBody::EventType::Activate);
     }
     if (!list) return;
     for (size_t i = 0; i < areaAnimatorParameters.size(); ++i)
@@ -112,7 +116,8 @@ void ZombieAreaReactions::OnAreaPlayAnimation(AreaBody& area) {
                 const int layer = anim->GetLayerIndex(e.stateLayerName);
                 const float t = layer >= 0 ? CycleTime(anim->GetCurrentAnimatorStateInfo(layer).normalizedTime) : 0.0f;
                 auto restartAt = [&](float offset) {
-                    if (e.crossFadeTime != 0 && !e.IsInCrossFade(*anim)) pain->CrossFade(e.state, e.crossFadeTime, offset);
+                    if (e.crossFadeTime != 0 && !e.IsInCrossFade(*anim))
+                        pain->CrossFade(e.state, e.crossFadeTime, offset);
                     else pain->Play(e.state, offset);
                 };
                 if (e.timeToReplay < t && t < e.timeCenter) restartAt(e.timeToReplay);
@@ -256,7 +261,8 @@ void ZombieAreaReactions::OnAreaPlayRagdoll(AreaBody& area) {
 engine::Routine ZombieAreaReactions::AnimatorResetParameter(AreaAnimatorTimeParameter parameter) {
     co_await engine::WaitForSeconds{parameter.resetTime};
     ZombieInHome* z = zombie.get();
-    if (engine::Animator* anim = z ? z->animator.get() : nullptr) anim->SetBool(parameter.parameter, !parameter.boolValue);
+    if (engine::Animator* anim = z ? z->animator.get() : nullptr)
+        anim->SetBool(parameter.parameter, !parameter.boolValue);
 }
 
 void ZombieAreaReactions::OnCloned(const engine::CloneMap& map) {

@@ -35,8 +35,7 @@ bool PlayerDead() {
     return p && p->PlayerIsDead();
 }
 
-template <class T>
-const T& Pick(const std::vector<T>& list) {
+template <class T> const T& Pick(const std::vector<T>& list) {
     return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
@@ -59,9 +58,11 @@ void ZombieBehaviour::Initialize(ZombieInHome* newZombie) {
     if (Player* p = Player::onStage.get()) {
         // A behaviour whose object is gone is not called.
         engine::ObjectRef<ZombieBehaviour> self(this);
-        p->onDeath.Add([self] {
-            if (ZombieBehaviour* b = self.get()) b->OnPlayerDeath();
-        }, this);
+        p->onDeath.Add(
+            [self] {
+                if (ZombieBehaviour* b = self.get()) b->OnPlayerDeath();
+            },
+            this);
         listening_ = true;
     }
     zombie = newZombie;
@@ -159,7 +160,8 @@ void ZombieBehaviour::RandomDamageSprites(ZombieInHome* target) {
     float r = 0;
     const engine::SpriteRenderer* first = target->spritesRigidbodies[0].get();
     const engine::Texture2D* blood = SpriteHoles::GetBloodTexture(target->materialHolesSkin.get());
-    if (blood && first && first->sprite()) r = static_cast<float>(blood->width()) / first->sprite()->pixelsPerUnit() * 0.5f;
+    if (blood && first && first->sprite())
+        r = static_cast<float>(blood->width()) / first->sprite()->pixelsPerUnit() * 0.5f;
 
     for (auto& d : bodyDamage) {
         engine::SpriteRenderer* render = d.render.get();

@@ -29,11 +29,10 @@ using engine::Vector3;
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : Mathf::Clamp01(v); }
 
-const bool kFaceField = engine::AnimatedFields::Register<ZombieInHome>("ZombieInHome", "faceFramePlay",
-                                                                       &ZombieInHome::faceFramePlay);
+const bool kFaceField =
+    engine::AnimatedFields::Register<ZombieInHome>("ZombieInHome", "faceFramePlay", &ZombieInHome::faceFramePlay);
 
-template <class T>
-void RemapAll(std::vector<engine::ObjectRef<T>>& v, const engine::CloneMap& map) {
+template <class T> void RemapAll(std::vector<engine::ObjectRef<T>>& v, const engine::CloneMap& map) {
     for (auto& r : v) r = map.Remap(r);
 }
 
@@ -122,9 +121,7 @@ bool ZombieInHome::IsDogMove() const {
            std::fabs(AngleBetween(body->eulerAngles().z, 110.0f)) < 20.0f;
 }
 
-bool ZombieInHome::IsRunning() const {
-    return animator && animator->enabled() && speedMove <= -6.0f && IsStand();
-}
+bool ZombieInHome::IsRunning() const { return animator && animator->enabled() && speedMove <= -6.0f && IsStand(); }
 
 bool ZombieInHome::IsMove() const {
     return animator && animator->enabled() && animator->GetCurrentAnimatorStateInfo(0).IsTag("move");
@@ -177,7 +174,8 @@ bool ZombieInHome::IsHitCurrentBodyMode(AnimationHitBody::EntityPosition mode) {
 
 void ZombieInHome::CollectTriggers() {
     triggerList.clear();
-    for (engine::Collider2D* c : gameObject()->GetComponentsInChildren<engine::Collider2D>(true)) triggerList.push_back(c);
+    for (engine::Collider2D* c : gameObject()->GetComponentsInChildren<engine::Collider2D>(true))
+        triggerList.push_back(c);
 }
 
 void ZombieInHome::SetScaleSpeed(float scale, float walkSpeedScale) {
@@ -200,7 +198,8 @@ void ZombieInHome::Awake() {
     const size_t parts = Mathf::Min(static_cast<int>(rigidbodies.size()), static_cast<int>(spritesRigidbodies.size()));
     for (size_t i = 0; i < parts; ++i)
         if (rigidbodies[i] && spritesRigidbodies[i])
-            ragdollRender.push_back(std::make_shared<RigidbodyRender>(rigidbodies[i].get(), spritesRigidbodies[i].get(), this));
+            ragdollRender.push_back(
+                std::make_shared<RigidbodyRender>(rigidbodies[i].get(), spritesRigidbodies[i].get(), this));
 
     sortingGroup = GetComponent<engine::SortingGroup>();
     painAnimator = GetComponent<ZombieAnimatorPain>();
@@ -379,12 +378,14 @@ void ZombieInHome::StepRagdollTimer(float dt) {
             if (part->activationCode != ragdollDead) continue;
             engine::Transform* r = part->render.get();
             if (!r) continue;
-            r->SetLocalPosition(part->ragdollStartPosition + (part->clipTargetPosition - part->ragdollStartPosition) * Clamp01(k));
+            r->SetLocalPosition(part->ragdollStartPosition +
+                                (part->clipTargetPosition - part->ragdollStartPosition) * Clamp01(k));
             float angle;
             if (r == head.get() || r == body.get())
                 angle = LerpAngle(part->ragdollStartAngle, part->clipTargetAngle, k);
             else
-                angle = part->ragdollStartAngle + Clamp01(k) * AngleBetween(part->ragdollStartAngle, part->clipTargetAngle);
+                angle =
+                    part->ragdollStartAngle + Clamp01(k) * AngleBetween(part->ragdollStartAngle, part->clipTargetAngle);
             r->SetLocalEulerAngles({0, 0, angle});
         }
     }
@@ -488,14 +489,11 @@ void ZombieInHome::AttackStrike() {
     }
     if (distPlayer.x > attackDist) return;
     float damage;
-    if (!IsStand() && IsVerticalBody())
-        damage = damageSitting;
-    else if (IsLieDown())
-        damage = damageLieDown;
+    if (!IsStand() && IsVerticalBody()) damage = damageSitting;
+    else if (IsLieDown()) damage = damageLieDown;
     else if (animator && (animator->GetBool("destroyHandEvery") || animator->GetBool("destroyArmEvery")))
         damage = damageSitting;
-    else
-        damage = damageStrike;
+    else damage = damageStrike;
     player->StrikeZombie(damageBatScale * damage);
 }
 
@@ -596,21 +594,66 @@ bool ZombieInHome::CallMethod(std::string_view n, const engine::MethodArg& arg) 
         if (const int* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
         return 0.0f;
     };
-    if (n == "AttackStrike") { AttackStrike(); return true; }
-    if (n == "PlayerEventEath") { PlayerEventEath(); return true; }
-    if (n == "Stand") { Stand(); return true; }
-    if (n == "ReadyMove") { ReadyMove(); return true; }
-    if (n == "StartMove") { StartMove(number()); return true; }
-    if (n == "AnimatorPlay") { AnimatorPlay(text()); return true; }
-    if (n == "RagdollDisableTry") { RagdollDisableTry(); return true; }
-    if (n == "PlaySound") { PlaySound(FindClip(text())); return true; }
-    if (n == "PlaySoundReplace") { PlaySoundReplace(FindClip(text())); return true; }
-    if (n == "PlaySoundOnce") { PlaySoundOnce(FindClip(text())); return true; }
-    if (n == "PlaySoundOneClip") { PlaySoundOneClip(FindClip(text())); return true; }
-    if (n == "PlaySoundAssault") { PlaySoundAssault(); return true; }
-    if (n == "PlaySoundStrike") { PlaySoundStrike(); return true; }
-    if (n == "PlaySoundRage") { PlaySoundRage(); return true; }
-    if (n == "PlaySoundPain") { PlaySoundPain(); return true; }
+    if (n == "AttackStrike") {
+        AttackStrike();
+        return true;
+    }
+    if (n == "PlayerEventEath") {
+        PlayerEventEath();
+        return true;
+    }
+    if (n == "Stand") {
+        Stand();
+        return true;
+    }
+    if (n == "ReadyMove") {
+        ReadyMove();
+        return true;
+    }
+    if (n == "StartMove") {
+        StartMove(number());
+        return true;
+    }
+    if (n == "AnimatorPlay") {
+        AnimatorPlay(text());
+        return true;
+    }
+    if (n == "RagdollDisableTry") {
+        RagdollDisableTry();
+        return true;
+    }
+    if (n == "PlaySound") {
+        PlaySound(FindClip(text()));
+        return true;
+    }
+    if (n == "PlaySoundReplace") {
+        PlaySoundReplace(FindClip(text()));
+        return true;
+    }
+    if (n == "PlaySoundOnce") {
+        PlaySoundOnce(FindClip(text()));
+        return true;
+    }
+    if (n == "PlaySoundOneClip") {
+        PlaySoundOneClip(FindClip(text()));
+        return true;
+    }
+    if (n == "PlaySoundAssault") {
+        PlaySoundAssault();
+        return true;
+    }
+    if (n == "PlaySoundStrike") {
+        PlaySoundStrike();
+        return true;
+    }
+    if (n == "PlaySoundRage") {
+        PlaySoundRage();
+        return true;
+    }
+    if (n == "PlaySoundPain") {
+        PlaySoundPain();
+        return true;
+    }
     return Entity::CallMethod(n, arg);
 }
 
@@ -623,7 +666,8 @@ void ZombieInHome::OnCloned(const engine::CloneMap& map) {
     RemapAll(rigidbodies, map);
     RemapAll(spritesRigidbodies, map);
     bat = map.Remap(bat);
-    for (auto* t : {&head, &body, &leftArmHand, &rightArmHand, &leftHand, &rightHand, &leftLeg, &leftShin, &rightLeg, &rightShin})
+    for (auto* t :
+         {&head, &body, &leftArmHand, &rightArmHand, &leftHand, &rightHand, &leftLeg, &leftShin, &rightLeg, &rightShin})
         *t = map.Remap(*t);
     headRigidbody = map.Remap(headRigidbody);
     bodyRigidbody = map.Remap(bodyRigidbody);

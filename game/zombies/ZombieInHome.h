@@ -42,16 +42,22 @@ class IZombiePlayer;
 class AreaBody;
 
 enum class BodyMoveState {
-    Any = 0, IsMove = 1, IsRunning = 2, IsStand = 3, IsVertical = 4, IsSitting = 5, IsLieDown = 6,
-    IsBackLieDown = 7, IsDogMove = 8
+    Any = 0,
+    IsMove = 1,
+    IsRunning = 2,
+    IsStand = 3,
+    IsVertical = 4,
+    IsSitting = 5,
+    IsLieDown = 6,
+    IsBackLieDown = 7,
+    IsDogMove = 8
 };
 
 // Called once for every zombie or ragdoll that a kick hits.
 using PlayerStrikeListener = std::function<void()>;
 
 // An event whose listeners stay with the original when the zombie is cloned from a template.
-template <class... A>
-struct ZombieEvent : engine::Event<A...> {
+template <class... A> struct ZombieEvent : engine::Event<A...> {
     ZombieEvent() = default;
     ZombieEvent(const ZombieEvent&) : engine::Event<A...>() {}
     ZombieEvent& operator=(const ZombieEvent&) { return *this; }
@@ -271,7 +277,8 @@ public:
     static float AngleBetween(float a, float b);
 
     // ---- operations ----
-    static bool PlayerStrike(engine::Transform* player, int numHits, float idStrike, const PlayerStrikeListener& onHitListener);
+    static bool PlayerStrike(engine::Transform* player, int numHits, float idStrike,
+                             const PlayerStrikeListener& onHitListener);
     void SetScaleHealth(float scaleHealth);
     void SetScaleSpeed(float scale, float walkSpeedScale);
     void Death() override;
@@ -303,7 +310,8 @@ public:
     void OnActivationTransitionRagdoll() override;
 
     // ---- holes ----
-    void AddHole(engine::GameObject* render, engine::Vector3 globalPoint, engine::Vector3 weaponPosition, bool addArmorHole);
+    void AddHole(engine::GameObject* render, engine::Vector3 globalPoint, engine::Vector3 weaponPosition,
+                 bool addArmorHole);
     engine::SpriteRenderer* GetMeatRenderBySkin(engine::GameObject* renderHit);
     void OnMeatRenderHoleDamage(engine::GameObject* renderHit);
 

@@ -66,18 +66,18 @@ float ZombieInHome::HealthDamage(float damage, engine::Transform*) {
         animator->SetFloat("healthScale", Mathf::Round(scale * 1000.0f) / 1000.0f);
     }
     if (!isDead) {
-        if (health == 0)
-            Death();
-        else if (isRagdoll)
-            RagdollMuscleSpasm(0.7f);
+        if (health == 0) Death();
+        else if (isRagdoll) RagdollMuscleSpasm(0.7f);
     }
     return health;
 }
 
 bool ZombieInHome::IsScoresTrigger(const engine::Collider2D* trigger) const {
-    if (isDead || !animator || (!animator->GetBool("destroyFootAny") && !animator->GetBool("destroyLegAny"))) return true;
+    if (isDead || !animator || (!animator->GetBool("destroyFootAny") && !animator->GetBool("destroyLegAny")))
+        return true;
     const engine::GameObject* o = trigger ? trigger->gameObject() : nullptr;
-    return !(o && (o == ObjectOf(leftLeg) || o == ObjectOf(leftShin) || o == ObjectOf(rightLeg) || o == ObjectOf(rightShin)));
+    return !(o &&
+             (o == ObjectOf(leftLeg) || o == ObjectOf(leftShin) || o == ObjectOf(rightLeg) || o == ObjectOf(rightShin)));
 }
 
 // ------------------------------------------------------------------ bullets
@@ -103,7 +103,9 @@ void ZombieInHome::OnHitBullet(HitBullet hit) {
     const engine::Object* skill = (k && !k->skillObjectTags.empty()) ? k->skillObjectTags.front() : nullptr;
     auto testAreas = [&](const engine::Object* a, const engine::Object* b, const engine::Object* s) {
         areaWeaponTypes = {a, b, s};
-        if (list) list->HitTestAreas(point, hit.damage, std::vector<const engine::Object*>(areaWeaponTypes.begin(), areaWeaponTypes.end()));
+        if (list)
+            list->HitTestAreas(point, hit.damage,
+                               std::vector<const engine::Object*>(areaWeaponTypes.begin(), areaWeaponTypes.end()));
     };
     if (flesh) {
         testAreas(k, materialBody.get(), skill);
@@ -335,7 +337,8 @@ void ZombieInHome::AddHole(engine::GameObject* render, Vector3 globalPoint, Vect
                 for (const auto& hr : SpriteHoles::hitRenders)
                     if (hr && hr->gameObject() == parent) under = true;
                 if (under)
-                    SpriteHoles::AddHole(cr, p, materialClothes, w, ListDamagesSprites::GetDamagePositions(cr->sprite().get()), true);
+                    SpriteHoles::AddHole(cr, p, materialClothes, w,
+                                         ListDamagesSprites::GetDamagePositions(cr->sprite().get()), true);
             }
     }
 

@@ -150,7 +150,8 @@ void ZombieInHome::OnRigidbodyEnabled(RigidbodyRender& part) {
         // The area reactions of the zombie no longer hear the areas of a loose limb.
         const void* reactions = nullptr;
         for (const auto& c : gameObject()->components())
-            if (std::string_view(c->TypeName()) == "ZombieAreaReactions") reactions = dynamic_cast<const void*>(c.get());
+            if (std::string_view(c->TypeName()) == "ZombieAreaReactions")
+                reactions = dynamic_cast<const void*>(c.get());
         if (AreaBodyList* list = areas(); list && reactions && part.render)
             for (AreaBody& a : list->list) {
                 if (a.transform.get() != part.render.get()) continue;
@@ -202,7 +203,9 @@ void ZombieInHome::ActivationRagdoll() {
     if (!isDead) RagdollDisable(ragdollLiveStartTime);
 }
 
-void ZombieInHome::ActivationRagdoll(float time, float maxBodySpeed) { ActivationRagdoll(time, maxBodySpeed, headRigidbody.get()); }
+void ZombieInHome::ActivationRagdoll(float time, float maxBodySpeed) {
+    ActivationRagdoll(time, maxBodySpeed, headRigidbody.get());
+}
 
 void ZombieInHome::ActivationRagdoll(float time, float maxBodySpeed, engine::Rigidbody2D* moveBody) {
     ragdollBodyMaxSpeed = maxBodySpeed;
@@ -315,12 +318,24 @@ void ZombieInHome::RagdollDisable(const std::string& playStateAnimator) {
         }
 
     if (engine::Animator* a = animator.get()) {
-        static const char* const kFloats[] = {"speedMove", "walkRandomScale", "walkSpeedScale",
-                                              "againPainSpeed", "healthScale", "aggressionScale"};
-        static const char* const kBools[] = {"lame", "breakLeg", "destroyLegLeft", "destroyLegRight", "destroyFootLeft",
-                                             "destroyFootRight", "destroyFootAny", "destroyLegAny", "destroyLegEvery",
-                                             "destroyHandRight", "destroyHandLeft", "destroyHandEvery", "destroyArmEvery",
-                                             "destroyArmRight", "destroyArmLeft", "running"};
+        static const char* const kFloats[] = {"speedMove",      "walkRandomScale", "walkSpeedScale",
+                                              "againPainSpeed", "healthScale",     "aggressionScale"};
+        static const char* const kBools[] = {"lame",
+                                             "breakLeg",
+                                             "destroyLegLeft",
+                                             "destroyLegRight",
+                                             "destroyFootLeft",
+                                             "destroyFootRight",
+                                             "destroyFootAny",
+                                             "destroyLegAny",
+                                             "destroyLegEvery",
+                                             "destroyHandRight",
+                                             "destroyHandLeft",
+                                             "destroyHandEvery",
+                                             "destroyArmEvery",
+                                             "destroyArmRight",
+                                             "destroyArmLeft",
+                                             "running"};
         float floats[std::size(kFloats)];
         bool bools[std::size(kBools)];
         for (size_t i = 0; i < std::size(kFloats); ++i) floats[i] = a->GetFloat(kFloats[i]);

@@ -15,7 +15,8 @@ void ZombieLyingDown::Start() {
     if (!z) return;
     // Without a start state the body falls from the pose it has.
     if (engine::Animator* a = z->animator.get(); a && !animationStart.empty()) {
-        a->Play(animationStart[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(animationStart.size())))], 0, 0);
+        a->Play(animationStart[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(animationStart.size())))],
+                0, 0);
         a->Update(engine::Time::smoothDeltaTime);
     }
     z->ActivationRagdoll(100, 5);

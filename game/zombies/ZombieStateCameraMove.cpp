@@ -47,8 +47,7 @@ void ZombieStateCameraMove::OnStateEnter(engine::Animator& animator, const engin
     }
 }
 
-void ZombieStateCameraMove::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                                          int) {
+void ZombieStateCameraMove::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int) {
     const float n = stateInfo.normalizedTime * totalClipFrames;
     cameraLerp = cameraMoveLerp.Evaluate(n);
     const float k = engine::Mathf::Clamp01(cameraLerp);

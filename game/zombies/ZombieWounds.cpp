@@ -46,14 +46,18 @@ void ZombieWounds::Wire() {
     if (!list) return;
     using E = AreaBody::EventType;
     list->AddComponentListener<DamageOfSprite>(
-        ComponentListener<DamageOfSprite>(this, 1, [this](AreaBody& a, DamageOfSprite& c) { OnDamageSprite(a, c); }), E::Activate);
+        ComponentListener<DamageOfSprite>(this, 1, [this](AreaBody& a, DamageOfSprite& c) { OnDamageSprite(a, c); }),
+        E::Activate);
     list->AddComponentListener<BreakSpriteRender>(
-        ComponentListener<BreakSpriteRender>(this, 2, [this](AreaBody& a, BreakSpriteRender& c) { OnBreakSpriteRender(a, c); }),
+        ComponentListener<BreakSpriteRender>(this, 2,
+                                             [this](AreaBody& a, BreakSpriteRender& c) { OnBreakSpriteRender(a, c); }),
         E::Activate);
     list->AddComponentListener<DestroyJoint>(
-        ComponentListener<DestroyJoint>(this, 3, [this](AreaBody& a, DestroyJoint& c) { OnDestroyJoint(a, c); }), E::Activate);
+        ComponentListener<DestroyJoint>(this, 3, [this](AreaBody& a, DestroyJoint& c) { OnDestroyJoint(a, c); }),
+        E::Activate);
     list->AddComponentListener<DestroyBodyJoints>(
-        ComponentListener<DestroyBodyJoints>(this, 4, [this](AreaBody& a, DestroyBodyJoints& c) { OnDestroyBodyJoints(a, c); }),
+        ComponentListener<DestroyBodyJoints>(this, 4,
+                                             [this](AreaBody& a, DestroyBodyJoints& c) { OnDestroyBodyJoints(a, c); }),
         E::Activate);
     list->AddComponentListener<SpliceBody>(
         ComponentListener<SpliceBody>(this, 5, [this](AreaBody& a, SpliceBody& c) { OnSpliceBody(a, c); }), E::Activate);
@@ -74,8 +78,7 @@ void ZombieWounds::RecheckArrows(engine::SpriteRenderer* render) {
         if (a) a->OnDamageParentSprite(render);
 }
 
-template <class Test>
-void ZombieWounds::DestroyLegJointIf(Test test) {
+template <class Test> void ZombieWounds::DestroyLegJointIf(Test test) {
     ZombieInHome* z = zombie.get();
     engine::SpringJoint2D* joint = z ? z->legMuscleJoint.get() : nullptr;
     if (!joint || !test(*joint)) return;
@@ -278,7 +281,8 @@ void ZombieWounds::OnSpliceBody(AreaBody&, SpliceBody& s) {
     }
 
     z->triggerList.clear();
-    for (engine::Collider2D* c : z->gameObject()->GetComponentsInChildren<engine::Collider2D>(true)) z->triggerList.push_back(c);
+    for (engine::Collider2D* c : z->gameObject()->GetComponentsInChildren<engine::Collider2D>(true))
+        z->triggerList.push_back(c);
     z->spritesRigidbodies.clear();
     for (const auto& p : z->ragdollRender)
         if (p) z->spritesRigidbodies.push_back(p->spriteRender);

@@ -55,8 +55,7 @@ private:
     void LosePart(RigidbodyRender& part);
     void RecheckArrows(engine::SpriteRenderer* render);
     // Destroys the leg spring joint when the test says it hangs on one of the bodies.
-    template <class Test>
-    void DestroyLegJointIf(Test test);
+    template <class Test> void DestroyLegJointIf(Test test);
     bool wired_ = false;
 };
 

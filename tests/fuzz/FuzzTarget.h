@@ -42,15 +42,15 @@ const std::string& DataFolder();
 
 }  // namespace fuzz
 
-#define ZS_FUZZ_TARGET(Name)                                                            \
-    static int ZsFuzz##Name(const uint8_t* data, size_t size);                          \
-    static const ::fuzz::Registration zsFuzzRegistration##Name(#Name, ZsFuzz##Name);    \
+#define ZS_FUZZ_TARGET(Name)                                                         \
+    static int ZsFuzz##Name(const uint8_t* data, size_t size);                       \
+    static const ::fuzz::Registration zsFuzzRegistration##Name(#Name, ZsFuzz##Name); \
     static int ZsFuzz##Name(const uint8_t* data, size_t size)
 
-#define ZS_FUZZ_CHECK(condition, what)      \
-    do {                                    \
-        if (!(condition)) {                 \
-            ::fuzz::onFailure(what);        \
-            return 0;                       \
-        }                                   \
+#define ZS_FUZZ_CHECK(condition, what) \
+    do {                               \
+        if (!(condition)) {            \
+            ::fuzz::onFailure(what);   \
+            return 0;                  \
+        }                              \
     } while (false)

@@ -89,12 +89,11 @@ struct TestServer::Impl {
         if (reply.kind == Kind::CutShort) {
             // Promises the whole text, sends half of it and closes.
             const std::string body = reply.body;
-            res.set_content_provider(body.size(), "text/plain",
-                                     [body](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset >= body.size() / 2) return false;
-                                         sink.write(body.data(), body.size() / 2);
-                                         return true;
-                                     });
+            res.set_content_provider(body.size(), "text/plain", [body](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset >= body.size() / 2) return false;
+                sink.write(body.data(), body.size() / 2);
+                return true;
+            });
             return;
         }
         res.set_content(reply.body, "text/html; charset=utf-8");

@@ -41,7 +41,8 @@ public:
         for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
             for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
                 const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-                if (dx * dx + dy * dy <= r * r) Put(x, y, Shade(c, y, static_cast<int>(cy - r), static_cast<int>(cy + r), noise));
+                if (dx * dx + dy * dy <= r * r)
+                    Put(x, y, Shade(c, y, static_cast<int>(cy - r), static_cast<int>(cy + r), noise));
             }
     }
     // A thick arc (part of a ring) between two angles in degrees.
@@ -138,10 +139,10 @@ engine::SpritePtr DrawAxe() {
 engine::SpritePtr DrawMusket() {
     Canvas c(150, 20, 12);
     c.Quad(0, 2, 38, 8, 38, 14, 0, 16, kWood, 0.1f);  // stock
-    c.Rect(36, 8, 92, 13, kWood, 0.1f);              // fore-end
-    c.Rect(40, 12, 148, 15, kMetal);                 // barrel
-    c.Rect(44, 6, 52, 11, kMetalLight);              // lock
-    c.Rect(144, 15, 146, 17, kMetal);                // sight
+    c.Rect(36, 8, 92, 13, kWood, 0.1f);               // fore-end
+    c.Rect(40, 12, 148, 15, kMetal);                  // barrel
+    c.Rect(44, 6, 52, 11, kMetalLight);               // lock
+    c.Rect(144, 15, 146, 17, kMetal);                 // sight
     c.Outline();
     return c.Make("weapon_musket", 0.3f, 0.45f);
 }
@@ -163,10 +164,10 @@ engine::SpritePtr DrawBow(bool drawn) {
 
 engine::SpritePtr DrawPistol() {
     Canvas c(48, 30, 15);
-    c.Rect(4, 19, 46, 27, kBlack);                  // slide
+    c.Rect(4, 19, 46, 27, kBlack);  // slide
     c.Rect(6, 26, 44, 27, kMetalLight, 0.02f);
-    c.Quad(6, 0, 16, 0, 20, 19, 8, 19, kMetal);     // grip
-    c.Rect(18, 13, 26, 15, kBlack);                 // trigger guard
+    c.Quad(6, 0, 16, 0, 20, 19, 8, 19, kMetal);  // grip
+    c.Rect(18, 13, 26, 15, kBlack);              // trigger guard
     c.Rect(24, 13, 26, 19, kBlack);
     c.Outline();
     return c.Make("weapon_pistol", 0.25f, 0.55f);
@@ -175,12 +176,12 @@ engine::SpritePtr DrawPistol() {
 engine::SpritePtr DrawRifle() {
     Canvas c(120, 36, 16);
     c.Quad(0, 10, 30, 16, 30, 26, 0, 24, kWood, 0.1f);  // stock
-    c.Rect(28, 16, 70, 27, kMetal);                    // receiver
+    c.Rect(28, 16, 70, 27, kMetal);                     // receiver
     c.Rect(30, 26, 66, 28, kMetalLight, 0.02f);
-    c.Rect(68, 18, 92, 25, kWood, 0.1f);               // hand guard
-    c.Rect(90, 21, 118, 24, kBlack);                   // barrel
-    c.Rect(112, 24, 114, 28, kBlack);                  // front sight
-    c.Quad(36, 0, 42, 0, 40, 16, 34, 16, kWoodDark);   // grip
+    c.Rect(68, 18, 92, 25, kWood, 0.1f);              // hand guard
+    c.Rect(90, 21, 118, 24, kBlack);                  // barrel
+    c.Rect(112, 24, 114, 28, kBlack);                 // front sight
+    c.Quad(36, 0, 42, 0, 40, 16, 34, 16, kWoodDark);  // grip
     c.Outline();
     return c.Make("weapon_rifle", 0.32f, 0.55f);
 }

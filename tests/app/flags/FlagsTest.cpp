@@ -92,16 +92,22 @@ TEST(Flags, BadFlagsEndWithAMessageAndExitTwoOrOne) {
         {{"--scene", ""}, 2, "zshooter: --scene wants a NAME, not an empty text"},
         {{"--data-dir", data, "--scene", "NoSuchScene"}, 2, "zshooter: no scene named NoSuchScene"},
         {{"--fast"}, 2, "zshooter: unknown option --fast (see --help)"},
-        {{"--server", "ftp://127.0.0.1"}, 2, "zshooter: --server wants an https address (http only for a loopback host)"},
-        {{"--data-dir", data, "--server", "http://scores.example.org"}, 2,
+        {{"--server", "ftp://127.0.0.1"},
+         2,
+         "zshooter: --server wants an https address (http only for a loopback host)"},
+        {{"--data-dir", data, "--server", "http://scores.example.org"},
+         2,
          "zshooter: --server http://scores.example.org: plain http is accepted only for a loopback host"},
         {{"--data-dir", data, "--server", "https://user@scores.example.org"}, 2, "the address has a user part"},
         {{"--data-dir", data, "--frames", "1", "--screenshot", longName}, 1, "cannot write the screenshot"},
-        {{"--data-dir", data, "--frames", "1", "--screenshot", (dir / "locked" / "inner" / "a.png").string()}, 1,
+        {{"--data-dir", data, "--frames", "1", "--screenshot", (dir / "locked" / "inner" / "a.png").string()},
+         1,
          "cannot write the screenshot"},
-        {{"--data-dir", data, "--frames", "1", "--screenshot", (dir / "locked" / "inner").string() + "/"}, 1,
+        {{"--data-dir", data, "--frames", "1", "--screenshot", (dir / "locked" / "inner").string() + "/"},
+         1,
          "cannot write screenshots into"},
-        {{"--data-dir", data, "--frames", "1", "--screenshot-dir", (dir / "plain-file" / "shots").string()}, 1,
+        {{"--data-dir", data, "--frames", "1", "--screenshot-dir", (dir / "plain-file" / "shots").string()},
+         1,
          "cannot write screenshots into"},
     };
     for (const Case& c : cases) {
@@ -125,8 +131,9 @@ TEST(Flags, BadFlagsEndWithAMessageAndExitTwoOrOne) {
 
 // The parser alone: values land where they belong and the last of a repeated flag wins.
 TEST(Flags, GoodFlagsFillTheOptions) {
-    const char* argv[] = {"zshooter", "--headless", "--frames", "30", "--size", "640x360", "--seed", "4294967295",
-                          "--screenshot", "a.png", "--screenshot", "shots/", "--scene", "Menu", "--scene", "LevelsStart"};
+    const char* argv[] = {"zshooter", "--headless", "--frames",     "30",         "--size",       "640x360",
+                          "--seed",   "4294967295", "--screenshot", "a.png",      "--screenshot", "shots/",
+                          "--scene",  "Menu",       "--scene",      "LevelsStart"};
     const app::ParsedFlags f = app::ParseFlags(static_cast<int>(std::size(argv)), argv);
     ASSERT_EQ(f.outcome, app::ParsedFlags::Outcome::Run) << f.error;
     EXPECT_TRUE(f.options.headless);

@@ -27,7 +27,7 @@ TEST(Sounds, EveryNameBuildsADeterministicAudibleMonoClip) {
         EXPECT_TRUE(finite);
         EXPECT_GT(peak, 0.2f);
         EXPECT_LE(peak, 1.0f);
-        EXPECT_EQ(Sounds::Get(name), clip);                // cached
+        EXPECT_EQ(Sounds::Get(name), clip);                    // cached
         EXPECT_EQ(Sounds::Build(name)->data(), clip->data());  // same samples when built again
     }
 }

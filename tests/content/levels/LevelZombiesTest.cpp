@@ -47,8 +47,8 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {"walker", 100, "Flesh", false, false, kWalk},  {"runner", 80, "Flesh", false, false, kWalk},
-    {"crawler", 70, "Flesh", false, false, kCrawl}, {"club", 120, "Flesh", true, false, kWalk},
+    {"walker", 100, "Flesh", false, false, kWalk},    {"runner", 80, "Flesh", false, false, kWalk},
+    {"crawler", 70, "Flesh", false, false, kCrawl},   {"club", 120, "Flesh", true, false, kWalk},
     {"ambusher", 90, "Flesh", false, true, kLieBack}, {"armoured", 160, "Armor", false, false, kWalk},
 };
 
@@ -59,8 +59,7 @@ int AreasWithEvent(game::AreaBodyList& list, const std::string& event) {
     return n;
 }
 
-template <class T>
-int Count(engine::GameObject* g) {
+template <class T> int Count(engine::GameObject* g) {
     return static_cast<int>(g->GetComponentsInChildren<T>(true).size());
 }
 
@@ -212,7 +211,8 @@ TEST_F(LevelZombies, TheBellyWoundGrowsBackAndALaterHitTakesTheLumpOff) {
     EXPECT_FALSE(z->body->GetComponent<game::OrganRegeneration>()) << "the reaction leaves";
     bool bleeding = false;
     for (game::SourceOfBlood* b : engine::FindObjectsOfType<game::SourceOfBlood>())
-        bleeding = bleeding || (b->gameObject()->name().find("regrowOrgan") != std::string::npos && b->lastActivationTime >= 0);
+        bleeding = bleeding ||
+                   (b->gameObject()->name().find("regrowOrgan") != std::string::npos && b->lastActivationTime >= 0);
     EXPECT_TRUE(bleeding) << "the lump's stump bleeds";
 }
 

@@ -25,7 +25,9 @@ using menutest::Find;
 namespace {
 
 TEST(ControlsGrid, PositionsSnapToTenWithHalvesToTheEvenMultiple) {
-    struct Row { float in, out; };
+    struct Row {
+        float in, out;
+    };
     const Row rows[] = {{23.4f, 20}, {15, 20}, {25, 20}, {35, 40}, {-15, -20}, {-26, -30}};
     for (const Row& r : rows) EXPECT_FLOAT_EQ(EditorControlls::Snap(r.in, 10), r.out) << r.in;
 }
@@ -36,7 +38,12 @@ TEST(ControlsLayout, AStoredLayoutAppliesOnlyForItsVersionAndWithinTheSizeLimits
     b->SetAnchoredPosition({-100, 95});
     PrefsFile::SetVector3("Kick", {-300, 200, 0});
     PrefsFile::SetFloat("Kick.scale", 2);
-    struct Row { int stored; int canvas; Vector2 at; float scale; };
+    struct Row {
+        int stored;
+        int canvas;
+        Vector2 at;
+        float scale;
+    };
     const Row rows[] = {
         {1, 1, {-300, 200}, 1.3f},  // a stored size of 2 is applied as 1.3
         {2, 1, {-100, 95}, 1.0f},   // another version: the editor's place

@@ -31,8 +31,7 @@
 
 namespace menutest {
 
-template <class T>
-T* Find(const std::string& objectName) {
+template <class T> T* Find(const std::string& objectName) {
     for (auto* c : engine::FindObjectsOfType<T>(true))
         if (c->gameObject()->name() == objectName) return c;
     return nullptr;

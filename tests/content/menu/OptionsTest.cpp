@@ -44,17 +44,19 @@ TEST(LanguageRule, TheDefaultLanguageOfEachDevice) {
                                    {"Ukr", "Українська", L::Ukrainian, "Ukr"},
                                    {"Russian", "Русский", L::Russian, "Russian"}};
     GameSettingsLoad noEnglish;
-    noEnglish.languageList = {{"User", "My language", L::Unknown, "UserLanguage"}, {"Russian", "Русский", L::Russian, "Russian"}};
-    struct Row { const GameSettingsLoad* list; L device; const char* expected; };
+    noEnglish.languageList = {{"User", "My language", L::Unknown, "UserLanguage"},
+                              {"Russian", "Русский", L::Russian, "Russian"}};
+    struct Row {
+        const GameSettingsLoad* list;
+        L device;
+        const char* expected;
+    };
     const Row rows[] = {
-        {&full, L::English, "English"},
-        {&full, L::Russian, "Russian"},
-        {&full, L::Ukrainian, "Russian"},
-        {&full, L::Belarusian, "Russian"},
+        {&full, L::English, "English"},         {&full, L::Russian, "Russian"},
+        {&full, L::Ukrainian, "Russian"},       {&full, L::Belarusian, "Russian"},
         {&full, L::Other, "English"},    // a German device gets English, not Russian
         {&full, L::Unknown, "English"},  // the player's own language is never a device's
-        {&ukrainianFirst, L::Ukrainian, "Ukr"},
-        {&ukrainianFirst, L::Belarusian, "Ukr"},
+        {&ukrainianFirst, L::Ukrainian, "Ukr"}, {&ukrainianFirst, L::Belarusian, "Ukr"},
         {&noEnglish, L::Other, "User"},  // no English entry: the first entry
     };
     for (const Row& r : rows) {
@@ -81,14 +83,22 @@ TEST_F(Options, ASavedLanguageThatMatchesNothingSelectsTheLastEntry) {
 }
 
 TEST(OptionValues, BloodFactorOfEachText) {
-    struct Row { const char* text; int factor; };
+    struct Row {
+        const char* text;
+        int factor;
+    };
     const Row rows[] = {{"Disable", 0}, {"x1", 1}, {"x3", 3}, {"x20", 20}, {"x25", 1}, {"x?", 1}, {"", 1}, {"xx3", 1}};
     for (const Row& r : rows) EXPECT_EQ(SettingsGame::GetBloodValueDropdown(r.text), r.factor) << r.text;
 }
 
 TEST(OptionValues, FrameRateIndexRule) {
     SettingsGame::startFrameRate = 50;
-    struct Row { int index; const char* text; int fps; int vsync; };
+    struct Row {
+        int index;
+        const char* text;
+        int fps;
+        int vsync;
+    };
     const Row rows[] = {{0, "VSync", 50, 1}, {0, "120", 50, 1}, {1, "30", 30, 0}, {5, "120", 120, 0}, {2, "fast", 50, 1}};
     for (const Row& r : rows) {
         SettingsGame::ApplyFrameRate(r.index, r.text);
@@ -150,7 +160,10 @@ TEST_F(Options, WithTheGuardClearSavingDamageOffSetsIt) {
 
 TEST_F(Options, TheOwnLanguageFileStartsCompleteAndTheEditIsWrittenAtOnce) {
     const std::string path = SettingsGame::LanguageFilePath("UserLanguage");
-    struct Row { const char* before; bool rewritten; };
+    struct Row {
+        const char* before;
+        bool rewritten;
+    };
     const Row rows[] = {{nullptr, true}, {"1=a\n2=b\n3=c\n", true}, {"1=a\n2=b\n3=c\n4=d\n5=e\n", false}};
     for (const Row& r : rows) {
         TestWorld world;

@@ -14,7 +14,11 @@ namespace {
 using namespace engine;
 
 TEST(ProjectSettings, PhysicsLayersByNameAndNumber) {
-    struct Case { int layer; int constant; const char* name; };
+    struct Case {
+        int layer;
+        int constant;
+        const char* name;
+    };
     for (Case c : {Case{8, content::layer::kLevel, "Level"}, Case{9, content::layer::kBodies, "Bodies"},
                    Case{10, content::layer::kRagdoll, "Ragdoll"}, Case{11, content::layer::kPlayer, "Player"},
                    Case{12, content::layer::kNoShot, "NoShot"}, Case{13, content::layer::kProps, "Props"},
@@ -30,7 +34,10 @@ TEST(ProjectSettings, PhysicsLayersByNameAndNumber) {
 TEST(ProjectSettings, RagdollPartsMeetTheLevelAndEachOtherAndGoreOnlyTheLevel) {
     TestWorld world;
     using namespace content::layer;
-    struct Case { int a, b; bool ignored; };
+    struct Case {
+        int a, b;
+        bool ignored;
+    };
     for (Case c : {Case{kRagdoll, kLevel, false}, Case{kRagdoll, kRagdoll, false}, Case{kRagdoll, kBodies, true},
                    Case{kRagdoll, 0, true}, Case{kGore, kLevel, false}, Case{kGore, kGore, true},
                    Case{kGore, kRagdoll, true}, Case{kBodies, kPlayer, false}, Case{0, 0, false}})
@@ -43,8 +50,8 @@ TEST(ProjectSettings, RagdollPartsMeetTheLevelAndEachOtherAndGoreOnlyTheLevel) {
 }
 
 TEST(ProjectSettings, SortingLayersBackToFrontWithDefaultAtZero) {
-    const char* names[] = {"Background", "BackProps", "Floor", "Decals", "Default", "Corpses",
-                           "Bodies", "Player", "Weapons", "Effects", "Foreground", "Light"};
+    const char* names[] = {"Background", "BackProps", "Floor",   "Decals",  "Default",    "Corpses",
+                           "Bodies",     "Player",    "Weapons", "Effects", "Foreground", "Light"};
     ASSERT_EQ(SortingLayer::layers().size(), 12u);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(SortingLayer::GetLayerValueFromName(names[i]), i) << names[i];

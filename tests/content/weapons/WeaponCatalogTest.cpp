@@ -112,7 +112,11 @@ TEST(WeaponCatalog, EveryWeaponFiresEmptiesAndReloads) {
 // 30 rounds at 650 a minute, 1.5 s reload) and the axe 14.8148 s (3 blades of 15, 90 a minute).
 TEST(WeaponCatalog, RunFiguresScoreByTimeToKill) {
     content::RegisterWeapons();
-    struct Case { const char* id; float scoreScale; size_t patternSlots; };
+    struct Case {
+        const char* id;
+        float scoreScale;
+        size_t patternSlots;
+    };
     for (Case c : {Case{"rifle", 0.3558f, 3}, Case{"axe", 0.1481f, 0}, Case{"no-such-weapon", 0, 0}}) {
         const content::WeaponRunFigures f = content::RunFigures(c.id);
         EXPECT_FLOAT_EQ(f.scoreScale, c.scoreScale) << c.id;

@@ -43,13 +43,24 @@ struct Wiring : ::testing::Test {
 };
 
 TEST_F(Wiring, EveryBuiltZombieLosesLimbsThroughOneWoundsAndOneReactions) {
-    struct Case { std::string how; std::function<engine::GameObject*()> build; };
+    struct Case {
+        std::string how;
+        std::function<engine::GameObject*()> build;
+    };
     std::vector<Case> cases = {
-        {"template", [] { return content::BuildZombie(nullptr, {3, 0, 0})->gameObject(); }},
-        {"spawner prefab", [] { return content::ZombiePrefab({1, true, false}).Instantiate(); }},
+        {"template",
+         [] {
+             return content::BuildZombie(nullptr, {3, 0, 0})->gameObject();
+         }},
+        {"spawner prefab",
+         [] {
+             return content::ZombiePrefab({1, true, false}).Instantiate();
+         }},
     };
     for (content::ZombieKind k : content::AllZombieKinds())
-        cases.push_back({content::ZombieKindName(k), [k] { return content::BuildZombieKind(nullptr, {3, 0, 0}, k)->gameObject(); }});
+        cases.push_back({content::ZombieKindName(k), [k] {
+                             return content::BuildZombieKind(nullptr, {3, 0, 0}, k)->gameObject();
+                         }});
     for (const Case& c : cases) {
         engine::GameObject* g = c.build();
         ASSERT_TRUE(g) << c.how;
@@ -83,7 +94,8 @@ TEST_F(Wiring, TheFlashlightSeesEachRegistrySlotInOrder) {
 
 TEST_F(Wiring, TheKillCameraStartsThePlayersEatingDeath) {
     content::InstallKillCamera();
-    const engine::AnimatorState* eat = content::ZombieAnimatorController()->layers().front().FindState(content::zombie_anim::kEat);
+    const engine::AnimatorState* eat =
+        content::ZombieAnimatorController()->layers().front().FindState(content::zombie_anim::kEat);
     ASSERT_TRUE(eat);
     const game::ZombieStateCameraMove* cam = nullptr;
     for (const auto& b : eat->behaviours)

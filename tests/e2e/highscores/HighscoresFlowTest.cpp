@@ -34,8 +34,7 @@ using testsupport::TestServer;
 
 namespace {
 
-template <class T = Button>
-T* Named(const std::string& name) {
+template <class T = Button> T* Named(const std::string& name) {
     for (auto* c : FindObjectsOfType<T>(true))
         if (c->gameObject()->name() == name) return c;
     return nullptr;
@@ -55,9 +54,8 @@ bool Active(const std::string& name) {
     return false;
 }
 
-const char* kTable =
-    R"(players:{"names":[{"id":5,"position":1,"name":"Ann","scores":"900"},)"
-    R"({"id":9,"position":2,"name":"Bob","scores":"300"}],"comment":"Good luck"})";
+const char* kTable = R"(players:{"names":[{"id":5,"position":1,"name":"Ann","scores":"900"},)"
+                     R"({"id":9,"position":2,"name":"Bob","scores":"300"}],"comment":"Good luck"})";
 
 class HighscoresFlow : public ::testing::TestWithParam<const char*> {
 protected:
@@ -278,11 +276,11 @@ TEST_P(HighscoresFlow, TablesAndPlayerInformation) {
     const bool tabFirst = std::find(lists[0].fields.begin(), lists[0].fields.end(),
                                     std::pair<std::string, std::string>{"amount", "10"}) != lists[0].fields.end();
     EXPECT_EQ(lists[tabFirst ? 0 : 1].fields, (testsupport::Fields{{"game", "levels"},
-                                                     {"version", Application::version()},
-                                                     {"days", "0"},
-                                                     {"version_comp", "1"},
-                                                     {"amount", "10"},
-                                                     {"russian", ru() ? "True" : "False"}}));
+                                                                   {"version", Application::version()},
+                                                                   {"days", "0"},
+                                                                   {"version_comp", "1"},
+                                                                   {"amount", "10"},
+                                                                   {"russian", ru() ? "True" : "False"}}));
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0].method, "GET");
     EXPECT_EQ(infos[0].query, "id=5&version=" + Application::version());
@@ -296,7 +294,7 @@ TEST_P(HighscoresFlow, TablesAndPlayerInformation) {
     Named("Tab.crowd")->Press();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Named<Text>("Status")->text() != loadingText; }));
     EXPECT_EQ(Named<Text>("Status")->text(), std::string("crowd\n") + (ru() ? "Ошибка. Сервер не доступен\n503"
-                                                                             : "Error. Server is not available\n503"));
+                                                                            : "Error. Server is not available\n503"));
     server.Set("/list.php", "players:{\"names\": [");
     Named("Tab.rooms")->Press();
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Named<Text>("Status")->text() != loadingText; }));

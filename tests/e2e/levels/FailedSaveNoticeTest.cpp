@@ -110,8 +110,7 @@ TEST_F(FailedSaveNotice, AReadOnlyDataFolderShowsTheSaveError) {
         },
         true, 60);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("zshooter: could not save " + dir_ + "/cache.qh: Permission denied"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("zshooter: could not save " + dir_ + "/cache.qh: Permission denied"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(OptionsInLevel, EachOptionTakesEffectInTheLevel) {
     Find<Button>("Tab.Zombies")->Press();
     s->maxRagdollsDropdown->SetValue(0);  // "2"
     Find<Button>("Tab.Graphics")->Press();
-    s->bloodScaleDropdown->SetValue(0);   // "Disable"
+    s->bloodScaleDropdown->SetValue(0);  // "Disable"
     for (const char* t : {"RenderDetail", "Damage"}) Find<Toggle>(t)->SetIsOn(false);
     Find<Button>("Tab.Game")->Press();
     for (const char* t : {"PlaySound", "CameraShake", "LaserSight", "Shells"}) Find<Toggle>(t)->SetIsOn(false);

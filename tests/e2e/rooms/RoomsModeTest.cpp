@@ -163,7 +163,8 @@ std::vector<std::string> Dressing(uint32_t seed) {
     std::vector<std::string> out;
     for (auto* r : FindObjectsOfType<SpriteRenderer>()) {
         const std::string& n = r->gameObject()->name();
-        if (n != "Picture" && n != "Poster" && n != "Stain" && n != "Window" && n != "Furniture" && n != "Lamp") continue;
+        if (n != "Picture" && n != "Poster" && n != "Stain" && n != "Window" && n != "Furniture" && n != "Lamp")
+            continue;
         const Vector3 p = r->transform()->position();
         out.push_back(n + ":" + (r->sprite() ? r->sprite()->name() : "-") + (r->flipX() ? "/f" : "") + "@" +
                       std::to_string(static_cast<int>(p.x * 100)) + "," + std::to_string(static_cast<int>(p.y * 100)));

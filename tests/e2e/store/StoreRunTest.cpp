@@ -104,16 +104,19 @@ TEST_F(StoreRun, BuyTheShotgunKillWithItLoseTheRunAndTheFavouritesGoBack) {
 
     // The level: the scripted player shoots the first zombie with the shotgun.
     game::Player* p = nullptr;
-    ASSERT_TRUE(RunUntil(world, [&] { return (p = game::Player::onStage.get()) != nullptr; }, 60));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return (p = game::Player::onStage.get()) != nullptr; }, 60));
     auto* shooter = p->gameObject()->AddComponent<content::HeadlessDemoPlayer>();
-    ASSERT_TRUE(RunUntil(world, [] { return game::ZombieInHome::kills >= 1; }, 60 * 30));
+    ASSERT_TRUE(RunUntil(
+        world, [] { return game::ZombieInHome::kills >= 1; }, 60 * 30));
     ASSERT_NE(p->currentWeapon.get(), nullptr);
     EXPECT_EQ(p->currentWeapon->gameObject()->name(), "shotgun");
     EXPECT_EQ(p->mainWeapon->gameObject()->name(), "shotgun");
     shooter->SetEnabled(false);
 
     // Standing still, the player is eaten; the run's last life ends it.
-    ASSERT_TRUE(RunUntil(world, [&] { return SceneManager::activeSceneName() == "Menu"; }, 60 * 120));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return SceneManager::activeSceneName() == "Menu"; }, 60 * 120));
     world.Step(3);
 
     // Nothing passed a level, so no weapon has likes: the first two records of the ledger go,
@@ -131,7 +134,8 @@ TEST_F(StoreRun, BuyTheShotgunKillWithItLoseTheRunAndTheFavouritesGoBack) {
     // weapon, the rifle no longer owned (a first-visit gift comes once), the backup preset given.
     // The menu opens on the run's result; the numbered levels' start screen is opened from here.
     SceneManager::LoadScene(content::LevelsSetup().startScene);
-    ASSERT_TRUE(RunUntil(world, [] { return SceneManager::activeSceneName() == content::LevelsSetup().startScene; }, 5));
+    ASSERT_TRUE(RunUntil(
+        world, [] { return SceneManager::activeSceneName() == content::LevelsSetup().startScene; }, 5));
     world.Step(3);
     store = FindObjectOfType<game::StoreWeapons>(true);
     screen = FindObjectOfType<game::SettingsStartGame>(true);

@@ -316,13 +316,13 @@ TEST(Animator, TransitionConditions) {
     };
     using M = AnimatorConditionMode;
     const Case cases[] = {
-        {M::Greater, "f", 0.5f, 0.6f, 0, false, true},  {M::Greater, "f", 0.5f, 0.5f, 0, false, false},
-        {M::Less, "f", 0.5f, 0.4f, 0, false, true},     {M::Less, "f", 0.5f, 0.5f, 0, false, false},
-        {M::Equals, "i", 3, 0, 3, false, true},         {M::Equals, "i", 3, 0, 4, false, false},
-        {M::NotEqual, "i", 3, 0, 4, false, true},       {M::NotEqual, "i", 3, 0, 3, false, false},
-        {M::Greater, "i", 2, 0, 3, false, true},        {M::If, "b", 0, 0, 0, true, true},
-        {M::If, "b", 0, 0, 0, false, false},            {M::IfNot, "b", 0, 0, 0, false, true},
-        {M::IfNot, "b", 0, 0, 0, true, false},          {M::If, "missing", 0, 0, 0, true, false},
+        {M::Greater, "f", 0.5f, 0.6f, 0, false, true}, {M::Greater, "f", 0.5f, 0.5f, 0, false, false},
+        {M::Less, "f", 0.5f, 0.4f, 0, false, true},    {M::Less, "f", 0.5f, 0.5f, 0, false, false},
+        {M::Equals, "i", 3, 0, 3, false, true},        {M::Equals, "i", 3, 0, 4, false, false},
+        {M::NotEqual, "i", 3, 0, 4, false, true},      {M::NotEqual, "i", 3, 0, 3, false, false},
+        {M::Greater, "i", 2, 0, 3, false, true},       {M::If, "b", 0, 0, 0, true, true},
+        {M::If, "b", 0, 0, 0, false, false},           {M::IfNot, "b", 0, 0, 0, false, true},
+        {M::IfNot, "b", 0, 0, 0, true, false},         {M::If, "missing", 0, 0, 0, true, false},
     };
     for (const Case& c : cases) {
         TestWorld world;
@@ -472,7 +472,7 @@ TEST(Animator, PartsThatGoAwayAreSkipped) {
     f.anim->Update(0.3f);
     f.anim->Update(0.3f);
     EXPECT_NEAR(f.body->localPosition().x, 2, 1e-6f);  // the rest still animates
-    f.anim->Rebind();  // looks the paths up again: the head is simply missing
+    f.anim->Rebind();                                  // looks the paths up again: the head is simply missing
     f.anim->Play("Attack", 0, 0);
     f.anim->Update(0.1f);
     EXPECT_NEAR(f.body->localPosition().x, 2, 1e-6f);

@@ -33,7 +33,10 @@ AudioSource* MakeSource(AudioClipPtr clip = nullptr, bool playOnAwake = false) {
 }
 
 struct ListenerReset {
-    ~ListenerReset() { AudioListener::pause = false; AudioListener::volume = 1; }
+    ~ListenerReset() {
+        AudioListener::pause = false;
+        AudioListener::volume = 1;
+    }
 };
 
 }  // namespace

@@ -45,18 +45,24 @@ public:
 
     int calls = 0;
     bool CallMethod(std::string_view n, const MethodArg& a) override {
-        if (n == "Tick") { ++calls; g_log.push_back(id + ".Tick@" + std::to_string(Time::frameCount)); return true; }
+        if (n == "Tick") {
+            ++calls;
+            g_log.push_back(id + ".Tick@" + std::to_string(Time::frameCount));
+            return true;
+        }
         return Component::CallMethod(n, a);
     }
 };
 
 bool Contains(const std::string& s) {
-    for (auto& l : g_log) if (l == s) return true;
+    for (auto& l : g_log)
+        if (l == s) return true;
     return false;
 }
 
 int IndexOf(const std::string& s) {
-    for (size_t i = 0; i < g_log.size(); ++i) if (g_log[i] == s) return static_cast<int>(i);
+    for (size_t i = 0; i < g_log.size(); ++i)
+        if (g_log[i] == s) return static_cast<int>(i);
     return -1;
 }
 
@@ -302,7 +308,7 @@ TEST(Coroutines, EachWaitKind) {
     ASSERT_EQ(s->marks.size(), 1u) << "runs at once up to the first wait";
     EXPECT_EQ(s->marks[0], "begin@1");
     w.Step(20);
-    std::vector<std::string> want = {"begin@1", "next@2", "seconds@7", "realtime@10", "eof@10",
+    std::vector<std::string> want = {"begin@1",  "next@2",         "seconds@7",    "realtime@10",   "eof@10",
                                      "fixed@11", "inner-begin@11", "inner-end@12", "after-inner@12"};
     EXPECT_EQ(s->marks, want);
 }
@@ -359,7 +365,10 @@ TEST(Coroutines, WaitOnAnotherSequence) {
     public:
         CoroutineHandle other;
         bool done = false;
-        Routine Run() { co_await other; done = true; }
+        Routine Run() {
+            co_await other;
+            done = true;
+        }
     };
     auto* wt = s->gameObject()->AddComponent<Waiter>();
     wt->other = inner;
@@ -426,7 +435,10 @@ TEST(Clone, CopiesTreeAndRemapsInnerReferences) {
     public:
         Transform* part = nullptr;
         Transform* outside = nullptr;
-        void OnCloned(const CloneMap& m) override { part = m.Remap(part); outside = m.Remap(outside); }
+        void OnCloned(const CloneMap& m) override {
+            part = m.Remap(part);
+            outside = m.Remap(outside);
+        }
     };
     auto* world = GameObject::Create("world");
     auto* proto = GameObject::Create("proto");

@@ -41,10 +41,13 @@ TEST(Numbers, LocaleIndependentShortestText) {
 
 // The default text form of a float: up to 7 significant digits, no trailing zeros.
 TEST(Numbers, DefaultTextFormHasSevenSignificantDigits) {
-    struct Case { float v; const char* text; };
-    for (Case c : {Case{0.1f, "0.1"}, Case{1.0097001f, "1.0097"}, Case{1e-05f, "1E-05"},
-                   Case{5.0f, "5"}, Case{0.09f, "0.09"}, Case{-2.5f, "-2.5"}, Case{1234567.0f, "1234567"},
-                   Case{12345678.0f, "1.234568E+07"}, Case{0.0f, "0"}})
+    struct Case {
+        float v;
+        const char* text;
+    };
+    for (Case c :
+         {Case{0.1f, "0.1"}, Case{1.0097001f, "1.0097"}, Case{1e-05f, "1E-05"}, Case{5.0f, "5"}, Case{0.09f, "0.09"},
+          Case{-2.5f, "-2.5"}, Case{1234567.0f, "1234567"}, Case{12345678.0f, "1.234568E+07"}, Case{0.0f, "0"}})
         EXPECT_EQ(FloatText(c.v), c.text) << c.text;
     EXPECT_EQ(FloatToString(0.099999994f), "0.099999994") << "the save store keeps its round-trip form";
 }

@@ -8,14 +8,19 @@
 using namespace engine;
 
 TEST(Mathf, RoundsHalvesToEven) {
-    struct { float in; int out; } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
+    struct {
+        float in;
+        int out;
+    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}};
     for (auto c : cases) EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
     EXPECT_EQ(Mathf::SafeInt(std::nanf("")), 0);
     EXPECT_EQ(Mathf::SafeInt(Mathf::Infinity), 2147483647);
 }
 
 TEST(Mathf, DeltaAngleInHalfOpenRange) {
-    struct { float a, b, d; } cases[] = {{0, 180, 180}, {0, -180, 180}, {10, 350, -20}, {350, 10, 20}, {0, 540, 180}, {0, 190, -170}};
+    struct {
+        float a, b, d;
+    } cases[] = {{0, 180, 180}, {0, -180, 180}, {10, 350, -20}, {350, 10, 20}, {0, 540, 180}, {0, 190, -170}};
     for (auto c : cases) EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.a, c.b), c.d) << c.a << "->" << c.b;
 }
 
@@ -78,7 +83,9 @@ TEST(Transform, MirroredParentFlipsChildPoints) {
 
 TEST(Lookup, ComponentsInChildrenAndParents) {
     TestWorld w;
-    struct A : Component { ZS_COMPONENT(A) };
+    struct A : Component {
+        ZS_COMPONENT(A)
+    };
     auto* root = GameObject::Create("r");
     auto* mid = GameObject::Create("m", root->transform());
     auto* leaf = GameObject::Create("l", mid->transform());

@@ -19,7 +19,10 @@ namespace {
 class TouchLog : public Component {
     ZS_COMPONENT(TouchLog)
 public:
-    struct Frame { int count; Touch first; };
+    struct Frame {
+        int count;
+        Touch first;
+    };
     std::vector<Frame> frames;
     std::vector<bool> focus, pause;
     void Update() override { frames.push_back({Input::touchCount(), Input::GetTouch(0)}); }
@@ -44,8 +47,7 @@ TEST(Input, ScriptedTouchGoesThroughBeganMovedStationaryEnded) {
     world.Step();  // gone
 
     ASSERT_EQ(log->frames.size(), 5u);
-    const TouchPhase want[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
-                               TouchPhase::Ended};
+    const TouchPhase want[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(log->frames[i].count, 1);
@@ -181,13 +183,14 @@ TEST(Input, FocusAndPauseReachComponentsOncePerChange) {
 TEST(Input, TimedScriptPlaysAtItsTimes) {
     TestWorld world(1, 0.1f);
     std::string err;
-    ASSERT_TRUE(ScriptedInput::LoadScript("# tap and type\n"
-                                          "0.25 press 2 30 40\n"
-                                          "0.45 move 2 35 40\n"
-                                          "0.55 release 2\n"
-                                          "0.55 keydown Return\n"
-                                          "0.65 type hi there\n",
-                                          &err))
+    ASSERT_TRUE(
+        ScriptedInput::LoadScript("# tap and type\n"
+                                  "0.25 press 2 30 40\n"
+                                  "0.45 move 2 35 40\n"
+                                  "0.55 release 2\n"
+                                  "0.55 keydown Return\n"
+                                  "0.65 type hi there\n",
+                                  &err))
         << err;
     std::vector<TouchPhase> phases;
     std::vector<std::string> texts;
@@ -198,15 +201,18 @@ TEST(Input, TimedScriptPlaysAtItsTimes) {
     }
     // Frames end at 0.1, 0.2, ... s; a step is applied in the first frame at or after its time.
     using P = TouchPhase;
-    EXPECT_EQ(phases, (std::vector<P>{P::Canceled, P::Canceled, P::Began, P::Stationary, P::Moved,
-                                      P::Ended, P::Canceled, P::Canceled}));
+    EXPECT_EQ(phases, (std::vector<P>{P::Canceled, P::Canceled, P::Began, P::Stationary, P::Moved, P::Ended,
+                                      P::Canceled, P::Canceled}));
     EXPECT_EQ(texts[5], "\n");
     EXPECT_EQ(texts[6], "hi there");
 }
 
 TEST(Input, MalformedScriptSchedulesNothing) {
     TestWorld world;
-    const struct { const char* text; const char* error; } cases[] = {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
         {"0.1 press 1 2\n", "line 1: press needs <id> <x> <y>"},
         {"0.1 keydown Escape\nx press 1 2 3\n", "line 2: bad time 'x'"},
         {"0.1 keydown Shift\n", "line 1: unknown key 'Shift'"},

@@ -8,7 +8,8 @@ using engine::Json;
 using engine::JsonReader;
 
 TEST(JsonReader, MalformedOrTooDeepIsALoadError) {
-    const std::string bad[] = {"", "{", "{\"a\":}", "[1,2", "nul", "{\"a\":\"\xff\"}", std::string(100, '[') + std::string(100, ']')};
+    const std::string bad[] = {
+        "", "{", "{\"a\":}", "[1,2", "nul", "{\"a\":\"\xff\"}", std::string(100, '[') + std::string(100, ']')};
     for (const auto& text : bad) {
         Json j = 5;
         EXPECT_FALSE(JsonReader::Parse(text, j)) << text;

@@ -56,8 +56,8 @@ TEST(ParticleSystem, BurstFallsUnderGravityAndDiesOnTime) {
     EXPECT_EQ(ps->particleCount(), 12);
     world.Step(2);  // 0.52 s
     EXPECT_EQ(ps->particleCount(), 0);
-    EXPECT_TRUE(ps->isPlaying());  // its 1 s cycle is not over yet
-    world.Step(25);                // 1.02 s
+    EXPECT_TRUE(ps->isPlaying());   // its 1 s cycle is not over yet
+    world.Step(25);                 // 1.02 s
     EXPECT_FALSE(ps->isPlaying());  // one cycle and nothing left
     EXPECT_TRUE(ps->isStopped());
 }
@@ -192,7 +192,10 @@ TEST(ParticleSystem, StartValuesRandomBetweenTwoAndLifetimeModules) {
 
 TEST(ParticleSystem, ShapesPlaceAndAimParticles) {
     TestWorld world(5);
-    struct Case { ParticleSystemShapeType type; float radius, angle; };
+    struct Case {
+        ParticleSystemShapeType type;
+        float radius, angle;
+    };
     const Case cases[] = {
         {ParticleSystemShapeType::Circle, 2, 0},
         {ParticleSystemShapeType::Cone, 1, 30},
@@ -213,26 +216,26 @@ TEST(ParticleSystem, ShapesPlaceAndAimParticles) {
             Vector2 p(q.position), v(q.velocity);
             EXPECT_NEAR(v.magnitude(), 1.0f, 1e-4);
             switch (c.type) {
-            case ParticleSystemShapeType::Circle:
-                EXPECT_LE(p.magnitude(), 2.0f + 1e-4f);
-                EXPECT_GT(Vector2::Dot(p, v), -1e-4f);  // outwards
-                break;
-            case ParticleSystemShapeType::Cone:
-                EXPECT_NEAR(p.x, 0, 1e-6);
-                EXPECT_LE(std::fabs(p.y), 1.0f);
-                EXPECT_LE(Vector2::Angle(v, {1, 0}), 30.0f + 1e-3f);
-                EXPECT_GE(v.y * p.y, -1e-6f);  // leans out on the side it starts
-                break;
-            case ParticleSystemShapeType::Edge:
-                EXPECT_NEAR(p.x, 0, 1e-6);
-                EXPECT_LE(std::fabs(p.y), 1.5f);
-                EXPECT_EQ(v, Vector2(1, 0));
-                break;
-            case ParticleSystemShapeType::Box:
-                EXPECT_LE(std::fabs(p.x), 2.0f);
-                EXPECT_LE(std::fabs(p.y), 1.0f);
-                EXPECT_EQ(v, Vector2(1, 0));
-                break;
+                case ParticleSystemShapeType::Circle:
+                    EXPECT_LE(p.magnitude(), 2.0f + 1e-4f);
+                    EXPECT_GT(Vector2::Dot(p, v), -1e-4f);  // outwards
+                    break;
+                case ParticleSystemShapeType::Cone:
+                    EXPECT_NEAR(p.x, 0, 1e-6);
+                    EXPECT_LE(std::fabs(p.y), 1.0f);
+                    EXPECT_LE(Vector2::Angle(v, {1, 0}), 30.0f + 1e-3f);
+                    EXPECT_GE(v.y * p.y, -1e-6f);  // leans out on the side it starts
+                    break;
+                case ParticleSystemShapeType::Edge:
+                    EXPECT_NEAR(p.x, 0, 1e-6);
+                    EXPECT_LE(std::fabs(p.y), 1.5f);
+                    EXPECT_EQ(v, Vector2(1, 0));
+                    break;
+                case ParticleSystemShapeType::Box:
+                    EXPECT_LE(std::fabs(p.x), 2.0f);
+                    EXPECT_LE(std::fabs(p.y), 1.0f);
+                    EXPECT_EQ(v, Vector2(1, 0));
+                    break;
             }
         }
     }

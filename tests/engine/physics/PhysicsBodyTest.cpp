@@ -231,14 +231,33 @@ TEST(PhysicsBody, ForcesImpulsesAndTorques) {
     // A 2 x 1 box of mass 2: inertia m (w^2 + h^2) / 12 = 5/6.
     const float inertia = 2.0f * 5.0f / 12.0f;
     std::vector<Case> cases = {
-        {"impulse", [](Rigidbody2D* r) { r->AddForce({4, 0}, ForceMode2D::Impulse); }, {2, 0}, 0},
-        {"force over one step", [](Rigidbody2D* r) { r->AddForce({100, 0}); }, {100 * kStep / 2, 0}, 0},
-        {"impulse off centre turns", [](Rigidbody2D* r) { r->AddForceAtPosition({0, 1}, {1, 0}, ForceMode2D::Impulse); },
-         {0, 0.5f}, 1.0f / inertia * Mathf::Rad2Deg},
-        {"angular impulse", [](Rigidbody2D* r) { r->AddTorque(2, ForceMode2D::Impulse); }, {0, 0},
-         2 / inertia * Mathf::Rad2Deg},
-        {"not simulated ignores", [](Rigidbody2D* r) { r->SetSimulated(false); r->AddForce({4, 0}, ForceMode2D::Impulse); r->SetSimulated(true); },
-         {0, 0}, 0},
+        {"impulse",
+         [](Rigidbody2D* r) {
+             r->AddForce({4, 0}, ForceMode2D::Impulse);
+         },
+         {2, 0},
+         0},
+        {"force over one step",
+         [](Rigidbody2D* r) {
+             r->AddForce({100, 0});
+         },
+         {100 * kStep / 2, 0},
+         0},
+        {"impulse off centre turns",
+         [](Rigidbody2D* r) {
+             r->AddForceAtPosition({0, 1}, {1, 0}, ForceMode2D::Impulse);
+         },
+         {0, 0.5f},
+         1.0f / inertia * Mathf::Rad2Deg},
+        {"angular impulse", [](Rigidbody2D* r) { r->AddTorque(2, ForceMode2D::Impulse); }, {0, 0}, 2 / inertia * Mathf::Rad2Deg},
+        {"not simulated ignores",
+         [](Rigidbody2D* r) {
+             r->SetSimulated(false);
+             r->AddForce({4, 0}, ForceMode2D::Impulse);
+             r->SetSimulated(true);
+         },
+         {0, 0},
+         0},
     };
     for (auto& c : cases) {
         auto* rb = Crate(c.what, {0, 0}, {2, 1});
@@ -306,7 +325,10 @@ TEST(PhysicsBody, BodiesMadeAndDestroyedBetweenStepsOfOneFrame) {
 }
 
 TEST(PhysicsBody, HingeLimitsHoldTheAngleRange) {
-    struct Case { float lo, hi; bool connected; };
+    struct Case {
+        float lo, hi;
+        bool connected;
+    };
     for (Case c : {Case{-20, 30, false}, Case{-60, 45, true}, Case{10, -10, true}}) {
         TestWorld world(1);
         Rigidbody2D* anchorBody = nullptr;
@@ -368,19 +390,35 @@ TEST(PhysicsBody, JointKinds) {
     };
     std::vector<Case> cases = {
         {"distance keeps the anchors apart",
-         [](Rigidbody2D* a, Rigidbody2D* b) { auto* j = b->gameObject()->AddComponent<DistanceJoint2D>(); j->SetConnectedBody(a); return j; },
-         [](Rigidbody2D* a, Rigidbody2D* b) { return std::fabs((b->position() - a->position()).magnitude() - 2.0f) < 0.05f; }},
+         [](Rigidbody2D* a, Rigidbody2D* b) {
+             auto* j = b->gameObject()->AddComponent<DistanceJoint2D>();
+             j->SetConnectedBody(a);
+             return j;
+         },
+         [](Rigidbody2D* a, Rigidbody2D* b) {
+             return std::fabs((b->position() - a->position()).magnitude() - 2.0f) < 0.05f;
+         }},
         {"fixed keeps pose",
-         [](Rigidbody2D* a, Rigidbody2D* b) { auto* j = b->gameObject()->AddComponent<FixedJoint2D>(); j->SetConnectedBody(a); return j; },
-         [](Rigidbody2D* a, Rigidbody2D* b) { return (b->position() - a->position() - Vector2(0, -2)).magnitude() < 0.05f; }},
+         [](Rigidbody2D* a, Rigidbody2D* b) {
+             auto* j = b->gameObject()->AddComponent<FixedJoint2D>();
+             j->SetConnectedBody(a);
+             return j;
+         },
+         [](Rigidbody2D* a, Rigidbody2D* b) {
+             return (b->position() - a->position() - Vector2(0, -2)).magnitude() < 0.05f;
+         }},
         {"spring pulls back toward its length",
          [](Rigidbody2D* a, Rigidbody2D* b) {
              auto* j = b->gameObject()->AddComponent<SpringJoint2D>();
              j->SetConnectedBody(a);
              j->SetFrequency(4);
              j->SetDampingRatio(1);
-             return j; },
-         [](Rigidbody2D* a, Rigidbody2D* b) { float d = (b->position() - a->position()).magnitude(); return d > 2.0f && d < 2.2f; }},
+             return j;
+         },
+         [](Rigidbody2D* a, Rigidbody2D* b) {
+             float d = (b->position() - a->position()).magnitude();
+             return d > 2.0f && d < 2.2f;
+         }},
     };
     for (auto& c : cases) {
         auto* top = Crate("top", {0, 10}, {0.5f, 0.5f});
@@ -403,8 +441,8 @@ TEST(PhysicsBody, LayerMatrixDecidesWhatCollides) {
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(gore, level));
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(ragdoll, ragdoll));
     EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(ragdoll, 0));
-    Floor(0, 0);         // a plain floor at 0
-    Floor(-10, level);   // the level's floor at -10
+    Floor(0, 0);        // a plain floor at 0
+    Floor(-10, level);  // the level's floor at -10
     auto* drop = Crate("drop", {0, 5}, {0.5f, 0.5f});
     drop->gameObject()->layer = gore;
     auto* box = Crate("box", {3, 5}, {0.5f, 0.5f});

@@ -58,17 +58,30 @@ TEST_F(RayLine, AllHitsNearestFirstFilteredByMaskAndTriggers) {
     const int all = Physics2D::kAllLayers;
     const int noWater = all & ~(1 << water);
     std::vector<Case> cases = {
-        {"every layer, triggers hit", {0, 0}, {1, 0}, all, QueryTriggers::UseGlobal,
-         {"box", "ignored", "trigger", "poly"}, {1.5f, 3.5f, 5.5f, 7.5f}},
-        {"masked layer skipped", {0, 0}, {1, 0}, noWater, QueryTriggers::Collide, {"box", "trigger", "poly"},
-         {1.5f, 5.5f, 7.5f}},
+        {"every layer, triggers hit",
+         {0, 0},
+         {1, 0},
+         all,
+         QueryTriggers::UseGlobal,
+         {"box", "ignored", "trigger", "poly"},
+         {1.5f, 3.5f, 5.5f, 7.5f}},
+        {"masked layer skipped", {0, 0}, {1, 0}, noWater, QueryTriggers::Collide, {"box", "trigger", "poly"}, {1.5f, 5.5f, 7.5f}},
         {"triggers ignored", {0, 0}, {1, 0}, noWater, QueryTriggers::Ignore, {"box", "poly"}, {1.5f, 7.5f}},
-        {"from the far end", {10, 0}, {-1, 0}, noWater, QueryTriggers::Collide, {"poly", "trigger", "box"},
-         {1.5f, 3.5f, 7.5f}},
-        {"starting inside reports at 0", {8, 0.25f}, {-1, 0}, noWater, QueryTriggers::Collide,
-         {"poly", "trigger", "box"}, {0.0f, 1.5670f, 5.5f}},
-        {"default layers skip Ignore Raycast only", {0, 0}, {1, 0}, Physics2D::kDefaultRaycastLayers,
-         QueryTriggers::UseGlobal, {"box", "ignored", "trigger", "poly"}, {1.5f, 3.5f, 5.5f, 7.5f}},
+        {"from the far end", {10, 0}, {-1, 0}, noWater, QueryTriggers::Collide, {"poly", "trigger", "box"}, {1.5f, 3.5f, 7.5f}},
+        {"starting inside reports at 0",
+         {8, 0.25f},
+         {-1, 0},
+         noWater,
+         QueryTriggers::Collide,
+         {"poly", "trigger", "box"},
+         {0.0f, 1.5670f, 5.5f}},
+        {"default layers skip Ignore Raycast only",
+         {0, 0},
+         {1, 0},
+         Physics2D::kDefaultRaycastLayers,
+         QueryTriggers::UseGlobal,
+         {"box", "ignored", "trigger", "poly"},
+         {1.5f, 3.5f, 5.5f, 7.5f}},
     };
     for (auto& c : cases) {
         auto hits = Physics2D::RaycastAll(c.origin, c.dir, 20.0f, c.mask, c.triggers);
@@ -150,8 +163,9 @@ TEST(PhysicsQuery, OverlapsByShapeLayerAndTrigger) {
     EXPECT_EQ(names(Physics2D::OverlapCircleAll({3.5f, 0}, 0.45f)), std::vector<std::string>{});
     EXPECT_EQ(names(Physics2D::OverlapCircleAll({3.5f, 0}, 0.55f)), (std::vector<std::string>{"circle"}));
     EXPECT_EQ(names(Physics2D::OverlapCircleAll({3.0f, 0}, 1.05f)), (std::vector<std::string>{"b", "circle"}));
-    EXPECT_EQ(Physics2D::OverlapCircle({3.0f, 0}, 1.05f, Physics2D::kAllLayers, QueryTriggers::Ignore)
-                  ->gameObject()->name(), "circle");
+    EXPECT_EQ(
+        Physics2D::OverlapCircle({3.0f, 0}, 1.05f, Physics2D::kAllLayers, QueryTriggers::Ignore)->gameObject()->name(),
+        "circle");
 }
 
 TEST(PhysicsQuery, ConcavePolygonsRoundedBoxesAndScale) {
@@ -242,10 +256,13 @@ TEST(PhysicsQuery, DisabledAndInactiveCollidersLeaveAndReturn) {
 }
 
 TEST(PhysicsQuery, LayerNamesAndMasks) {
-    struct Case { int layer; const char* name; };
+    struct Case {
+        int layer;
+        const char* name;
+    };
     // The engine's own names; the project's are tested with its settings (tests/content).
-    for (Case c : {Case{0, "Default"}, Case{1, "TransparentFX"}, Case{2, "Ignore Raycast"}, Case{4, "Water"},
-                   Case{5, "UI"}}) {
+    for (Case c :
+         {Case{0, "Default"}, Case{1, "TransparentFX"}, Case{2, "Ignore Raycast"}, Case{4, "Water"}, Case{5, "UI"}}) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
         EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
     }

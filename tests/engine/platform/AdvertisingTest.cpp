@@ -56,15 +56,27 @@ TEST(LocalAdvertising, EveryCallbackPathOfTheSettingsSwitches) {
     expire.expireVideos = true;
     const Case cases[] = {
         {"interstitial runs out", ok, AdType::Interstitial, false, false, {"i.loaded", "i.shown", "i.closed"}},
-        {"interstitial clicked then closed", ok, AdType::Interstitial, true, true,
+        {"interstitial clicked then closed",
+         ok,
+         AdType::Interstitial,
+         true,
+         true,
          {"i.loaded", "i.shown", "i.clicked", "i.closed"}},
         {"interstitial load fails", failLoad, AdType::Interstitial, false, false, {"i.failedToLoad", "i.showFailed"}},
         {"interstitial show fails", failShow, AdType::Interstitial, false, false, {"i.loaded", "i.showFailed"}},
-        {"video watched to the end", ok, AdType::RewardedVideo, false, false,
+        {"video watched to the end",
+         ok,
+         AdType::RewardedVideo,
+         false,
+         false,
          {"v.loaded", "v.shown", "v.finished", "v.closed+finished"}},
         {"video closed early", ok, AdType::RewardedVideo, true, true, {"v.loaded", "v.shown", "v.clicked", "v.closed"}},
         {"video load fails", failLoad, AdType::RewardedVideo, false, false, {"v.failedToLoad", "v.showFailed"}},
-        {"video expires before the show", expire, AdType::RewardedVideo, false, false,
+        {"video expires before the show",
+         expire,
+         AdType::RewardedVideo,
+         false,
+         false,
          {"v.loaded", "v.expired", "v.showFailed"}},
     };
     for (const Case& c : cases) {
@@ -145,7 +157,10 @@ struct FakeOpener : IUrlOpener {
 TEST(UrlOpener, OnlyWebAddressesReachTheOpener) {
     FakeOpener fake;
     SetUrlOpener(&fake);
-    struct Row { const char* url; bool handed; };
+    struct Row {
+        const char* url;
+        bool handed;
+    };
     const Row rows[] = {
         {"https://example.org/scores?mode=levels", true},
         {"http://example.org", true},

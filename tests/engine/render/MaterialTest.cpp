@@ -95,4 +95,3 @@ TEST(Material, RendererCopiesItsMaterialOnceAndClonesGetTheirOwn) {
     EXPECT_NE(r->sharedMaterial(), shared);
     EXPECT_EQ(r->sharedMaterial()->shaderName(), "Test/Slots");
 }
-

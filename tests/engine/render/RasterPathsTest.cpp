@@ -46,7 +46,8 @@ TexturePtr Patchwork(FilterMode f) {
             else if (y < 9) a = 0;
             else if (y < 18) a = static_cast<uint8_t>(x * 255 / 39);
             else a = static_cast<uint8_t>(g.Int(4) == 0 ? 0 : g.Int(256));
-            t->SetPixel32(x, y, {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8), static_cast<uint8_t>(g.Int(256)), a});
+            t->SetPixel32(
+                x, y, {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8), static_cast<uint8_t>(g.Int(256)), a});
         }
     t->SetFilterMode(f);
     t->Apply();
@@ -89,10 +90,12 @@ TEST(RasterPaths, EveryInnerLoopMatchesTheGoldenPicture) {
         DrawItem it;
         const int kind = i % 9;
         it.texture = (kind == 0) ? nullptr : ((i / 9) % 2 ? smooth.get() : point.get());
-        if (i % 5 == 1) it.source = Rect(3, 2, 27, 23);            // part of the texture
+        if (i % 5 == 1) it.source = Rect(3, 2, 27, 23);              // part of the texture
         if (i % 5 == 3) it.source = Rect(6.5f, 4.25f, 11.5f, 9.0f);  // fractional part
         // Shrunk, about one to one, and magnified; a few mirrored.
-        const float scale = (i % 3 == 0) ? g.Range(0.35f, 0.9f) : (i % 3 == 1) ? g.Range(0.98f, 1.02f) : g.Range(1.3f, 3.2f);
+        const float scale = (i % 3 == 0)   ? g.Range(0.35f, 0.9f)
+                            : (i % 3 == 1) ? g.Range(0.98f, 1.02f)
+                                           : g.Range(1.3f, 3.2f);
         float w = 40 * scale, h = 30 * scale;
         if (i % 11 == 4) w = -w;
         if (i % 13 == 6) h = -h;
@@ -163,10 +166,10 @@ TEST(RasterPaths, OverbrightTintUnderTranslucencyDrawsAsTheFullColour) {
         fb.Clear({100, 50, 20, 255});
         std::vector<DrawItem> items(4);
         for (DrawItem& it : items) it.texture = white.get(), it.color = tint;
-        items[0].toWorld = Matrix2D{13, 0, 0, 6, 2, 2};       // one texel per pixel, read in place
-        items[1].toWorld = Place(30, 8, 9, 4, 0);             // shrunk: nearest texels fetched
-        items[2].toWorld = Place(12, 26, 26, 12, 30);         // magnified and turned: bilinear
-        items[3].toWorld = Place(44, 28, 12, 6, -55);         // turned: nearest texels fetched
+        items[0].toWorld = Matrix2D{13, 0, 0, 6, 2, 2};  // one texel per pixel, read in place
+        items[1].toWorld = Place(30, 8, 9, 4, 0);        // shrunk: nearest texels fetched
+        items[2].toWorld = Place(12, 26, 26, 12, 30);    // magnified and turned: bilinear
+        items[3].toWorld = Place(44, 28, 12, 6, -55);    // turned: nearest texels fetched
         std::vector<const DrawItem*> ptrs;
         for (const DrawItem& it : items) ptrs.push_back(&it);
         Graphics::DrawItems(ptrs, Matrix2D{1, 0, 0, -1, 0, static_cast<float>(H)}, fb);

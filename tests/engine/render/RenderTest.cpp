@@ -136,18 +136,18 @@ TEST(Render, SceneMatchesTheGoldenPicture) {
     const Framebuffer& fb = Graphics::framebuffer();
 
     // The reasoning behind a few pixels, so a regenerated golden cannot hide a fault.
-    EXPECT_EQ(fb.GetPixel(4, 60), (Color32{255, 0, 0, 255}));          // red alone
-    EXPECT_EQ(fb.GetPixel(10, 50), (Color32{127, 128, 0, 255}));       // half green over red
-    EXPECT_EQ(fb.GetPixel(36, 40).b, 127);                             // green over the later, lower-order blue
+    EXPECT_EQ(fb.GetPixel(4, 60), (Color32{255, 0, 0, 255}));     // red alone
+    EXPECT_EQ(fb.GetPixel(10, 50), (Color32{127, 128, 0, 255}));  // half green over red
+    EXPECT_EQ(fb.GetPixel(36, 40).b, 127);                        // green over the later, lower-order blue
     EXPECT_EQ(fb.GetPixel(36, 40).g, 128);
-    EXPECT_EQ(fb.GetPixel(17, 12), (Color32{0, 255, 255, 255}));       // later cyan over yellow
-    EXPECT_EQ(fb.GetPixel(9, 10), (Color32{255, 255, 0, 255}));        // yellow over the grouped "Light" child
-    EXPECT_EQ(fb.GetPixel(9, 6), (Color32{255, 255, 255, 255}));       // the child itself
+    EXPECT_EQ(fb.GetPixel(17, 12), (Color32{0, 255, 255, 255}));  // later cyan over yellow
+    EXPECT_EQ(fb.GetPixel(9, 10), (Color32{255, 255, 0, 255}));   // yellow over the grouped "Light" child
+    EXPECT_EQ(fb.GetPixel(9, 6), (Color32{255, 255, 255, 255}));  // the child itself
     // Flipped triangle: mirrored, its opaque half is the upper-right one.
-    EXPECT_EQ(fb.GetPixel(46, 38), (Color32{32, 40, 56, 255}));        // background at its lower left
+    EXPECT_EQ(fb.GetPixel(46, 38), (Color32{32, 40, 56, 255}));  // background at its lower left
     EXPECT_EQ(fb.GetPixel(61, 38).r, 255);
     EXPECT_EQ(fb.GetPixel(36, 62).r, 255);
-    EXPECT_EQ(fb.GetPixel(5, 1), (Color32{16, 20, 28, 255}));          // overlay halves the background
+    EXPECT_EQ(fb.GetPixel(5, 1), (Color32{16, 20, 28, 255}));  // overlay halves the background
 
     const std::string golden = DataDir() + "/golden/render_scene.png";
     if (const char* u = std::getenv("ZS_UPDATE_GOLDEN"); u && std::string(u) == "1") {
@@ -227,7 +227,11 @@ TEST(Render, SubmittedItemsSortWithRenderersAndOverlaysComeLast) {
         it.sortingOrder = order;
         list.Add(it);
     });
-    struct Case { const char* layer; int order; Color32 expect; };
+    struct Case {
+        const char* layer;
+        int order;
+        Color32 expect;
+    };
     const Case cases[] = {{"Bodies", 0, {0, 0, 255, 255}},   // below the renderer's order 1
                           {"Bodies", 2, {255, 0, 0, 255}},   // above it
                           {"Player", -5, {255, 0, 0, 255}},  // a later layer wins over any order
@@ -261,7 +265,11 @@ TEST(Render, HiddenRenderersAreNotDrawnAndScreenshotsAreWritten) {
     TestWorld world(1, 1.0f / 60.0f, true);
     MakeCamera(1.0f, Color(0, 0, 0, 1));
     auto* r = Put("sq", Solid(2, 2, {255, 255, 255, 255}), 1, {0, 0}, "Default", 0);
-    struct Case { bool enabled, active; float alpha; uint8_t expect; };
+    struct Case {
+        bool enabled, active;
+        float alpha;
+        uint8_t expect;
+    };
     const Case cases[] = {{true, true, 1, 255}, {false, true, 1, 0}, {true, false, 1, 0}, {true, true, 0, 0}};
     for (const Case& c : cases) {
         r->SetEnabled(c.enabled);
@@ -270,7 +278,8 @@ TEST(Render, HiddenRenderersAreNotDrawnAndScreenshotsAreWritten) {
         world.Step();  // the render hook draws the frame
         EXPECT_EQ(Graphics::framebuffer().GetPixel(4, 4).r, c.expect);
     }
-    const std::string path = (std::filesystem::temp_directory_path() / ("zs_render_shot" + std::to_string(::getpid())) / "shot.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("zs_render_shot" + std::to_string(::getpid())) / "shot.png").string();
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(Graphics::SaveScreenshot(path));
     ASSERT_TRUE(Graphics::FinishScreenshots());  // written off the frame loop

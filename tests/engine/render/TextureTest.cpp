@@ -38,7 +38,10 @@ TEST(Texture2D, TopLeftPositionsOfTheGameLandOnTheRowsTheyName) {
     // array: y = H is the bottom row, y = 1 the top row, y = 0 falls past the end.
     const int W = 6, H = 5;
     auto t = Numbered(W, H);
-    struct Case { int x, yTop; int bottomRow; };
+    struct Case {
+        int x, yTop;
+        int bottomRow;
+    };
     const Case cases[] = {{0, H, 0}, {2, H, 0}, {4, 1, H - 1}, {1, 3, H - 3}, {5, 2, H - 2}};
     for (const Case& c : cases) {
         int k = std::clamp(c.x + W * (H - c.yTop), 0, W * H - 1);
@@ -62,7 +65,10 @@ TEST(Texture2D, BlocksReadAndWriteInsideAndRefuseOutside) {
     EXPECT_EQ(t->GetPixel32(2, 1), Tag(2 + 4));
 
     const auto before = t->GetPixels32();
-    struct Bad { int x, y, w, h; size_t n; };
+    struct Bad {
+        int x, y, w, h;
+        size_t n;
+    };
     const Bad bad[] = {{3, 0, 2, 1, 2}, {0, -1, 1, 1, 1}, {0, 0, 0, 1, 0}, {0, 0, 2, 2, 3}};
     for (const Bad& c : bad) {
         EXPECT_FALSE(t->SetPixels32(c.x, c.y, c.w, c.h, std::vector<Color32>(c.n)));
@@ -76,16 +82,21 @@ TEST(Texture2D, BlocksReadAndWriteInsideAndRefuseOutside) {
 
 TEST(Texture2D, PixelsOutsideReadAsTheWrapModeSays) {
     auto t = Numbered(4, 3);
-    struct Case { TextureWrapMode mode; int x, y; int ex, ey; };
+    struct Case {
+        TextureWrapMode mode;
+        int x, y;
+        int ex, ey;
+    };
     const Case cases[] = {
-        {TextureWrapMode::Repeat, -1, 0, 3, 0},   {TextureWrapMode::Repeat, 5, 4, 1, 1},
-        {TextureWrapMode::Clamp, -7, 9, 0, 2},    {TextureWrapMode::Clamp, 4, -1, 3, 0},
-        {TextureWrapMode::Mirror, -1, 3, 0, 2},   {TextureWrapMode::Mirror, 5, -2, 2, 1},
+        {TextureWrapMode::Repeat, -1, 0, 3, 0},     {TextureWrapMode::Repeat, 5, 4, 1, 1},
+        {TextureWrapMode::Clamp, -7, 9, 0, 2},      {TextureWrapMode::Clamp, 4, -1, 3, 0},
+        {TextureWrapMode::Mirror, -1, 3, 0, 2},     {TextureWrapMode::Mirror, 5, -2, 2, 1},
         {TextureWrapMode::MirrorOnce, -2, 0, 1, 0}, {TextureWrapMode::MirrorOnce, 9, 0, 3, 0},
     };
     for (const Case& c : cases) {
         t->SetWrapMode(c.mode);
-        EXPECT_EQ(t->GetPixel32(c.x, c.y), t->GetPixel32(c.ex, c.ey)) << static_cast<int>(c.mode) << " " << c.x << "," << c.y;
+        EXPECT_EQ(t->GetPixel32(c.x, c.y), t->GetPixel32(c.ex, c.ey))
+            << static_cast<int>(c.mode) << " " << c.x << "," << c.y;
     }
 }
 
@@ -144,8 +155,9 @@ TEST(Texture2D, PngRoundTripKeepsEveryChannelAndTheRowOrder) {
     auto t = Texture2D::Create(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            t->SetPixel32(x, y, {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 50), static_cast<uint8_t>(x ^ y),
-                                 static_cast<uint8_t>((x * 37 + y * 11) % 256)});
+            t->SetPixel32(x, y,
+                          {static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 50), static_cast<uint8_t>(x ^ y),
+                           static_cast<uint8_t>((x * 37 + y * 11) % 256)});
     auto png = t->EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
@@ -156,7 +168,8 @@ TEST(Texture2D, PngRoundTripKeepsEveryChannelAndTheRowOrder) {
     EXPECT_EQ(back->GetPixels32(), t->GetPixels32());
     EXPECT_EQ(back->device().premul[6 + 7 * 4] >> 24, t->GetPixel32(6, 4).a);  // uploaded on load
 
-    std::string path = (std::filesystem::temp_directory_path() / ("zs_render_roundtrip" + std::to_string(::getpid()) + ".png")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("zs_render_roundtrip" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_TRUE(t->SavePNG(path));
     auto loaded = Texture2D::LoadPNGFile(path);
     ASSERT_TRUE(loaded);

@@ -9,8 +9,8 @@
 #include "UITestUtil.h"
 
 using namespace engine;
-using uitest::Panel;
 using uitest::At;
+using uitest::Panel;
 
 TEST(RectTransform, AnchorsPivotAndSizeGiveTheRectangle) {
     // Parent 400x200 centred at the canvas origin.

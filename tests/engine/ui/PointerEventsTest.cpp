@@ -16,9 +16,9 @@
 #include "UITestUtil.h"
 
 using namespace engine;
+using uitest::At;
 using uitest::Panel;
 using uitest::Recorder;
-using uitest::At;
 
 namespace {
 
@@ -44,8 +44,7 @@ void Build(Scene& s) {
     s.back = Panel("back", root, {0, 0}, {400, 400});
     s.front = Panel("front", root, {150, 0}, {200, 200});
     s.frontChild = Panel("frontChild", s.front->transform(), {50, 50}, {60, 60});
-    for (RectTransform* r : {s.back, s.front})
-        r->gameObject()->AddComponent<Recorder>()->log = &s.log;
+    for (RectTransform* r : {s.back, s.front}) r->gameObject()->AddComponent<Recorder>()->log = &s.log;
 }
 
 }  // namespace
@@ -54,30 +53,40 @@ TEST(PointerEvents, ReachTheTopmostElementThroughOverlappingPanels) {
     struct Case {
         const char* name;
         std::function<void(Scene&)> setup;
-        Vector2 point;  // canvas point
+        Vector2 point;         // canvas point
         const char* expected;  // object that hears the tap, "" for none
     };
     const Case cases[] = {
         {"only the back panel", nullptr, {-150, 0}, "back"},
         {"overlap goes to the later sibling", nullptr, {120, 0}, "front"},
         {"a child without handlers passes up", nullptr, {200, 50}, "front"},
-        {"front not receiving touches", [](Scene& s) {
+        {"front not receiving touches",
+         [](Scene& s) {
              s.front->GetComponent<Image>()->raycastTarget = false;
              s.frontChild->GetComponent<Image>()->raycastTarget = false;
-         }, {120, 0}, "back"},
-        {"front under a group that lets touches through", [](Scene& s) {
-             s.front->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-         }, {120, 0}, "back"},
+         },
+         {120, 0},
+         "back"},
+        {"front under a group that lets touches through",
+         [](Scene& s) { s.front->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         {120, 0},
+         "back"},
         {"front inactive", [](Scene& s) { s.front->gameObject()->SetActive(false); }, {120, 0}, "back"},
         {"back sent to the front", [](Scene& s) { s.back->transform()->SetAsLastSibling(); }, {120, 0}, "back"},
-        {"a higher canvas covers both", [](Scene& s) {
+        {"a higher canvas covers both",
+         [](Scene& s) {
              Canvas* top = uitest::MakeCanvas(1280, 720, 5);
              Panel("cover", top->transform(), {0, 0}, {1000, 600})->gameObject()->AddComponent<Recorder>()->log = &s.log;
-         }, {120, 0}, "cover"},
-        {"a masked child outside its mask is not hit", [](Scene& s) {
+         },
+         {120, 0},
+         "cover"},
+        {"a masked child outside its mask is not hit",
+         [](Scene& s) {
              s.front->gameObject()->AddComponent<RectMask2D>();
              s.frontChild->SetAnchoredPosition({130, 0});  // right of front's edge
-         }, {280, 0}, ""},
+         },
+         {280, 0},
+         ""},
         {"outside everything", nullptr, {600, 300}, ""},
     };
     for (const Case& c : cases) {
@@ -119,7 +128,7 @@ TEST(PointerEvents, RecordCarriesIdPositionDeltaAndPressedObject) {
     ScriptedInput::Release(3);
     world.Step();
     EXPECT_EQ(s.log, (std::vector<std::string>{"back:enter", "back:down", "back:begindrag", "back:drag", "back:up",
-                                                "back:click", "back:enddrag", "back:exit"}));
+                                               "back:click", "back:enddrag", "back:exit"}));
 }
 
 TEST(PointerEvents, DragAndReleaseOutsideAButtonIsNoClick) {

@@ -19,7 +19,8 @@ ZS_FUZZ_TARGET(EnginePrefs) {
     PlayerPrefs::GetInt("localisationFileToLoad");
     ZS_FUZZ_CHECK(PlayerPrefs::Save(), "saving the loaded preferences failed");
     if (std::filesystem::exists(path + ".bad"))
-        ZS_FUZZ_CHECK(testsupport::ReadBytes(path + ".bad") == bytes, "the kept copy differs from the file that was read");
+        ZS_FUZZ_CHECK(testsupport::ReadBytes(path + ".bad") == bytes,
+                      "the kept copy differs from the file that was read");
     const std::string once = testsupport::ReadBytes(path);
 
     PlayerPrefs::Reload();

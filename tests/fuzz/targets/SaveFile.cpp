@@ -46,7 +46,8 @@ ZS_FUZZ_TARGET(SaveFile) {
     ZS_FUZZ_CHECK(first.size() <= 1000, "more entries than slots");
     ZS_FUZZ_CHECK(PrefsFile::Save(), "the first save after a load failed");
     if (std::filesystem::exists(path + ".bad"))
-        ZS_FUZZ_CHECK(testsupport::ReadBytes(path + ".bad") == bytes, "the kept copy differs from the file that was read");
+        ZS_FUZZ_CHECK(testsupport::ReadBytes(path + ".bad") == bytes,
+                      "the kept copy differs from the file that was read");
 
     PrefsFile::Reload();
     auto second = Entries();

@@ -25,8 +25,7 @@ ZS_FUZZ_TARGET(ServerReply) {
     const std::string reply(reinterpret_cast<const char*>(data), size);
     for (const char* marker : {"players:", "playerInfo:", "version:"}) {
         for (bool russian : {false, true}) {
-            const game::ServerReply r =
-                game::ServerReply::Check(false, reply, marker, russian, game::ServerTexts::Table);
+            const game::ServerReply r = game::ServerReply::Check(false, reply, marker, russian, game::ServerTexts::Table);
             if (r.kind == game::ServerReply::Case::Marker) {
                 ZS_FUZZ_CHECK(r.text == reply, "the request's own reply was changed");
                 ZS_FUZZ_CHECK(reply.find(marker) != std::string::npos, "a reply without the marker taken as its own");

@@ -169,8 +169,8 @@ TEST(AreaBodyTest, ActivationRunsReactionsListenersNextAreaThenReuse) {
 
     EXPECT_TRUE(first.HitTest(f.World({0, 0}), 3));
     const std::vector<std::string> want = {
-        "r1.hit:first", "r2.hit:first", "hitListener:first", "r1.activate:first", "typed(r1):first",
-        "r2.activate:first", "listener:first", "next.activate:second watched=0",
+        "r1.hit:first",    "r2.hit:first",      "hitListener:first", "r1.activate:first",
+        "typed(r1):first", "r2.activate:first", "listener:first",    "next.activate:second watched=0",
     };
     EXPECT_EQ(g_log, want);
     // Reused: start health and budget again, ready for the next activation.
@@ -207,13 +207,9 @@ TEST(AreaBodyTest, NextAreaActions) {
         float freezeAfter;
     };
     const Case cases[] = {
-        {T::Activate, false, true, 0, 0},
-        {T::Enable, false, true, 4, 0},
-        {T::Disable, true, false, 4, 0},
-        {T::Damage, true, true, 1, 0},
-        {T::Damage, false, false, 4, 0},  // a disabled next area ignores the damage
-        {T::TimeFreeze, true, true, 4, 10.25f},
-        {T::None, false, false, 4, 0},
+        {T::Activate, false, true, 0, 0},       {T::Enable, false, true, 4, 0},  {T::Disable, true, false, 4, 0},
+        {T::Damage, true, true, 1, 0},          {T::Damage, false, false, 4, 0},  // a disabled next area ignores the damage
+        {T::TimeFreeze, true, true, 4, 10.25f}, {T::None, false, false, 4, 0},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -290,7 +286,7 @@ TEST(AreaBodyTest, RegenerationAndBudget) {
     EXPECT_FALSE(budget.Activate(10));
     engine::Time::time = 3;
     EXPECT_FALSE(a.Activate(6));
-    EXPECT_FLOAT_EQ(a.health, 2);  // 4 + 2 x 2 = 8, then 8 - 6
+    EXPECT_FLOAT_EQ(a.health, 2);     // 4 + 2 x 2 = 8, then 8 - 6
     EXPECT_TRUE(budget.Activate(5));  // spends the budget whatever the health
     EXPECT_FLOAT_EQ(budget.healthTotal, 0);
 }

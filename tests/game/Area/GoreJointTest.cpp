@@ -158,7 +158,8 @@ TEST(GoreJoint, BodyJointsTearKeepsHingeUntilPauseAndEmptyBodyRemovesReaction) {
     empty->sourceJoints = DestroyBodyJoints::SourceJoints::Body;
     empty->body = lone.body;
     int heard = 0;
-    empty->onActivationListener.Append(ComponentListener<DestroyBodyJoints>([&](AreaBody&, DestroyBodyJoints&) { ++heard; }));
+    empty->onActivationListener.Append(
+        ComponentListener<DestroyBodyJoints>([&](AreaBody&, DestroyBodyJoints&) { ++heard; }));
     goretest::AddArea(lone, empty);
     world.Step();
     Hit(lone);

@@ -90,8 +90,10 @@ TEST(GoreSplice, ModesHingeOrPushAndSecondCutReusesHalves) {
         SpliceBody::Action action;
         bool hinge;
     };
-    const Case cases[] = {{SpliceBody::Action::Break, true}, {SpliceBody::Action::Split, false},
-                          {SpliceBody::Action::BreakAndSplit, true}, {SpliceBody::Action::MeatJointAndSplit, true}};
+    const Case cases[] = {{SpliceBody::Action::Break, true},
+                          {SpliceBody::Action::Split, false},
+                          {SpliceBody::Action::BreakAndSplit, true},
+                          {SpliceBody::Action::MeatJointAndSplit, true}};
     engine::TestWorld world(5);
     SpriteWithDamage::ClearRegistry();
     engine::SpritePtr firstDown;
@@ -202,8 +204,8 @@ TEST(GoreBreak, SwitchOffLeavesSpriteAndPointOnLineMovesWithoutTurning) {
     EXPECT_EQ(l.render->sprite(), before);
     EXPECT_TRUE(b->enabled());
 
-    const auto pts = BreakSpriteRender::BendPoints({{0.1f, -0.5f}, {0.3f, 0.2f}, {0.3f, -0.8f}}, {0.25f, -0.5f}, {0, 0},
-                                                   {0, -1});
+    const auto pts =
+        BreakSpriteRender::BendPoints({{0.1f, -0.5f}, {0.3f, 0.2f}, {0.3f, -0.8f}}, {0.25f, -0.5f}, {0, 0}, {0, -1});
     EXPECT_FLOAT_EQ(pts[0].x, 0.35f);
     EXPECT_FLOAT_EQ(pts[0].y, -0.5f);
 }

@@ -21,12 +21,13 @@ inline engine::SpritePtr RowSprite(int W, int H, engine::Vector2 pivot, const st
     auto tex = engine::Texture2D::Create(W, H);
     std::vector<engine::Color32> px(static_cast<size_t>(W * H));
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) px[static_cast<size_t>(y * W + x)] = {static_cast<uint8_t>(y), static_cast<uint8_t>(x), 90, 255};
+        for (int x = 0; x < W; ++x)
+            px[static_cast<size_t>(y * W + x)] = {static_cast<uint8_t>(y), static_cast<uint8_t>(x), 90, 255};
     tex->SetPixels32(px);
     tex->SetName(name);
     tex->Apply();
-    auto s = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(W), static_cast<float>(H)), pivot, 100.0f, 0,
-                                    engine::SpriteMeshType::FullRect);
+    auto s = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(W), static_cast<float>(H)), pivot,
+                                    100.0f, 0, engine::SpriteMeshType::FullRect);
     s->SetName(name);
     return s;
 }

@@ -50,8 +50,8 @@ TEST_F(SendHighscoresTest, CodeListsMatchWholeCodes) {
     } cases[] = {
         {"502;178;", 504, 502, "178;504;"},
         {"178;504;", 178, 0, "504;178;"},
-        {"12;5;", 2, 0, "12;5;2;"},    // 2 is no part of 12
-        {"12;5;", 5, 2, "12;5;"},      // nor is removing 2
+        {"12;5;", 2, 0, "12;5;2;"},  // 2 is no part of 12
+        {"12;5;", 5, 2, "12;5;"},    // nor is removing 2
         {"", 7, 0, "7;"},
     };
     for (const auto& c : cases) {

@@ -41,7 +41,10 @@ TEST(ServerReply, TheExchangeFrameInBothLanguages) {
 }
 
 TEST(ServerReply, ServerTextsArePlainAndCapped) {
-    EXPECT_EQ(ServerReply::Plain("a\tb\x01" "c\nd", 100), "a b c\nd");
+    EXPECT_EQ(ServerReply::Plain("a\tb\x01"
+                                 "c\nd",
+                                 100),
+              "a b c\nd");
     EXPECT_EQ(ServerReply::Plain("Жук\xff!", 100), "Жук!");
     EXPECT_EQ(ServerReply::Plain("Жукжук", 4), "Жукж");
     EXPECT_EQ(ServerReply::Plain(std::string(1000, 'x'), ServerReply::kMaxTextChars).size(), 400u);

@@ -23,12 +23,13 @@ namespace {
 
 TEST(GameMenuChoice, ResultScreenThenPendingSubmissionThenTheMenu) {
     using C = GameMenu::FirstChoice;
-    struct Row { bool result, pending, mainActive; C expected; };
+    struct Row {
+        bool result, pending, mainActive;
+        C expected;
+    };
     const Row rows[] = {
-        {true, true, true, C::ResultScreen},
-        {true, false, false, C::ResultScreen},
-        {false, true, true, C::SubmissionForm},
-        {false, false, true, C::MainMenu},
+        {true, true, true, C::ResultScreen},    {true, false, false, C::ResultScreen},
+        {false, true, true, C::SubmissionForm}, {false, false, true, C::MainMenu},
         {false, false, false, C::Nothing},
     };
     for (const Row& r : rows)
@@ -64,12 +65,16 @@ Menu& BuildMenu(bool result, bool pending) {
 
 TEST(GameMenuStart, TheLayoutFlipsOnEverySecondApplicationStartAndOnEveryReturn) {
     game::PrefsFile::DeleteKey("numRestartMainMenu");
-    struct Row { bool newProcess; bool flipped; int stored; };
+    struct Row {
+        bool newProcess;
+        bool flipped;
+        int stored;
+    };
     const Row rows[] = {
-        {true, false, 1},   // first start ever
-        {false, true, 1},   // back from a level
-        {true, true, 2},    // second start
-        {true, false, 1},   // third start
+        {true, false, 1},  // first start ever
+        {false, true, 1},  // back from a level
+        {true, true, 2},   // second start
+        {true, false, 1},  // third start
         {false, true, 1},
     };
     for (const Row& r : rows) {
@@ -113,14 +118,14 @@ TEST(HowToPlay, ThreeFramesGoRound) {
     TestWorld world;
     game::HowToPlay* how = nullptr;
     {
-    BuildScope scope;
-    RectTransform* root = CreateUIObject("Help", static_cast<Transform*>(nullptr));
-    how = root->gameObject()->AddComponent<game::HowToPlay>();
-    how->textCurrentFrame = CreateUIObject("Counter", root)->gameObject()->AddComponent<Text>();
-    for (int i = 0; i < 3; ++i) {
-        how->frames.push_back(nullptr);
-        how->description.emplace_back(CreateUIObject("D" + std::to_string(i), root)->gameObject());
-    }
+        BuildScope scope;
+        RectTransform* root = CreateUIObject("Help", static_cast<Transform*>(nullptr));
+        how = root->gameObject()->AddComponent<game::HowToPlay>();
+        how->textCurrentFrame = CreateUIObject("Counter", root)->gameObject()->AddComponent<Text>();
+        for (int i = 0; i < 3; ++i) {
+            how->frames.push_back(nullptr);
+            how->description.emplace_back(CreateUIObject("D" + std::to_string(i), root)->gameObject());
+        }
     }
     world.Step();
     const char* expected[] = {"1 / 3", "2 / 3", "3 / 3", "1 / 3"};
@@ -139,13 +144,13 @@ TEST(SoundFadeOut, ASoundForOneScenePlaysOnlyAtItsFirstLoad) {
         game::SoundFadeOut* fade = nullptr;
         AudioSource* src = nullptr;
         {
-        BuildScope scope;
-        auto* go = GameObject::Create("Music");
-        src = go->AddComponent<AudioSource>();
-        src->SetClip(clip);
-        fade = go->AddComponent<game::SoundFadeOut>();
-        fade->sound = src;
-        fade->onceScene = "Menu";
+            BuildScope scope;
+            auto* go = GameObject::Create("Music");
+            src = go->AddComponent<AudioSource>();
+            src->SetClip(clip);
+            fade = go->AddComponent<game::SoundFadeOut>();
+            fade->sound = src;
+            fade->onceScene = "Menu";
         }
         world.Step();
         EXPECT_EQ(fade->enabled(), load == 0) << "load " << load;

@@ -72,7 +72,12 @@ TEST(GamePause, OpensOnlyAfterItsFreezeAndOnlyOnce) {
 }
 
 TEST(GamePause, ResumeGivesBackTheTimeScaleAndSoundItFound) {
-    struct Row { float startScale; bool startPaused; float scaleAtOpen; float expectedScale; };
+    struct Row {
+        float startScale;
+        bool startPaused;
+        float scaleAtOpen;
+        float expectedScale;
+    };
     const Row rows[] = {
         {0.5f, false, 0.5f, 0.5f},  // a level in slow motion goes on in slow motion
         {1.0f, false, 0.3f, 0.3f},  // the scale found at opening wins over the start scale
@@ -80,18 +85,18 @@ TEST(GamePause, ResumeGivesBackTheTimeScaleAndSoundItFound) {
     };
     for (const Row& r : rows) {
         {
-        TestWorld world;
-        Time::timeScale = r.startScale;
-        AudioListener::pause = r.startPaused;
-        Window w = Build();
-        world.Step();
-        world.StepSeconds(3.0f / r.startScale + 0.5f);
-        Time::timeScale = r.scaleAtOpen;
-        w.pause->OpenWindow();
-        ASSERT_TRUE(w.pause->isOpen());
-        w.pause->CloseWindow();
-        EXPECT_FLOAT_EQ(Time::timeScale, r.expectedScale);
-        EXPECT_EQ(AudioListener::pause, r.startPaused);
+            TestWorld world;
+            Time::timeScale = r.startScale;
+            AudioListener::pause = r.startPaused;
+            Window w = Build();
+            world.Step();
+            world.StepSeconds(3.0f / r.startScale + 0.5f);
+            Time::timeScale = r.scaleAtOpen;
+            w.pause->OpenWindow();
+            ASSERT_TRUE(w.pause->isOpen());
+            w.pause->CloseWindow();
+            EXPECT_FLOAT_EQ(Time::timeScale, r.expectedScale);
+            EXPECT_EQ(AudioListener::pause, r.startPaused);
         }
         // The window going with the world gives back what it found, held sound included.
         AudioListener::pause = false;

@@ -59,7 +59,10 @@ Loader Build(std::vector<IScreenLoadingGame*> objects) {
 
 int nextBuilt = 0;
 void RegisterNext() {
-    SceneManager::Register("Next", [] { ++nextBuilt; GameObject::Create("next"); });
+    SceneManager::Register("Next", [] {
+        ++nextBuilt;
+        GameObject::Create("next");
+    });
 }
 
 }  // namespace

@@ -68,13 +68,17 @@ protected:
 };
 
 TEST(StoreAmmoTypeRules, RepeatPressesLoadMore) {
-    struct Case { int repeats, amount; };
+    struct Case {
+        int repeats, amount;
+    };
     const Case cases[] = {{0, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 5}, {19, 5}, {20, 10}, {57, 10}};
     for (const Case& c : cases) EXPECT_EQ(StoreAmmoType::RepeatAmount(c.repeats), c.amount) << c.repeats;
 }
 
 TEST(StoreAmmoTypeRules, FitSpriteToRectScalesByTheReferenceAndSurvivesACollapsedBox) {
-    struct Case { engine::Vector2 ref, size, box, out; };
+    struct Case {
+        engine::Vector2 ref, size, box, out;
+    };
     const Case cases[] = {
         {{40, 20}, {40, 20}, {20, 20}, {20, 10}},
         {{40, 20}, {30, 10}, {20, 20}, {15, 5}},
@@ -119,7 +123,9 @@ TEST_F(StoreMagazine, UnlimitedTypeShowsInfinityAndNeverChanges) {
 
 TEST_F(StoreMagazine, PatternStringRoundTrip) {
     Build(10);
-    struct Case { std::string saved, slots; };
+    struct Case {
+        std::string saved, slots;
+    };
     const Case cases[] = {
         {"", "std std std std std"},
         {"AP,std,AP", "AP std AP std std"},

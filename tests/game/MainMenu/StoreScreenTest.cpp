@@ -20,7 +20,14 @@ namespace {
 using StoreScreen = storetest::StoreFixture;
 
 TEST_F(StoreScreen, WhenATileCountsAsBought) {
-    struct Case { const char* name; bool bought; int cost; bool already; bool price; bool isBought; };
+    struct Case {
+        const char* name;
+        bool bought;
+        int cost;
+        bool already;
+        bool price;
+        bool isBought;
+    };
     const Case cases[] = {
         {"not bought", false, 100, false, true, false},
         {"given", true, 100, false, true, true},
@@ -70,7 +77,10 @@ TEST_F(StoreScreen, ASelectedTileKeepsItsColourWhenShownAsBought) {
 }
 
 TEST_F(StoreScreen, FiguresRoundReloadUpAndArmourDown) {
-    struct Case { float reload, armour; const char* reloadText, *armourText; };
+    struct Case {
+        float reload, armour;
+        const char *reloadText, *armourText;
+    };
     const Case cases[] = {{1.234f, 0.99f, "1.24", "0.9"}, {1.2f, 0.3f, "1.2", "0.3"}, {0, 12, "- -", "12"}};
     MakeStore();
     WeaponOfStore* t = MakeTile("rifle", 100);
@@ -100,7 +110,10 @@ TEST_F(StoreScreen, GridHeightIsWholeRowsPlusTheTopMargin) {
     g->spacing = {20, 20};
     g->padding.top = 20;
     g->constraintCount = 4;
-    struct Case { int tiles; float height; };
+    struct Case {
+        int tiles;
+        float height;
+    };
     for (const Case& c : {Case{0, 20}, Case{1, 210}, Case{4, 210}, Case{5, 400}, Case{9, 590}})
         EXPECT_EQ(StoreWeapons::GridHeight(g, c.tiles), c.height) << c.tiles;
 }
@@ -119,7 +132,8 @@ protected:
             grid->padding.top = 5;
             grid->constraintCount = 2;
             auto* tab = engine::CreateUIObject("Tab" + std::to_string(c), root_->transform())
-                            ->gameObject()->AddComponent<game::TouchButtonPointer>();
+                            ->gameObject()
+                            ->AddComponent<game::TouchButtonPointer>();
             tab->image = tab->gameObject()->AddComponent<engine::Image>();
             tab->pressedColor = engine::Color(1, 0, 0, 1);
             store_->weaponCategory.push_back({tab, grid, {}});
@@ -233,7 +247,10 @@ TEST_F(StoreTabs, FreeModeOwnsEveryWeaponAndTakesTheMoney) {
 // ---------------------------------------------------------------- the lives panel
 
 TEST_F(StoreScreen, LivesButtonsAreUsableForTheLivesNotYetHeld) {
-    struct Case { int lives; bool first, second; };
+    struct Case {
+        int lives;
+        bool first, second;
+    };
     for (const Case& c : {Case{1, true, true}, Case{2, false, true}, Case{3, false, false}}) {
         engine::Engine::Get().Reset();
         game::SettingsStartGame::numLives = c.lives;

@@ -68,11 +68,13 @@ protected:
 };
 
 TEST_F(StoreVideo, TheWaitsOutcomeDecidesTheUnlock) {
-    struct Case { AdsVideoState state; bool unlocks; };
+    struct Case {
+        AdsVideoState state;
+        bool unlocks;
+    };
     const Case cases[] = {
-        {AdsVideoState::VideoFinished, true}, {AdsVideoState::VideoClosed, true},
-        {AdsVideoState::ShowFailed, true},    {AdsVideoState::VideoExpired, true},
-        {AdsVideoState::FailedToLoad, false},
+        {AdsVideoState::VideoFinished, true}, {AdsVideoState::VideoClosed, true},   {AdsVideoState::ShowFailed, true},
+        {AdsVideoState::VideoExpired, true},  {AdsVideoState::FailedToLoad, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(game::StoreWeapons::UnlocksWeapon(c.state), c.unlocks) << game::AdsVideoStateName(c.state);

@@ -29,7 +29,12 @@ protected:
 };
 
 TEST_F(StoreWallet, TrySpendPaysUpToTheWholeWalletAndNoMore) {
-    struct Case { int wallet, cost; bool paid; int left; const char* text; };
+    struct Case {
+        int wallet, cost;
+        bool paid;
+        int left;
+        const char* text;
+    };
     const Case cases[] = {{300, 300, true, 0, "$0"}, {300, 301, false, 300, ""}, {300, 0, true, 300, "$300"}};
     MakeStore();
     for (const Case& c : cases) {
@@ -61,9 +66,13 @@ TEST_F(StoreWallet, APurchaseBlinksTheCostThenShowsTheNewMoney) {
     ASSERT_TRUE(store_->Buy(300, t));
     EXPECT_EQ(t->text(), "-300");
     // Blinks at 0.5 s and every 0.2 s after: hidden, shown, ... the sixth (shown) ends it.
-    struct At { float time; bool shown; const char* text; };
-    const At steps[] = {{0.45f, true, "-300"}, {0.55f, false, "-300"}, {0.75f, true, "-300"},
-                        {1.35f, false, "-300"}, {1.55f, true, "$700"}, {2.2f, true, "$700"}};
+    struct At {
+        float time;
+        bool shown;
+        const char* text;
+    };
+    const At steps[] = {{0.45f, true, "-300"},  {0.55f, false, "-300"}, {0.75f, true, "-300"},
+                        {1.35f, false, "-300"}, {1.55f, true, "$700"},  {2.2f, true, "$700"}};
     float now = 0;
     for (const At& s : steps) {
         world_->StepSeconds(s.time - now);
@@ -94,7 +103,9 @@ TEST_F(StoreWallet, ASecondSignalTakesOverAndEndsOnTheFirstsCount) {
 }
 
 TEST_F(StoreWallet, LikesShareTheShotsWithHalvesToEven) {
-    struct Case { int mainShots, backupShots, mainLikes, backupLikes; };
+    struct Case {
+        int mainShots, backupShots, mainLikes, backupLikes;
+    };
     const Case cases[] = {{30, 10, 75, 25}, {0, 0, 0, 0}, {1, 7, 12, 88}, {3, 5, 38, 62}, {4, 0, 100, 0}};
     for (const Case& c : cases) {
         StoreWeapons::purchaseLedger.clear();
@@ -187,7 +198,11 @@ protected:
 };
 
 TEST_F(AmmoStock, StartingStocksFollowTheStoresResetRule) {
-    struct Case { bool reset; int startNum, buyNum, stored, stock; bool record; };
+    struct Case {
+        bool reset;
+        int startNum, buyNum, stored, stock;
+        bool record;
+    };
     const Case cases[] = {
         {false, -1, 20, 50, -1, false},  // an unlimited type stays unlimited
         {false, 10, 20, -2, -1, false},  // no key, no reset: unlimited
@@ -206,7 +221,9 @@ TEST_F(AmmoStock, StartingStocksFollowTheStoresResetRule) {
 }
 
 TEST_F(AmmoStock, LosingAWeaponTakesItsPackBackDownToTheStartStock) {
-    struct Case { int stored, total, key, lost; };
+    struct Case {
+        int stored, total, key, lost;
+    };
     // Key: max(0, startNum 10, stored - buyNum 20); lost: min(20, max(0, total - 10)).
     const Case cases[] = {{40, 40, 20, 20}, {25, 5, 10, 0}, {12, 12, 10, 2}};
     for (const Case& c : cases) {

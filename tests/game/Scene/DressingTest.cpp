@@ -81,12 +81,12 @@ TEST_F(DressingTest, EachSeededModeTakesItsIndexFromItsSeed) {
     };
     // 4 sprites; the scene seeds are set after the scene has begun.
     const std::vector<Case> cases = {
-        {Mode::Loop, 0, 11, 6, 0, 2},          // 6 mod 4
-        {Mode::Corridor, 0, 11, 6, 0, 3},      // 11 mod 4
-        {Mode::Corridor, 10, 14, 6, 0, 4},     // 14 mod 10 = 4: past the list, nothing
-        {Mode::Corridor, 10, 23, 6, 0, 3},     // 23 mod 10
+        {Mode::Loop, 0, 11, 6, 0, 2},            // 6 mod 4
+        {Mode::Corridor, 0, 11, 6, 0, 3},        // 11 mod 4
+        {Mode::Corridor, 10, 14, 6, 0, 4},       // 14 mod 10 = 4: past the list, nothing
+        {Mode::Corridor, 10, 23, 6, 0, 3},       // 23 mod 10
         {Mode::RandomGameMode, 0, 11, 6, 9, 1},  // 9 mod 4
-        {Mode::StepLoop, 3, 11, 7, 0, 4},      // 7 mod 3 != 0: nothing in this scene
+        {Mode::StepLoop, 3, 11, 7, 0, 4},        // 7 mod 3 != 0: nothing in this scene
         {Mode::RandomCorridor, 0, 10, 6, 0, 2},  // (10 / 1) mod 4
     };
     for (const Case& c : cases) {
@@ -302,9 +302,9 @@ TEST_F(DressingTest, SkyDepthSlideAndRepeatingRowFollowTheCamera) {
     world.Step(2);
     EXPECT_EQ(game::BackgroundMoveSky::currentSkin, 5);
     EXPECT_FALSE(skyGo->GetComponent<engine::SpriteRenderer>()->flipX());  // 5 / 1 is odd
-    EXPECT_FLOAT_EQ(skyGo->transform()->position().x, 15);  // halfway from 0 to 40 - 10
-    EXPECT_FLOAT_EQ(tree->transform()->localPosition().x, 1 + 25);  // half of 50 at height 0
-    EXPECT_FLOAT_EQ(hill->transform()->localPosition().x, 2);       // at -10 it stands
+    EXPECT_FLOAT_EQ(skyGo->transform()->position().x, 15);                 // halfway from 0 to 40 - 10
+    EXPECT_FLOAT_EQ(tree->transform()->localPosition().x, 1 + 25);         // half of 50 at height 0
+    EXPECT_FLOAT_EQ(hill->transform()->localPosition().x, 2);              // at -10 it stands
     // The row spans 0..5 (from 0); the camera's left border is 10, so both tiles jump ahead.
     EXPECT_EQ(rep->rectRender.dist, 5.0f);
     EXPECT_FLOAT_EQ(rep->renders[0]->transform()->localPosition().x, 2 + 10);

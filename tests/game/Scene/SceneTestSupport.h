@@ -24,7 +24,8 @@ namespace scenetest {
 
 inline engine::SpritePtr NamedSprite(const std::string& name, int w = 100, int h = 100) {
     auto tex = engine::Texture2D::Create(w, h);
-    auto s = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 100);
+    auto s =
+        engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 100);
     s->SetName(name);
     return s;
 }
@@ -40,8 +41,6 @@ inline game::Player* PlayerWithUseButton(float x = 0) {
     return p;
 }
 
-inline void ResetSceneStatics() {
-    testsupport::ResetSceneState();
-}
+inline void ResetSceneStatics() { testsupport::ResetSceneState(); }
 
 }  // namespace scenetest

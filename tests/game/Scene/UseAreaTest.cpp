@@ -123,9 +123,9 @@ TEST_F(UseAreaTest, ADoorPlacesThePlayerByPositionNameOrTheLastDoorPassed) {
         float expectedX;
     };
     const std::vector<Case> cases = {
-        {"", "DoorB", "DoorB", 7},      // empty name: the door last passed receives him
-        {"DoorA", "", "DoorA", 3},       // the named door
-        {"", "", "", 0},                 // nothing to go by: he stays
+        {"", "DoorB", "DoorB", 7},  // empty name: the door last passed receives him
+        {"DoorA", "", "DoorA", 3},  // the named door
+        {"", "", "", 0},            // nothing to go by: he stays
     };
     for (const Case& c : cases) {
         scenetest::ResetSceneStatics();

@@ -91,8 +91,14 @@ TEST_F(HudTest, RepairPanelBarAndNumber) {
     auto* r = panel->AddComponent<game::RepairBarricade>();
     r->healthBarricade = Label("Health", panel->transform());
     r->healthIndicator = engine::GameObject::Create("Bar", panel->transform())->AddComponent<engine::Image>();
-    struct Case { float health; float width; const char* text; float r, g; };
-    const Case cases[] = {{-1, 0, "-1", 1, 0}, {99.7f, 0.99f, "99", 0.02f, 1}, {50, 0.5f, "50", 1, 1}, {100, 1, "100", 0, 1}};
+    struct Case {
+        float health;
+        float width;
+        const char* text;
+        float r, g;
+    };
+    const Case cases[] = {
+        {-1, 0, "-1", 1, 0}, {99.7f, 0.99f, "99", 0.02f, 1}, {50, 0.5f, "50", 1, 1}, {100, 1, "100", 0, 1}};
     for (const auto& c : cases) {
         game::ZombieBarricade::currentHealth = c.health;
         r->UpdateIndicator();
@@ -146,7 +152,8 @@ TEST_F(HudTest, MinesStoreOpensForAnEmptyMineAndBuysIntoTheModesKey) {
     m->windowStore = engine::GameObject::Create("Window", g->transform());
     m->moneyStore = Label("Money", m->windowStore->transform());
     m->mines = {{"a", nullptr, Label("A", g->transform()), 0}, {"b", nullptr, Label("B", g->transform()), 0}};
-    m->minesStore = {{"a", nullptr, Label("SA", g->transform()), 0, 25}, {"b", nullptr, Label("SB", g->transform()), 0, 40}};
+    m->minesStore = {{"a", nullptr, Label("SA", g->transform()), 0, 25},
+                     {"b", nullptr, Label("SB", g->transform()), 0, 40}};
     PrefsFile::SetInt("M.mine.b", 2);
     world_.Step();
     EXPECT_FALSE(m->windowStore->activeSelf());

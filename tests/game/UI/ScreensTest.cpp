@@ -135,7 +135,10 @@ TEST(ScreenApperance, OneCallerAtATimeGetsTheFadeAndItsCallback) {
     // Physics steps of 0.02 s: the cover ends at the first step whose summed alpha reaches 1.
     float alpha = im->color.a;
     int expectedSteps = 0;
-    while (alpha < 1) { alpha += 0.02f / 1.0f; ++expectedSteps; }
+    while (alpha < 1) {
+        alpha += 0.02f / 1.0f;
+        ++expectedSteps;
+    }
     int steps = 0;
     while (calls.empty() && steps < 200) {
         world.StepWith(0.02f);

@@ -55,7 +55,9 @@ PointerRecord Rec(Vector2 p) {
 struct Log {
     std::vector<std::string> v;
     void Hook(TouchButtonEvent& e, const char* kind) {
-        e.Add([this, kind](const PointerEventData& d) { v.push_back(std::string(kind) + "@" + std::to_string(static_cast<int>(d.position.x))); });
+        e.Add([this, kind](const PointerEventData& d) {
+            v.push_back(std::string(kind) + "@" + std::to_string(static_cast<int>(d.position.x)));
+        });
         e.baseEvent.Add([this, kind] { v.push_back(std::string(kind) + "!"); });
     }
 };
@@ -72,22 +74,22 @@ TEST(TouchButton, GuardsAbsorbRepeatsAndDisableCompletesDragThenPress) {
     log.Hook(b->drag, "drag");
     log.Hook(b->endDrag, "end");
 
-    b->OnPointerUp(*Rec({1, 0}));    // a release first after creation is accepted
-    b->OnPointerUp(*Rec({2, 0}));    // a second release is not
+    b->OnPointerUp(*Rec({1, 0}));  // a release first after creation is accepted
+    b->OnPointerUp(*Rec({2, 0}));  // a second release is not
     b->OnPointerDown(*Rec({3, 0}));
     b->OnPointerDown(*Rec({4, 0}));  // held: ignored
     EXPECT_TRUE(b->isPressed());
     b->OnBeginDrag(*Rec({5, 0}));
-    b->OnBeginDrag(*Rec({6, 0}));    // ignored
-    b->OnDrag(*Rec({7, 0}));         // raises the stored drag record (5)
+    b->OnBeginDrag(*Rec({6, 0}));  // ignored
+    b->OnDrag(*Rec({7, 0}));       // raises the stored drag record (5)
     EXPECT_TRUE(b->isDragging());
     b->gameObject()->SetActive(false);
     EXPECT_FALSE(b->isPressed());
     EXPECT_FALSE(b->isDragging());
     EXPECT_EQ(log.v, (std::vector<std::string>{"up@1", "up!", "down@3", "down!", "begin@5", "begin!", "drag@5", "drag!",
                                                "end@5", "end!", "up@3", "up!"}));
-    b->OnEndDrag(*Rec({8, 0}));      // an end drag after the stored one: ignored
-    b->OnDrag(*Rec({9, 0}));         // a drag without a begin stores itself
+    b->OnEndDrag(*Rec({8, 0}));  // an end drag after the stored one: ignored
+    b->OnDrag(*Rec({9, 0}));     // a drag without a begin stores itself
     EXPECT_EQ(log.v.back(), "drag!");
     EXPECT_EQ(b->eventDataDrag->position.x, 9);
     EXPECT_FALSE(b->eventDataBeginDrag);
@@ -141,7 +143,10 @@ TEST(TouchButtonPointer, RingOfPressesFlagsRepeatedTaps) {
         TestWorld world;
         auto* b = GameObject::Create("walk")->AddComponent<TouchButtonPointer>();
         int downs = 0, ups = 0;
-        b->SetListenerPointerDown([&](TouchButtonPointer* p) { EXPECT_EQ(p, b); ++downs; });
+        b->SetListenerPointerDown([&](TouchButtonPointer* p) {
+            EXPECT_EQ(p, b);
+            ++downs;
+        });
         b->SetListenerPointerUp([&](TouchButtonPointer*) { ++ups; });
         for (Vector2 p : c.presses) {
             b->OnPointerDown(*Rec(p));
@@ -225,7 +230,7 @@ TEST(AutoSize, PanelsGrowAroundTheirChildren) {
     k1->SetSizeDelta({50, 20});
     k1->SetAnchoredPosition({100, 0});  // spans x 75..125 around all's origin
     RectTransform* k2 = CreateUIObject("k2", k1);
-    k2->SetSizeDelta({10, 60});         // y -30..30
+    k2->SetSizeDelta({10, 60});  // y -30..30
     a->Resize();
     // The origin is always inside: x 0..125 -> 250 wide (twice the half-extent), y -30..30.
     EXPECT_EQ(all->size(), (Vector2{125 + 10, 60 + 4}));
@@ -276,8 +281,8 @@ TEST(DisplayFPS, CountsFramesPerIntervalAndAveragesSafely) {
 TEST(TextNameGenerator, SyllablesByFirstIndex) {
     TestWorld world;
     auto* g = GameObject::Create("names")->AddComponent<TextNameGenerator>();
-    EXPECT_EQ(g->ComposeName(5, "us", "des"), "Reusdest");   // four syllables, ends "t"
-    EXPECT_EQ(g->ComposeName(20, "us", "des"), "Reusve");    // three, ends namesEnd[7]
+    EXPECT_EQ(g->ComposeName(5, "us", "des"), "Reusdest");  // four syllables, ends "t"
+    EXPECT_EQ(g->ComposeName(20, "us", "des"), "Reusve");   // three, ends namesEnd[7]
     EXPECT_EQ(g->ComposeName(13, "x", ""), "leexh");
 }
 

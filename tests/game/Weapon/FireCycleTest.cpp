@@ -17,12 +17,17 @@ namespace {
 
 class FireCycle : public ::testing::Test {
 protected:
-    void SetUp() override { ResetRegistry(); cartridge = MakeCartridge(); }
-    void TearDown() override { ResetRegistry(); engine::Time::timeScale = 1; }
+    void SetUp() override {
+        ResetRegistry();
+        cartridge = MakeCartridge();
+    }
+    void TearDown() override {
+        ResetRegistry();
+        engine::Time::timeScale = 1;
+    }
 
     // One frame of the player's drive: ask, fire, count.
-    template <class W>
-    int Drive(W* w, bool held, int frames) {
+    template <class W> int Drive(W* w, bool held, int frames) {
         int fired = 0;
         for (int i = 0; i < frames; ++i) {
             world.Step(1);
@@ -106,7 +111,10 @@ TEST_F(FireCycle, ReloadWaitsForThePauseByADelayedCall) {
     world.Step(1);
     musket->currentChamber = 1;  // can reload
 
-    struct Case { float before; bool atOnce; };
+    struct Case {
+        float before;
+        bool atOnce;
+    };
     for (Case c : {Case{0.03f, true}, Case{0.2f, false}}) {
         holder->reloadStarts = 0;
         musket->animator->SwitchAnimation("fire");

@@ -19,7 +19,10 @@ namespace {
 
 class MusketRules : public ::testing::Test {
 protected:
-    void SetUp() override { ResetRegistry(); cartridge = MakeCartridge(); }
+    void SetUp() override {
+        ResetRegistry();
+        cartridge = MakeCartridge();
+    }
     void TearDown() override {
         ResetRegistry();
         WeaponHandBase::laserSight = true;
@@ -34,7 +37,10 @@ protected:
 
 TEST_F(MusketRules, ShotAnimationChoice) {
     auto clip = MakeClip({{"fire", 0, 0}, {"a", 1, 3}, {"b", 5, 7}, {"c", 9, 11}});
-    struct Case { std::vector<std::string> names; bool alternates; };
+    struct Case {
+        std::vector<std::string> names;
+        bool alternates;
+    };
     for (const Case& c : {Case{{"a", "b"}, true}, Case{{"a", "b", "c"}, false}}) {
         auto* m = MakeWeapon<Musket>(cartridge.get(), nullptr, [&](Musket& w) {
             w.animationClip = clip;

@@ -84,18 +84,18 @@ protected:
     }
     void UseArrows() {
         cartridge->originalArrow = engine::Prefab{"arrow", [](engine::Transform* parent) {
-            auto* g = engine::GameObject::Create("Arrow", parent);
-            g->AddComponent<engine::Rigidbody2D>()->SetSimulated(false);
-            auto* a = g->AddComponent<WeaponArrow>();
-            auto* pic = engine::GameObject::Create("Picture", g->transform());
-            a->render = pic->AddComponent<engine::SpriteRenderer>();
-            a->render->SetSortingOrder(5);
-            a->pointTip = {0.4f, 0, 0};
-            a->pointFrontTip = {0.2f, 0, 0};
-            a->pointSpriteCheck = {0.3f, 0, 0};
-            a->floor = -1;
-            return g;
-        }};
+                                                      auto* g = engine::GameObject::Create("Arrow", parent);
+                                                      g->AddComponent<engine::Rigidbody2D>()->SetSimulated(false);
+                                                      auto* a = g->AddComponent<WeaponArrow>();
+                                                      auto* pic = engine::GameObject::Create("Picture", g->transform());
+                                                      a->render = pic->AddComponent<engine::SpriteRenderer>();
+                                                      a->render->SetSortingOrder(5);
+                                                      a->pointTip = {0.4f, 0, 0};
+                                                      a->pointFrontTip = {0.2f, 0, 0};
+                                                      a->pointSpriteCheck = {0.3f, 0, 0};
+                                                      a->floor = -1;
+                                                      return g;
+                                                  }};
     }
     std::vector<WeaponArrow*> Arrows() { return engine::FindObjectsOfType<WeaponArrow>(true); }
 
@@ -213,7 +213,10 @@ TEST_F(Projectiles, ArrowFallsOutWhenTheSpriteUnderItIsNoLongerSolid) {
 
 TEST_F(Projectiles, PixelTestStaysInsideTheTexture) {
     auto sprite = SolidSprite();
-    struct Case { engine::Vector3 local; int x, y; };
+    struct Case {
+        engine::Vector3 local;
+        int x, y;
+    };
     for (Case c : {Case{{0, 0, 0}, 30, 100}, Case{{0.295f, 0.995f, 0}, 59, 199}, Case{{0.3f, 1.0f, 0}, 60, 200},
                    Case{{-0.5f, -2, 0}, -20, -100}}) {
         const Vector2Int p = WeaponArrow::GetPixelPoint(c.local, *sprite);
@@ -284,20 +287,21 @@ TEST_F(Projectiles, RocketExplodesOnceAndShakesTheCamera) {
     WeaponRocket::objectHitStage = nullptr;
     int explosionsMade = 0;
     engine::Prefab explosion{"explosion", [&explosionsMade](engine::Transform* parent) {
-        ++explosionsMade;
-        auto* g = engine::GameObject::Create("Explosion", parent);
-        auto* part = engine::GameObject::Create("Fire", g->transform());
-        part->AddComponent<engine::SpriteRenderer>();
-        part->AddComponent<AnimatorSprite>();
-        return g;
-    }};
-    cartridge->originalArrow = engine::Prefab{"rocket", [&explosion](engine::Transform* parent) {
-        auto* g = engine::GameObject::Create("Rocket", parent);
-        auto* r = g->AddComponent<WeaponRocket>();
-        r->render = engine::GameObject::Create("Picture", g->transform())->AddComponent<engine::SpriteRenderer>();
-        r->objectExplode = explosion;
-        return g;
-    }};
+                                 ++explosionsMade;
+                                 auto* g = engine::GameObject::Create("Explosion", parent);
+                                 auto* part = engine::GameObject::Create("Fire", g->transform());
+                                 part->AddComponent<engine::SpriteRenderer>();
+                                 part->AddComponent<AnimatorSprite>();
+                                 return g;
+                             }};
+    cartridge->originalArrow = engine::Prefab{
+        "rocket", [&explosion](engine::Transform* parent) {
+            auto* g = engine::GameObject::Create("Rocket", parent);
+            auto* r = g->AddComponent<WeaponRocket>();
+            r->render = engine::GameObject::Create("Picture", g->transform())->AddComponent<engine::SpriteRenderer>();
+            r->objectExplode = explosion;
+            return g;
+        }};
     ArrowTarget* target = MakeTarget("zombie", 8);
     Register(target);
     for (int shot = 0; shot < 2; ++shot) {
@@ -326,17 +330,17 @@ class BurningProjectiles : public Projectiles {
 protected:
     void UseFire(float damage, engine::PhysicsMaterial2DPtr wall) {
         cartridge->originalArrow = engine::Prefab{"fire", [damage, wall](engine::Transform* parent) {
-            auto* g = engine::GameObject::Create("Fire", parent);
-            g->AddComponent<engine::SpriteRenderer>();
-            auto* anim = g->AddComponent<AnimatorSprite>();
-            auto tex = engine::Texture2D::Create(4, 4);
-            auto s = engine::Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f});
-            anim->animations = {{"fly", {s, s}}, {"burn", {s, s, s}}};
-            auto* f = g->AddComponent<WeaponFireRocket>();
-            f->damage = damage;
-            f->floorWall = wall;
-            return g;
-        }};
+                                                      auto* g = engine::GameObject::Create("Fire", parent);
+                                                      g->AddComponent<engine::SpriteRenderer>();
+                                                      auto* anim = g->AddComponent<AnimatorSprite>();
+                                                      auto tex = engine::Texture2D::Create(4, 4);
+                                                      auto s = engine::Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f});
+                                                      anim->animations = {{"fly", {s, s}}, {"burn", {s, s, s}}};
+                                                      auto* f = g->AddComponent<WeaponFireRocket>();
+                                                      f->damage = damage;
+                                                      f->floorWall = wall;
+                                                      return g;
+                                                  }};
     }
     std::vector<WeaponFireRocket*> Flames() { return engine::FindObjectsOfType<WeaponFireRocket>(true); }
 };

@@ -15,7 +15,10 @@ namespace {
 
 class Reloads : public ::testing::Test {
 protected:
-    void SetUp() override { ResetRegistry(); cartridge = MakeCartridge(); }
+    void SetUp() override {
+        ResetRegistry();
+        cartridge = MakeCartridge();
+    }
     void TearDown() override { ResetRegistry(); }
 
     // Steps frames until the weapon stops reloading (at most `limit`), recording each label
@@ -57,7 +60,11 @@ TEST_F(Reloads, RifleFullAndEmptyReloads) {
         r.magazineMax = 30;
     });
     world.Step(1);
-    struct Case { int chamber, magazine; const char* label; int endChamber, endMagazine; };
+    struct Case {
+        int chamber, magazine;
+        const char* label;
+        int endChamber, endMagazine;
+    };
     for (Case c : {Case{1, 12, "reload", 1, 30}, Case{0, 0, "reloadEmpty", 1, 29}}) {
         rifle->currentChamber = c.chamber;
         rifle->currentMagazine = c.magazine;

@@ -32,7 +32,8 @@ protected:
     void Fire(float distToAim = 50) { cartridge->ShotBullet(weapon, {0, 0}, 0, distToAim); }
     std::vector<std::string> HitNames() const {
         std::vector<std::string> out;
-        for (const auto& h : seen) out.push_back(h.raycastHit.collider ? h.raycastHit.collider->gameObject()->name() : "?");
+        for (const auto& h : seen)
+            out.push_back(h.raycastHit.collider ? h.raycastHit.collider->gameObject()->name() : "?");
         return out;
     }
 
@@ -51,7 +52,7 @@ TEST_F(ShotTrace, EveryPelletCastsOneRayThroughAllBodiesOnItsLayers) {
     auto* b = MakeBody("b", 5, "Flesh", 0.5f, 6);
     auto* far = MakeBody("far", 60, "Flesh", 0.5f, 60);  // beyond the ray's length
     auto* other = MakeBody("other", 1, "Flesh", 0.5f, 6);
-    other->gameObject()->layer = 0;                         // not on the body layers
+    other->gameObject()->layer = 0;  // not on the body layers
     int32_t expected = ShotBullet::lastId;
     for (int i = 0; i < 12; ++i) NextRunningId(expected);  // one running id per pellet
 
@@ -107,7 +108,10 @@ TEST_F(ShotTrace, LivingBodyBehindACorpseIsHitWhenAimedAt) {
     corpse->Death();
     world.Step(2);  // an earlier 0.01 s step: the corpse no longer counts as alive
 
-    struct Case { float aim; const char* first; };
+    struct Case {
+        float aim;
+        const char* first;
+    };
     // Front faces at 1.75 and 3.75: the switch lies at 1.75 + 0.25 x 2 = 2.25.
     for (Case c : {Case{3.9f, "living"}, Case{1.8f, "corpse"}}) {
         seen.clear();
@@ -147,10 +151,14 @@ TEST_F(ShotTrace, MaterialFactorsScaleDamageAndImpulse) {
     cartridge->bullets = 5;
     cartridge->damage = 10;
     cartridge->impulse = 5;
-    cartridge->damageMultiply = {{Material("Flesh"), 1, 1, 0, 0},
-                                 {Material("Armor"), 0.25f, 1, 0, 0},
-                                 {Material("Meat"), 2, 1, 0, 0}};
-    struct Case { const char* material; float damage; float impulse; bool listed; };
+    cartridge->damageMultiply = {
+        {Material("Flesh"), 1, 1, 0, 0}, {Material("Armor"), 0.25f, 1, 0, 0}, {Material("Meat"), 2, 1, 0, 0}};
+    struct Case {
+        const char* material;
+        float damage;
+        float impulse;
+        bool listed;
+    };
     // Per pellet: damage 10 / 5 x scale; impulse min(scale, 1.25) x 5 / 5.
     for (Case c : {Case{"Flesh", 2, 1, true}, Case{"Armor", 0.5f, 0.25f, true}, Case{"Meat", 4, 1.25f, true},
                    Case{"Glass", 2, 1, false}}) {
@@ -289,9 +297,12 @@ TEST_F(ShotTrace, NextGroupKeepsALaterHitOnTheSameBodyOnlyInAnotherGroup) {
     body->triggerList.push_back(arm);
     MakeBody("other", 6, "Flesh", 0.3f);
 
-    struct Case { std::string torsoGroup, armGroup; std::vector<std::string> hits; };
-    for (const Case& c : {Case{"body", "arms", {"torso", "arm"}}, Case{"body", "body", {"torso"}},
-                          Case{"", "arms", {"torso"}}}) {
+    struct Case {
+        std::string torsoGroup, armGroup;
+        std::vector<std::string> hits;
+    };
+    for (const Case& c :
+         {Case{"body", "arms", {"torso", "arm"}}, Case{"body", "body", {"torso"}}, Case{"", "arms", {"torso"}}}) {
         body->groups = {{body->triggerList[0], c.torsoGroup}, {arm, c.armGroup}};
         seen.clear();
         Fire();
@@ -338,7 +349,9 @@ TEST_F(ShotTrace, HitsOfOneShotShareIdShotAndIdsRun) {
 // The shot angle is where the muzzle points: a holder turned by a negative x scale mirrors the
 // weapon's angle a to 180 - a, and the weapon's own axis (the laser's ray) agrees.
 TEST_F(ShotTrace, ShotAngleFollowsTheMuzzleOfAMirroredHolder) {
-    struct Case { float holderScale, weaponAngle, boltAngle, expected; };
+    struct Case {
+        float holderScale, weaponAngle, boltAngle, expected;
+    };
     for (Case c : {Case{1, 30, 0, 30}, Case{-1, 30, 0, 150}, Case{-1, -20, 0, -160}, Case{-1, 30, 10, 140},
                    Case{1, 30, 10, 40}, Case{-1, 0, 0, 180}}) {
         weapon->transform()->parent()->SetLocalScale({c.holderScale, 1, 1});
@@ -349,8 +362,7 @@ TEST_F(ShotTrace, ShotAngleFollowsTheMuzzleOfAMirroredHolder) {
             << c.holderScale << " " << c.weaponAngle << " " << c.boltAngle;
         if (c.boltAngle == 0) {
             const engine::Vector2 axis = weapon->GetShotDirection();
-            EXPECT_NEAR(engine::Mathf::DeltaAngle(c.expected, std::atan2(axis.y, axis.x) * engine::Mathf::Rad2Deg), 0,
-                        1e-3f)
+            EXPECT_NEAR(engine::Mathf::DeltaAngle(c.expected, std::atan2(axis.y, axis.x) * engine::Mathf::Rad2Deg), 0, 1e-3f)
                 << "the laser's axis, " << c.holderScale << " " << c.weaponAngle;
         }
     }

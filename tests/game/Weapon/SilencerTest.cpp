@@ -88,7 +88,10 @@ TEST_F(Silencers, TintFollowsWearThenHeatThenGlow) {
     g->SetActive(true);
     auto* s = g->GetComponent<WeaponSilencer>();
     s->startColor = engine::Color(0, 0, 0, 1);
-    struct Case { float used, heat; engine::Color expect; };
+    struct Case {
+        float used, heat;
+        engine::Color expect;
+    };
     for (Case c : {Case{0, 0, {0, 0, 0, 1}}, Case{50, 0, {0.5f, 0, 0, 1}}, Case{0, 50, {1, 0, 0, 1}},
                    Case{0, 75, {1, 0.46078432f, 0.0078431375f, 1}}, Case{0, 100, {1, 0.92156863f, 0.015686275f, 1}}}) {
         s->usedShots = c.used;

@@ -30,9 +30,7 @@ inline engine::PhysicsMaterial2DPtr Material(const std::string& name) {
 }
 
 // Empties the process-wide registry so every test starts from none.
-inline void ResetRegistry() {
-    testsupport::ResetWeaponState();
-}
+inline void ResetRegistry() { testsupport::ResetWeaponState(); }
 
 // A box-shaped body at x (one trigger collider of the material), registered at once.
 inline game::WeaponTargetBody* MakeBody(const std::string& name, float x, const std::string& material = "Flesh",
@@ -102,7 +100,7 @@ namespace weapontest {
 
 // A clip of one layer "gun" spanning frames 0..total with the given labels.
 inline std::shared_ptr<game::AnimationCurveClip> MakeClip(std::vector<game::FrameNameLabel> labels, int total = 120,
-                                                           float frameRate = 30) {
+                                                          float frameRate = 30) {
     auto clip = std::make_shared<game::AnimationCurveClip>();
     clip->frameRate = frameRate;
     game::LayerTimeline layer("gun");

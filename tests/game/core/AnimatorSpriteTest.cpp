@@ -19,8 +19,7 @@ namespace {
 
 SpritePtr MakeSprite(const TexturePtr& t, float x) { return Sprite::Create(t, Rect(x, 0, 1, 1), {0.5f, 0.5f}); }
 
-template <class A = AnimatorSprite>
-struct Rig {
+template <class A = AnimatorSprite> struct Rig {
     TestWorld world;
     TexturePtr tex = Texture2D::Create(16, 2);
     std::vector<SpritePtr> s;  // s[0] is the renderer's own sprite, s[1..3] sequence "a", s[4..5] "b"
@@ -52,7 +51,7 @@ TEST(AnimatorSprite, StepTimingTable) {
     struct Case {
         const char* what;
         bool loop, reverse;
-        int start;  // 1-based frame given to GotoAndPlay after creation, 0 for none
+        int start;               // 1-based frame given to GotoAndPlay after creation, 0 for none
         std::vector<int> shown;  // sprite shown after each step
         bool playingAtEnd;
         int currentFrameAtEnd;

@@ -30,7 +30,8 @@ struct Rig {
     AudioClipPtr clack = AudioClip::Create("clack", 4410, 1, 44100);
 
     Rig() {
-        for (int i = 0; i < 3; ++i) lib.push_back(Sprite::Create(tex, Rect(static_cast<float>(i), 0, 1, 1), {0.5f, 0.5f}));
+        for (int i = 0; i < 3; ++i)
+            lib.push_back(Sprite::Create(tex, Rect(static_cast<float>(i), 0, 1, 1), {0.5f, 0.5f}));
         LayerTimeline l("Gun");
         l.curveX = AnimationCurve::Linear(0, 0, 60, 120);  // the layer exists over frames 0..60
         l.curveY = AnimationCurve::Constant(0, 60, 25);
@@ -144,8 +145,8 @@ TEST(CurveClip, FramesRoundHalvesToEvenAndRangesLimitThem) {
         float frame, clamped;
         int shown, floor;
     };
-    const Case cases[] = {{12.5f, 12.5f, 12, 12}, {13.5f, 13.5f, 14, 13}, {12.49f, 12.49f, 12, 12},
-                          {-4, 0, 0, 0},           {75, 60, 60, 60}};
+    const Case cases[] = {
+        {12.5f, 12.5f, 12, 12}, {13.5f, 13.5f, 14, 13}, {12.49f, 12.49f, 12, 12}, {-4, 0, 0, 0}, {75, 60, 60, 60}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(r.anim->SetFrame(c.frame), c.clamped) << c.frame;
         EXPECT_EQ(r.anim->lastSetFrame, c.shown) << c.frame;

@@ -28,8 +28,8 @@ TEST(EntityTest, HitsCountAsOnALivingBodyOnlyInTheStepOfDeath) {
         {true, 12.345f, 12.345f, true},
         {true, 12.345f, 12.349f, true},
         {true, 12.345f, 12.351f, false},
-        {true, 12.345f, 12.34f, true},   // same 0.01 step, before the death
-        {true, 12.345f, 12.339f, false}, // an earlier step also differs
+        {true, 12.345f, 12.34f, true},    // same 0.01 step, before the death
+        {true, 12.345f, 12.339f, false},  // an earlier step also differs
         {true, 0, 0.0099f, true},
         {true, 0, 0.01f, false},
     };

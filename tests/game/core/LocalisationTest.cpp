@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         oldData_ = engine::Application::persistentDataPath();
         oldContent_ = engine::Application::contentPath();
-        root_ = fs::path(oldData_) / ("lang-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = fs::path(oldData_) /
+                ("lang-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         engine::Application::SetDataPath((root_ / "data").string());
         engine::Application::SetContentPath((root_ / "content").string());
@@ -68,17 +69,27 @@ TEST_F(LocalisationTest, RussianTextsForRussianUkrainianAndBelarusianOnly) {
     EXPECT_FALSE(SimpleLocalisation::IsRussian(L::English));
     EXPECT_FALSE(SimpleLocalisation::IsRussian(L::Other));
 
-    struct Case { const char* code; bool russian; };
-    for (const Case& c : {Case{"ru", true}, Case{"uk", true}, Case{"be", true}, Case{"en", false},
-                          Case{"de", false}, Case{"kk", false}}) {
+    struct Case {
+        const char* code;
+        bool russian;
+    };
+    for (const Case& c : {Case{"ru", true}, Case{"uk", true}, Case{"be", true}, Case{"en", false}, Case{"de", false},
+                          Case{"kk", false}}) {
         engine::Application::SetLanguageCode(c.code);
         EXPECT_EQ(SimpleLocalisation::IsRussian(engine::Application::systemLanguage()), c.russian) << c.code;
     }
 }
 
 TEST_F(LocalisationTest, FileLinesBecomeNumberedTexts) {
-    struct Entry { int id; std::string value; };
-    struct Case { const char* what; std::string text; std::vector<Entry> want; };
+    struct Entry {
+        int id;
+        std::string value;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Entry> want;
+    };
     const Case cases[] = {
         {"<br> is a line break", "5=Hello<br>world", {{5, "Hello\nworld"}}},
         {"blanks around the number and before the text", "  7 =   x", {{7, "x"}}},
@@ -120,7 +131,9 @@ TEST_F(LocalisationTest, TheDataFolderFileWinsOverTheBuiltInOne) {
     EXPECT_EQ(SimpleLocalisation::GetLanguageText("English", builtIn), *builtIn);
     EXPECT_EQ(SimpleLocalisation::fullFileText, "");
 
-    WriteFile(DataFile("English.txt"), "\xEF\xBB\xBF" "1=Mine\r\n2=Also mine");
+    WriteFile(DataFile("English.txt"),
+              "\xEF\xBB\xBF"
+              "1=Mine\r\n2=Also mine");
     EXPECT_EQ(SimpleLocalisation::GetLanguageText("English", builtIn), "1=Mine\n2=Also mine\n");
     EXPECT_EQ(SimpleLocalisation::fullFileText, "1=Mine\n2=Also mine\n");
     // The asset's extension is changed to ".txt".
@@ -152,7 +165,10 @@ TEST_F(LocalisationTest, TheRememberedLanguageLoadsOnTheFirstLookUp) {
 TEST_F(LocalisationTest, HostileLanguageFilesFallBackAndAreReadOnce) {
     WriteFile(BuiltInFile("English.txt"), "1=Built in\n");
     fs::create_directories(DataFile(""));
-    struct Kind { const char* what; int (*make)(const char*); };
+    struct Kind {
+        const char* what;
+        int (*make)(const char*);
+    };
     const Kind kinds[] = {
         {"a FIFO", [](const char* p) { return ::mkfifo(p, 0644); }},
         {"a link to /dev/zero", [](const char* p) { return ::symlink("/dev/zero", p); }},
@@ -162,8 +178,12 @@ TEST_F(LocalisationTest, HostileLanguageFilesFallBackAndAreReadOnce) {
         fs::remove(DataFile("English.txt"));
         ASSERT_EQ(k.make(DataFile("English.txt").c_str()), 0);
         const testsupport::ChildResult r = testsupport::RunInChild(
-            [] { return SimpleLocalisation::GetLanguageText("English", SimpleLocalisation::LoadBuiltInText("English")) ==
-                                "1=Built in\n" ? 0 : 1; },
+            [] {
+                return SimpleLocalisation::GetLanguageText("English", SimpleLocalisation::LoadBuiltInText("English")) ==
+                               "1=Built in\n"
+                           ? 0
+                           : 1;
+            },
             false, 10);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("(not a regular file); the built-in texts are used"), std::string::npos) << r.err;
@@ -188,7 +208,10 @@ TEST_F(LocalisationTest, ARememberedNameNeverReachesOutsideItsFolders) {
     WriteFile(root_ / "outside" / "English.txt", "1=Outside\n");
     WriteFile(root_ / "content" / "secret.txt", "1=Secret\n");
 
-    struct Case { const char* name; const char* want; };
+    struct Case {
+        const char* name;
+        const char* want;
+    };
     const Case cases[] = {
         {"../outside/English", "Inside"},
         {"..\\outside\\English.txt", "Inside"},
@@ -282,7 +305,11 @@ TEST_F(LocalisationTest, WithoutATextComponentNothingHappensButTheRemoval) {
 }
 
 TEST_F(LocalisationTest, HashOfTheTwoTexts) {
-    struct Case { const char* eng; const char* russian; int want; };
+    struct Case {
+        const char* eng;
+        const char* russian;
+        int want;
+    };
     for (const Case& c : {Case{"", "", 957150}, Case{"abc", "", 413834}, Case{"ab", "c", 413834}}) {
         SimpleLocalisation l;
         l.eng = c.eng;
@@ -297,7 +324,10 @@ TEST_F(LocalisationTest, HashOfTheTwoTexts) {
 }
 
 TEST_F(LocalisationTest, TheEventFollowsTheSystemLanguage) {
-    struct Case { const char* code; bool russian; };
+    struct Case {
+        const char* code;
+        bool russian;
+    };
     for (const Case& c : {Case{"ru", true}, Case{"uk", true}, Case{"be", true}, Case{"en", false}, Case{"fr", false}}) {
         SCOPED_TRACE(c.code);
         engine::Application::SetLanguageCode(c.code);

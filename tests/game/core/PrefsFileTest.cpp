@@ -82,14 +82,16 @@ TEST_F(PrefsFileTest, WithoutAFileValuesLiveInMemoryAndTheFirstSaveCreatesIt) {
 }
 
 TEST_F(PrefsFileTest, TypedGettersReadStoredTexts) {
-    struct Case { const char* text; int asInt; float asFloat; bool asBool; };
+    struct Case {
+        const char* text;
+        int asInt;
+        float asFloat;
+        bool asBool;
+    };
     const Case cases[] = {
-        {"abc", 0, 0.0f, false},  // present but no number: 0, not the default
+        {"abc", 0, 0.0f, false},   // present but no number: 0, not the default
         {"True", 0, 0.0f, false},  // only the exact "true" is true
-        {"true", 0, 0.0f, true},
-        {"12", 12, 12.0f, false},
-        {"-3.25", 0, -3.25f, false},
-        {"", 0, 0.0f, false},
+        {"true", 0, 0.0f, true},  {"12", 12, 12.0f, false}, {"-3.25", 0, -3.25f, false}, {"", 0, 0.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -139,9 +141,15 @@ TEST_F(PrefsFileTest, Vector3IsFlooredToItsStepAndNeedsExactlyThreeParts) {
     EXPECT_EQ(PrefsFile::GetString("neg"), "-1.24%0%5.5");
 
     const engine::Vector3 def(7, 8, 9);
-    struct Case { const char* text; engine::Vector3 want; };
+    struct Case {
+        const char* text;
+        engine::Vector3 want;
+    };
     const Case cases[] = {
-        {"1%2", def}, {"1%2%3%4", def}, {"", def}, {"123", def},
+        {"1%2", def},
+        {"1%2%3%4", def},
+        {"", def},
+        {"123", def},
         {"1%%x", engine::Vector3(1, 0, 0)},  // unreadable parts are 0
     };
     for (const Case& c : cases) {
@@ -257,7 +265,10 @@ TEST_F(PrefsFileTest, FileLinesBecomeSlots) {
         {"two colons", "key:part:rest\n", "key:part:rest|"},
         {"lines without a name or colon", "nothing\n:v\na:1\n", "a:1|"},
         {"empty file", "", ""},
-        {"byte order mark", "\xEF\xBB\xBF" "a:1\n", "a:1|"},
+        {"byte order mark",
+         "\xEF\xBB\xBF"
+         "a:1\n",
+         "a:1|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,14 +304,18 @@ TEST_F(PrefsFileTest, TheFirstLineTestNeverMistakesTheForm) {
         if (c != ':') marks.emplace_back(1, c);
     for (const char* m : {"Ж", "ё", "€", "😀", "\t", "\u00A0"}) marks.emplace_back(m);
 
-    struct Form { const char* what; int code; };
+    struct Form {
+        const char* what;
+        int code;
+    };
     const Form forms[] = {{"plain", 0}, {"writer", PrefsFile::writerCode}, {"older", PrefsFile::olderCode}};
     for (const Form& f : forms) {
         for (const std::string& m : marks) {
             const std::string key = "key" + m;
             // An older-code line that would hold a line break could never have been written.
             if (f.code == PrefsFile::olderCode &&
-                PrefsFile::Crypt(key + ":val" + m, f.code).find_first_of("\r\n") != std::string::npos) continue;
+                PrefsFile::Crypt(key + ":val" + m, f.code).find_first_of("\r\n") != std::string::npos)
+                continue;
             SCOPED_TRACE(std::string(f.what) + " with '" + m + "'");
             Restart();
             WriteRaw(FileOf({key + ":val" + m, "second:2"}, f.code));
@@ -332,7 +347,9 @@ TEST_F(PrefsFileTest, EntriesWithLineBreaksAndSurrogatePairsSurvive) {
 
 // A save killed halfway through its write must leave the last good file whole.
 TEST_F(PrefsFileTest, ASaveKilledMidWriteLosesNoEntryOfTheLastGoodSave) {
-    auto value = [](int i, const char* tag) { return std::string(tag) + std::string(200, 'a' + i % 26) + std::to_string(i); };
+    auto value = [](int i, const char* tag) {
+        return std::string(tag) + std::string(200, 'a' + i % 26) + std::to_string(i);
+    };
     for (int i = 0; i < 1000; ++i) PrefsFile::SetString("key" + std::to_string(i), value(i, "old"));
     ASSERT_TRUE(PrefsFile::Save());
     const std::string good = ReadRaw();
@@ -345,8 +362,7 @@ TEST_F(PrefsFileTest, ASaveKilledMidWriteLosesNoEntryOfTheLastGoodSave) {
     ASSERT_TRUE(k.killed) << "the save finished before the kill";
     EXPECT_EQ(ReadRaw(), good);
     Restart();
-    for (int i = 0; i < 1000; ++i)
-        ASSERT_EQ(PrefsFile::GetString("key" + std::to_string(i)), value(i, "old")) << i;
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(PrefsFile::GetString("key" + std::to_string(i)), value(i, "old")) << i;
 }
 
 // A damaged first line must not pick a reading that loses the rest of the file; a file that

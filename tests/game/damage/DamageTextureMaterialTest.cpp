@@ -60,7 +60,8 @@ TEST(DamageTextureMaterialTest, PutsItsTextureIntoTheRenderersAndKeepsIt) {
     area.position = {0.125f, -2};
     area.listComps = {d};
     int told = 0;
-    d->onActivationListener.Append(ComponentListener<DamageTextureMaterial>([&](AreaBody&, DamageTextureMaterial&) { ++told; }));
+    d->onActivationListener.Append(
+        ComponentListener<DamageTextureMaterial>([&](AreaBody&, DamageTextureMaterial&) { ++told; }));
     std::deque<AreaBody> list;
     area.Initialize(list);  // set-up: OnStartArea
     EXPECT_EQ(s.r->material()->shaderName(), "Test/Damaged");

@@ -26,7 +26,8 @@ engine::SpritePtr Dot(int w, int h, const std::string& name) {
     std::vector<engine::Color32> px(static_cast<size_t>(w * h), engine::Color32(138, 7, 7, 255));
     t->SetPixels32(px);
     t->Apply();
-    auto s = engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 100);
+    auto s =
+        engine::Sprite::Create(t, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 100);
     s->SetName(name);
     return s;
 }

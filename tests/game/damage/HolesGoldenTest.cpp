@@ -91,8 +91,8 @@ TEST(HolesGolden, TorsoWithThreeHolesMatchesTheGoldenPicture) {
     const Color32 inSkinHole = fb.GetPixel(h0.x, h0.y);
     EXPECT_GT(inSkinHole.r, inSkinHole.g + 30);  // the meat shows through the skin hole
     const Color32 throughBoth = fb.GetPixel(h1.x, h1.y);
-    EXPECT_NE(throughBoth, inSkinHole);            // the meat hole shows the bone or the room behind
-    EXPECT_EQ(fb.GetPixel(20, 110), untouched);    // far from the holes nothing changed
+    EXPECT_NE(throughBoth, inSkinHole);          // the meat hole shows the bone or the room behind
+    EXPECT_EQ(fb.GetPixel(20, 110), untouched);  // far from the holes nothing changed
 
     const std::string golden = DataDir() + "/golden/holes_torso_three.png";
     if (const char* u = std::getenv("ZS_UPDATE_GOLDEN"); u && std::string(u) == "1") {

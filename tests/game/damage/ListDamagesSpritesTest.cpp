@@ -65,9 +65,12 @@ TEST(ListDamagesSpritesTest, SkinPositionInEveryMode) {
         Vector2Int want;
     };
     const Case cases[] = {
-        {Mode::Fit, {17, 38}},          {Mode::TopLeft, {16, 46}},     {Mode::TopRight, {20, 46}},
-        {Mode::BottomLeft, {16, 26}},   {Mode::BottomRight, {20, 26}},
-        {Mode::PivotPoint, {16, 22}},   // 16.5 and 21.5, halves to even
+        {Mode::Fit, {17, 38}},
+        {Mode::TopLeft, {16, 46}},
+        {Mode::TopRight, {20, 46}},
+        {Mode::BottomLeft, {16, 26}},
+        {Mode::BottomRight, {20, 26}},
+        {Mode::PivotPoint, {16, 22}},  // 16.5 and 21.5, halves to even
         {static_cast<Mode>(9), {17, 38}},
     };
     for (const Case& c : cases) {
@@ -97,8 +100,8 @@ TEST(ListDamagesSpritesTest, LoadingStepRegistersEveryCopyOfTwoDamagesAndOneSkin
         std::string name;
     };
     const std::vector<Want> want = {
-        {a.arm, {"A"}, "0.arm"},       {a.armB, {"A"}, "1.arm_b"},         {a.arm, {"B"}, "2.arm"},
-        {a.arm, {"A", "B"}, "3.0.arm"}, {a.armB, {"B"}, "4.arm_b"},         {a.armB, {"A", "B"}, "5.1.arm_b"},
+        {a.arm, {"A"}, "0.arm"},        {a.armB, {"A"}, "1.arm_b"}, {a.arm, {"B"}, "2.arm"},
+        {a.arm, {"A", "B"}, "3.0.arm"}, {a.armB, {"B"}, "4.arm_b"}, {a.armB, {"A", "B"}, "5.1.arm_b"},
     };
     ASSERT_EQ(SpriteWithDamage::sprites.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -108,7 +111,7 @@ TEST(ListDamagesSpritesTest, LoadingStepRegistersEveryCopyOfTwoDamagesAndOneSkin
         EXPECT_EQ(r.sprite()->name(), want[i].name) << i;
         const engine::Texture2D& t = *r.sprite()->texture();
         const bool holed = r.HasDamageId("A"), bloody = r.HasDamageId("B");
-        EXPECT_EQ(At(t, 12, 40).a == 0, holed) << i;           // the hole cut at its place
+        EXPECT_EQ(At(t, 12, 40).a == 0, holed) << i;                         // the hole cut at its place
         EXPECT_EQ(At(t, 30, 10) == (Color32{255, 0, 0, 255}), bloody) << i;  // the blood blended at its own
         EXPECT_GT(t.uploadVersion(), 0u);
     }
@@ -256,7 +259,7 @@ TEST(ListDamagesSpritesTest, DamageOfSpriteWaitsForTheSwitchAndUsesTheFirstListT
     EXPECT_FALSE(reaction->IsMarkedForDestroy());
 
     DamageOfSprite::areaEnabled = true;
-    area.Activate(1);  // used up: activates again
+    area.Activate(1);                                 // used up: activates again
     ASSERT_EQ(SpriteWithDamage::sprites.size(), 1u);  // drawn on the spot, for the skin shown
     EXPECT_EQ(r->sprite(), SpriteWithDamage::sprites[0].sprite());
     EXPECT_EQ(SpriteWithDamage::sprites[0].source, a.armB);

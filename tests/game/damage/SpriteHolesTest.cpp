@@ -64,7 +64,9 @@ struct Holes {
         return SpriteHoles::AddHole(r, World(r, px, py), holes, weapon, false);
     }
     static Vector4 Slot(engine::SpriteRenderer* r, int k) { return r->material()->GetVector(SpriteHoles::SlotName(k)); }
-    static void SetSlot(engine::SpriteRenderer* r, int k, Vector4 v) { r->material()->SetVector(SpriteHoles::SlotName(k), v); }
+    static void SetSlot(engine::SpriteRenderer* r, int k, Vector4 v) {
+        r->material()->SetVector(SpriteHoles::SlotName(k), v);
+    }
 };
 
 void ExpectSlot(const Vector4& got, const Vector4& want, const std::string& what) {
@@ -110,8 +112,10 @@ TEST(SpriteHolesTest, SlotRulesForHitsNearAHole) {
     const Case cases[] = {
         // Later frame, inside: the hole grows by 10% with its signs turned over, and the new
         // hole goes half a radius (2.5 px) farther from the weapon.
-        {"inside, later frame", {{{60, 70}, true, true}, {{61, 70}, true, true}},
-         {0.6f, 0.7f, -1.1f, -1.1f}, {0.63f, 0.7f, -1, -1}},
+        {"inside, later frame",
+         {{{60, 70}, true, true}, {{61, 70}, true, true}},
+         {0.6f, 0.7f, -1.1f, -1.1f},
+         {0.63f, 0.7f, -1, -1}},
         {"inside, same frame", {{{60, 70}, true, true}, {{62, 70}, false, false}}, {0.6f, 0.7f, 1.2f, 1.2f}, {0, 0, -1, -1}},
         {"1.3 radii, same frame", {{{60, 70}, true, true}, {{66.5f, 70}, false, false}}, {0.6f, 0.7f, 1, 1}, {0, 0, -1, -1}},
         {"2 radii, same frame", {{{60, 70}, true, true}, {{70, 70}, false, true}}, {0.6f, 0.7f, 1, 1}, {0.7f, 0.7f, -1, -1}},
@@ -120,7 +124,8 @@ TEST(SpriteHolesTest, SlotRulesForHitsNearAHole) {
     for (const Case& c : cases) {
         Holes h;
         engine::SpriteRenderer* r = h.Renderer("arm");
-        for (const Hit& hit : c.hits) EXPECT_EQ(h.Hit(r, hit.pixel.x, hit.pixel.y, hit.nextFrame), hit.written) << c.what;
+        for (const Hit& hit : c.hits)
+            EXPECT_EQ(h.Hit(r, hit.pixel.x, hit.pixel.y, hit.nextFrame), hit.written) << c.what;
         ExpectSlot(Holes::Slot(r, 0), c.slot0, std::string(c.what) + ", slot 0");
         ExpectSlot(Holes::Slot(r, 1), c.slot1, std::string(c.what) + ", slot 1");
     }
@@ -142,8 +147,8 @@ TEST(SpriteHolesTest, FullTableReplacesTheNearestSmallestOrTheFarthestOutside) {
     const int last = HolesShader::kSlots - 1;
     struct Case {
         const char* what;
-        int smallSlot;           // a slot with |w| 0.5, or -1
-        bool outside;            // slots 3 and 7 centred outside the sprite
+        int smallSlot;  // a slot with |w| 0.5, or -1
+        bool outside;   // slots 3 and 7 centred outside the sprite
         int replaced;
     };
     const Case cases[] = {
@@ -155,7 +160,8 @@ TEST(SpriteHolesTest, FullTableReplacesTheNearestSmallestOrTheFarthestOutside) {
         Holes h;
         engine::SpriteRenderer* r = h.Renderer("torso");
         h.Hit(r, 10, 10);
-        for (int k = 0; k <= last; ++k) Holes::SetSlot(r, k, {0.05f + 0.02f * k, 0.1f, 1, k == c.smallSlot ? -0.5f : 1});
+        for (int k = 0; k <= last; ++k)
+            Holes::SetSlot(r, k, {0.05f + 0.02f * k, 0.1f, 1, k == c.smallSlot ? -0.5f : 1});
         Holes::SetSlot(r, last, {0.85f, 0.85f, 1, 1});  // the nearest to the new hole
         if (c.outside) {
             Holes::SetSlot(r, 3, {-0.3f, 0.5f, 1, 1});
@@ -337,11 +343,13 @@ TEST(SpriteHolesTest, SlotTableFollowsTheMaterialInHand) {
     // Slots 0 to 50 all present: the table holds all of them.
     engine::Shader all = few;
     all.name = "Test/AllHoles";
-    for (int k = 3; k <= SpriteHoles::kMaxSlot; ++k) all.properties.emplace_back(SpriteHoles::SlotName(k), Vector4(0, 0, 1, 1));
+    for (int k = 3; k <= SpriteHoles::kMaxSlot; ++k)
+        all.properties.emplace_back(SpriteHoles::SlotName(k), Vector4(0, 0, 1, 1));
     engine::ShaderRegistry::Register(all);
     engine::SpriteRenderer* d = h.Renderer("d");
     h.world.Step();
-    EXPECT_TRUE(SpriteHoles::AddHole(d, Holes::World(d, 50, 50), engine::Material::Create("Test/AllHoles"), h.weapon, false));
+    EXPECT_TRUE(
+        SpriteHoles::AddHole(d, Holes::World(d, 50, 50), engine::Material::Create("Test/AllHoles"), h.weapon, false));
     EXPECT_EQ(SpriteHoles::materialGetVector.size(), static_cast<size_t>(SpriteHoles::kMaxSlot + 1));
 }
 

@@ -68,8 +68,8 @@ TEST(SpriteWithDamageTest, LoadingCreatesEveryPermittedCombination) {
         std::string name;
     };
     const std::vector<Want> want = {
-        {{"A"}, "0.arm"},          {{"B"}, "1.arm"},          {{"A", "B"}, "2.0.arm"},       {{"C"}, "3.arm"},
-        {{"A", "C"}, "4.0.arm"},   {{"B", "C"}, "5.1.arm"},   {{"A", "B", "C"}, "6.2.0.arm"},
+        {{"A"}, "0.arm"},        {{"B"}, "1.arm"},        {{"A", "B"}, "2.0.arm"},        {{"C"}, "3.arm"},
+        {{"A", "C"}, "4.0.arm"}, {{"B", "C"}, "5.1.arm"}, {{"A", "B", "C"}, "6.2.0.arm"},
     };
     ASSERT_EQ(SpriteWithDamage::sprites.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -181,7 +181,8 @@ TEST(SpriteWithDamageTest, DecalLandsWhereTheAddressingPutsIt) {
     auto decal = engine::Texture2D::Create(4, 3);
     std::vector<Color32> dp(12);
     for (int v = 0; v < 3; ++v)
-        for (int u = 0; u < 4; ++u) dp[static_cast<size_t>(u + 4 * v)] = {static_cast<uint8_t>(10 + u), static_cast<uint8_t>(20 + v), 0, 255};
+        for (int u = 0; u < 4; ++u)
+            dp[static_cast<size_t>(u + 4 * v)] = {static_cast<uint8_t>(10 + u), static_cast<uint8_t>(20 + v), 0, 255};
     decal->SetPixels32(dp);
     struct Case {
         int cx, cy;
@@ -269,10 +270,8 @@ TEST(SpriteWithDamageTest, RecordQueries) {
         bool inList, any, equals;
     };
     const Case cases[] = {
-        {{}, true, true, false},
-        {{"A"}, false, true, false},
-        {{"A", "B"}, true, true, true},
-        {{"B", "C", "A"}, true, true, false},
+        {{}, true, true, false},           {{"A"}, false, true, false},
+        {{"A", "B"}, true, true, true},    {{"B", "C", "A"}, true, true, false},
         {{"C", "D"}, false, false, false},
     };
     for (const Case& c : cases) {

@@ -40,7 +40,9 @@ TEST_F(Camera, FollowsBetweenTheWalls) {
     CameraGame* cam = MakeCamera(0, 40, 10);
     cam->slide = 2;
     engine::Transform* target = Follow(cam, 5);
-    struct Case { float playerX, cameraX, normal; };
+    struct Case {
+        float playerX, cameraX, normal;
+    };
     for (Case c : {Case{5, 10, 0}, Case{12, 10, 0}, Case{22, 20, 0.5f}, Case{32, 30, 1}, Case{60, 30, 1}}) {
         target->SetPosition({c.playerX, 0, 0});
         world.Step(1);

@@ -50,7 +50,9 @@ protected:
 TEST_F(Flashlight, StrengthAndConeByTheWeaponAngle) {
     world.StepSeconds(0.5f);  // the first selection's swing is over
     EXPECT_EQ(PlayerFlashlight::main.get(), light);
-    struct Case { float angle, strength, cone; };
+    struct Case {
+        float angle, strength, cone;
+    };
     for (Case c : {Case{-55, 0, 1.0f}, Case{-60, 0, 1.03f}, Case{-35, 1, 1.0f}, Case{-15, 2, 1.0f}, Case{-90, 0, 1.21f},
                    Case{-72.5f, 0, 1.1f}}) {
         Aim(c.angle);

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(PlayerCore, StartStateTable) {
     struct Case {
-        float carried;     // currentHealth handed over
+        float carried;  // currentHealth handed over
         float startHealth;
         float expected;
     };
@@ -135,15 +135,18 @@ TEST_F(PlayerCore, HitRewardBudgets) {
     Rig rig = MakePlayer();
     Player* p = rig.player;
     p->currentProfit = 2;
-    struct ScoreCase { float share, budget, left, paid; };
+    struct ScoreCase {
+        float share, budget, left, paid;
+    };
     for (ScoreCase c : {ScoreCase{1, 40, 39, 1}, ScoreCase{0.5f, 0.25f, 0, 0.5f}, ScoreCase{1, 0, 0, 0}}) {
         const float before = p->bulletHits();
         EXPECT_FLOAT_EQ(p->AddScoresHits(c.share, c.budget), c.left);
         EXPECT_FLOAT_EQ(p->bulletHits() - before, c.paid);
     }
-    struct MoneyCase { float damage, budget, left, paid; };
-    for (MoneyCase c : {MoneyCase{3, 200, 194, 6}, MoneyCase{5, 4, 0, 10}, MoneyCase{0, 50, 50, 0},
-                        MoneyCase{3, 0, 0, 0}}) {
+    struct MoneyCase {
+        float damage, budget, left, paid;
+    };
+    for (MoneyCase c : {MoneyCase{3, 200, 194, 6}, MoneyCase{5, 4, 0, 10}, MoneyCase{0, 50, 50, 0}, MoneyCase{3, 0, 0, 0}}) {
         const float before = p->moneyHits();
         EXPECT_FLOAT_EQ(p->AddMoneyHits(c.damage, c.budget), c.left);
         EXPECT_FLOAT_EQ(p->moneyHits() - before, c.paid);

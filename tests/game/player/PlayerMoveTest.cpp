@@ -90,7 +90,10 @@ TEST_F(PlayerMoves, WallsHoldTheWalk) {
 }
 
 TEST_F(PlayerMoves, KickHitsAtMostTwoBodiesOnce) {
-    struct Call { int maxBodies; float id; };
+    struct Call {
+        int maxBodies;
+        float id;
+    };
     std::vector<Call> calls;
     int bodiesInReach = 3, hitsPaid = 0;
     PlayerMove::playerStrike = [&](engine::Transform*, int maxBodies, float id, const std::function<void()>& onHit) {
@@ -157,7 +160,10 @@ TEST(PlayerSkins, SwitchTable) {
     auto* g = engine::GameObject::Create("Switcher");
     auto* s = g->AddComponent<PlayerSkinSwitcher>();
     s->skin = {{a0, {a0, a1, a2}}, {b0, {b0, b1}}};
-    struct Case { int current; engine::SpritePtr in, out; };
+    struct Case {
+        int current;
+        engine::SpritePtr in, out;
+    };
     for (const Case& c : {Case{1, a0, a1}, Case{2, a1, a2}, Case{2, b0, b0}, Case{3, b1, b1}, Case{1, other, other}}) {
         PlayerSkinSwitcher::current = c.current;
         EXPECT_EQ(s->SpriteSwitch(c.in), c.out) << "skin " << c.current;

@@ -58,15 +58,16 @@ inline game::WeaponBulletLine* Cartridge() {
 inline void RegisterWeapons() {
     for (const char* id : {"rifle", "rifle2"}) {
         game::WeaponTemplates::RegisterWeapon(id, engine::Prefab{id, [](engine::Transform* parent) {
-            auto* g = engine::GameObject::Create("weapon", parent);
-            g->transform()->SetLocalPosition({0.3f, 0, 0});
-            auto* w = g->AddComponent<game::RifleWithMagazine>();
-            w->cartridge = Cartridge();
-            w->magazineMax = 5;
-            w->bolt = {0.6f, 0, 0};
-            w->shotsInMinute = 600;
-            return g;
-        }});
+                                                                     auto* g =
+                                                                         engine::GameObject::Create("weapon", parent);
+                                                                     g->transform()->SetLocalPosition({0.3f, 0, 0});
+                                                                     auto* w = g->AddComponent<game::RifleWithMagazine>();
+                                                                     w->cartridge = Cartridge();
+                                                                     w->magazineMax = 5;
+                                                                     w->bolt = {0.6f, 0, 0};
+                                                                     w->shotsInMinute = 600;
+                                                                     return g;
+                                                                 }});
     }
 }
 
@@ -99,8 +100,7 @@ struct Rig {
 
 // A player at the origin facing +x. The hands sit 1.5 above the root; `configure` sets fields
 // before the set-up runs. With `healthBar`, a bar under a shown parent is made.
-inline Rig MakePlayer(const std::function<void(game::Player&, game::PlayerMove&)>& configure = {},
-                      bool healthBar = true) {
+inline Rig MakePlayer(const std::function<void(game::Player&, game::PlayerMove&)>& configure = {}, bool healthBar = true) {
     RegisterWeapons();
     Rig rig;
     engine::BuildScope scope;
@@ -174,8 +174,6 @@ inline engine::PointerEventData TouchAt(engine::Vector3 world) {
 }
 
 // Clears every class-wide state the player keeps, so each test starts from a fresh process.
-inline void ResetStatics() {
-    testsupport::ResetPlayerState();
-}
+inline void ResetStatics() { testsupport::ResetPlayerState(); }
 
 }  // namespace playertest

@@ -33,7 +33,10 @@ protected:
 };
 
 TEST_F(PlayerWeapons, AimFollowsTheTouchWithinLimits) {
-    struct Case { engine::Vector2 offset; float expected; };
+    struct Case {
+        engine::Vector2 offset;
+        float expected;
+    };
     for (Case c : {Case{{8, 0}, 0}, Case{{8, 8}, 45}, Case{{1, 9}, 60}, Case{{2, -9}, -60}}) {
         engine::PointerEventData e = TouchAt(Hands() + engine::Vector3{c.offset.x, c.offset.y, 0});
         rig.player->AimToPoint(&e);
@@ -105,10 +108,18 @@ TEST_F(PlayerWeapons, SwitchSwingTable) {
     layer.curveX.AddKey(0, 0);
     layer.curveX.AddKey(200, 0);
     clip->layers.push_back(layer);
-    clip->frameLabels = {{"fire", 0, 0},           {"reload", 10, 40},        {"magazineMove", 12, 18},
-                         {"magazineReplace", 20, 26}, {"reloadEmpty", 50, 90}, {"magazineEmpty", 55, 61},
-                         {"magazineNew", 66, 69},  {"reloadEnable", 100, 110}, {"shotgunReload", 120, 130},
-                         {"addBullet", 135, 140},  {"bolt", 145, 150},         {"complete", 155, 160}};
+    clip->frameLabels = {{"fire", 0, 0},
+                         {"reload", 10, 40},
+                         {"magazineMove", 12, 18},
+                         {"magazineReplace", 20, 26},
+                         {"reloadEmpty", 50, 90},
+                         {"magazineEmpty", 55, 61},
+                         {"magazineNew", 66, 69},
+                         {"reloadEnable", 100, 110},
+                         {"shotgunReload", 120, 130},
+                         {"addBullet", 135, 140},
+                         {"bolt", 145, 150},
+                         {"complete", 155, 160}};
     struct Case {
         const char* label;  // "" = not reloading; else the reload the frame belongs to
         int frame;

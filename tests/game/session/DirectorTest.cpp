@@ -127,7 +127,11 @@ TEST_F(DirectorTest, RoomTakesTheRunsLevelAndCarriesTheZombiesLeft) {
 }
 
 TEST(CurrentNumTest, TextFormOfTheZombiesLeft) {
-    struct Case { const char* text; std::vector<int> left; const char* readBack; };
+    struct Case {
+        const char* text;
+        std::vector<int> left;
+        const char* readBack;
+    };
     const Case cases[] = {
         {"3,0,5", {3, 0, 5}, "3,0,5"},
         {"4,,7", {4, 0, 0}, "4,0,0"},  // parsing stops at the empty piece
@@ -283,11 +287,17 @@ TEST_F(DirectorTest, WavesGrowAtEachWallAndTheLevelEndsPastTheFinish) {
 namespace {
 
 TEST_F(DirectorTest, RoomEndHandsTheResultToTheRunAndPicksTheNextScene) {
-    struct Case { bool dead; int lives; const char* scene; int corridorAfter; bool runGoesOn; };
+    struct Case {
+        bool dead;
+        int lives;
+        const char* scene;
+        int corridorAfter;
+        bool runGoesOn;
+    };
     const Case cases[] = {
-        {false, 1, "SessionTestReplay", 3, true},   // passed: the next level
-        {true, 2, "SessionTestReplay", 2, true},    // died with a life left: replay
-        {true, 1, "SessionTestGameOver", 0, false}, // the last life: game over
+        {false, 1, "SessionTestReplay", 3, true},    // passed: the next level
+        {true, 2, "SessionTestReplay", 2, true},     // died with a life left: replay
+        {true, 1, "SessionTestGameOver", 0, false},  // the last life: game over
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);

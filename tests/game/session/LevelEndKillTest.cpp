@@ -49,7 +49,8 @@ TEST(LevelEndKill, AKillDuringEitherSaveOfALevelsEndLosesNothing) {
     ASSERT_TRUE(PrefsFile::Save());
     PlayerPrefs::SetString("dressing", std::string(1 << 20, 'd'));
     ASSERT_TRUE(PlayerPrefs::Save());
-    const std::string goodSave = testsupport::ReadBytes(PrefsFile::FilePath()), goodPrefs = testsupport::ReadBytes(PlayerPrefs::FilePath());
+    const std::string goodSave = testsupport::ReadBytes(PrefsFile::FilePath()),
+                      goodPrefs = testsupport::ReadBytes(PlayerPrefs::FilePath());
     ASSERT_GT(goodSave.size(), 36000000u);
 
     struct Case {

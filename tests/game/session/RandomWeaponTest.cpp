@@ -123,7 +123,9 @@ TEST_F(RandomWeapon, RollMovesAnEqualBackupOnUnlessItIsTheOnlyOneAndKeepsThePair
 }
 
 TEST_F(RandomWeapon, CrowdFactorOfTheSlider) {
-    struct Case { float value, max, want; };
+    struct Case {
+        float value, max, want;
+    };
     const Case cases[] = {{0, 10, 1}, {10, 10, 0.5f}, {5, 10, 0.75f}, {-2, 10, 1}, {20, 10, 0.5f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(GameModeWeapon::IntervalScale(c.value, c.max), c.want) << c.value;
 }

@@ -26,11 +26,12 @@ using game::SettingsStartGame;
 namespace {
 
 const char* const kWrittenByNextCorridor[] = {
-    "idGameLevel", "numOfLives", "playerHealth", "barricadeHealth", "numZombies", "kills", "timeLives",
-    "totalTimeKill", "scores", "playerSkin", "clearedRooms", "allMoney", "scoresBest", "zombieInterval",
-    "version", "maxHealthDmg", "lastDhap", "lastHealthDmg", "lastHandStrike", "lastLegStrike", "lastLegHits",
-    "lastKills", "LTiTK", "LUTimTK", "lastMainWeapon", "lastBackWeapon", "MainShots", "BackupShots",
-    "lastMainBonus", "lastBackBonus", "lastMainEntity", "lastBackEntity",
+    "idGameLevel",    "numOfLives",     "playerHealth", "barricadeHealth", "numZombies",    "kills",
+    "timeLives",      "totalTimeKill",  "scores",       "playerSkin",      "clearedRooms",  "allMoney",
+    "scoresBest",     "zombieInterval", "version",      "maxHealthDmg",    "lastDhap",      "lastHealthDmg",
+    "lastHandStrike", "lastLegStrike",  "lastLegHits",  "lastKills",       "LTiTK",         "LUTimTK",
+    "lastMainWeapon", "lastBackWeapon", "MainShots",    "BackupShots",     "lastMainBonus", "lastBackBonus",
+    "lastMainEntity", "lastBackEntity",
 };
 
 // Kept by a game over: best score, zombie interval, longest damage; the store file is reread.
@@ -162,10 +163,14 @@ TEST_F(RunStateTest, AFirstLevelGameOverSendsThisScenesCounters) {
 // Kill times go up (the unscaled one down) to a hundredth; one already on a hundredth stays,
 // and the field shows it in its short text form.
 TEST_F(RunStateTest, KillTimesRoundToAHundredthWithoutFloatError) {
-    struct Case { float stored; const char* sent; const char* sentDown; };
-    for (Case c : {Case{0.09f, "0.09", "0.09"}, Case{0.15f, "0.15", "0.15"}, Case{0.151f, "0.16", "0.15"},
-                   Case{0.29f, "0.29", "0.29"}, Case{1.0097f, "1.01", "1"}, Case{2.0f, "2", "2"},
-                   Case{0.001f, "0.01", "0"}}) {
+    struct Case {
+        float stored;
+        const char* sent;
+        const char* sentDown;
+    };
+    for (Case c :
+         {Case{0.09f, "0.09", "0.09"}, Case{0.15f, "0.15", "0.15"}, Case{0.151f, "0.16", "0.15"},
+          Case{0.29f, "0.29", "0.29"}, Case{1.0097f, "1.01", "1"}, Case{2.0f, "2", "2"}, Case{0.001f, "0.01", "0"}}) {
         SettingsStartGame::gameMode = "levels";
         SettingsStartGame::idFormHigscores = "levelsForm";
         SettingsStartGame::startTime = -30;  // a result is kept only for a game that lasted
@@ -216,8 +221,9 @@ TEST_F(RunStateTest, VersionListHoldsEachVersionOnceWithTheLatestLast) {
     EXPECT_EQ(PrefsFile::GetString("levelsversion"), "1.2;0.9;" + engine::Application::version() + ";");
     game::ZombieInHome::kills = 1;
     SettingsStartGame::GameOver(1, 0, nullptr, nullptr);
-    EXPECT_NE(game::SendHighscores::GetLater("levelsForm", "data").find("versions: 1.2;0.9;" + engine::Application::version() + ","),
-              std::string::npos)
+    EXPECT_NE(
+        game::SendHighscores::GetLater("levelsForm", "data").find("versions: 1.2;0.9;" + engine::Application::version() + ","),
+        std::string::npos)
         << game::SendHighscores::GetLater("levelsForm", "data");
 }
 
@@ -233,10 +239,14 @@ TEST_F(RunStateTest, AddLiveAndExitWithoutAPlayer) {
 }
 
 TEST(FullTimeTest, DurationTexts) {
-    struct Case { int seconds; bool ru; const char* text; };
+    struct Case {
+        int seconds;
+        bool ru;
+        const char* text;
+    };
     const Case cases[] = {
-        {3725, false, "1 h. 2 min. "}, {65, false, "1 min. 5 sec."}, {60, false, "1 min. "},
-        {0, false, ""}, {3600, true, "1 ч. "}, {59, true, "59 cек."},
+        {3725, false, "1 h. 2 min. "}, {65, false, "1 min. 5 sec."}, {60, false, "1 min. "}, {0, false, ""},
+        {3600, true, "1 ч. "},         {59, true, "59 cек."},
     };
     for (const auto& c : cases) EXPECT_EQ(game::GameResult::FullTime(c.seconds, c.ru), c.text) << c.seconds;
 }

@@ -21,9 +21,8 @@ inline game::ZombieInHome* InactiveZombie(const std::string& name) {
 
 // A named template; the draw tests only compare which one was picked.
 inline engine::Prefab Template(const std::string& name) {
-    return engine::Prefab{name, [name](engine::Transform* parent) {
-                              return engine::GameObject::Create(name, parent, false);
-                          }};
+    return engine::Prefab{
+        name, [name](engine::Transform* parent) { return engine::GameObject::Create(name, parent, false); }};
 }
 
 inline game::Player* BarePlayer(float x = 0) {
@@ -50,8 +49,7 @@ inline game::ScreenTitleLevel* Title() {
 // Registers (once) a scene named `name`; `loads` counts how often it was built.
 inline int& SceneLoads(const std::string& name) {
     static std::map<std::string, int> counts;
-    if (!engine::SceneManager::Has(name))
-        engine::SceneManager::Register(name, [name] { ++counts[name]; });
+    if (!engine::SceneManager::Has(name)) engine::SceneManager::Register(name, [name] { ++counts[name]; });
     return counts[name];
 }
 

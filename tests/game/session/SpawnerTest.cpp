@@ -55,7 +55,7 @@ TEST(SpawnerShares, ScaledToTheZombiesToCome) {
         std::vector<float> priority, hardPriority;
     };
     const Case cases[] = {
-        {{3, 1}, 10, 0, false, {8, 2}, {0, 0}},          // 7.5 to 8, 2.5 to 2: no fix needed
+        {{3, 1}, 10, 0, false, {8, 2}, {0, 0}},           // 7.5 to 8, 2.5 to 2: no fix needed
         {{1, 1, 1}, 10, 0, false, {4, 3, 3}, {0, 0, 0}},  // 3.33 each, one more to the first
         {{2, 2, 2}, 4, 0, false, {2, 1, 1}, {0, 0, 0}},   // 1.33 each to 1, the one missing to the first
         {{5}, 5, 0.5f, true, {3}, {2}},                   // hard 2.5 to 2 (even)
@@ -103,7 +103,7 @@ TEST(SpawnerDraw, RandomDrawsFollowTheShares) {
     ManagerZombies* m = IdleSpawner(
         {Type(3, sessiontest::Template("A")), Type(1, sessiontest::Template("B"), sessiontest::Template("BHard"))}, 40);
     m->UpdateZombieTypeList(40, 0);  // 30 and 10
-    m->hardPriorityScale = 0.5f;      // the lower half of b's band is its hard variant
+    m->hardPriorityScale = 0.5f;     // the lower half of b's band is its hard variant
     std::map<std::string, int> got;
     const int n = 4000;
     for (int i = 0; i < n; ++i) {

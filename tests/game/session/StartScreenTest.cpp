@@ -39,11 +39,13 @@ void ClearCodes(const std::string& form = "lvForm") {
 }
 
 TEST(StoredVersion, OldOnlyWhenNoStoredVersionReachesTheOldestKept) {
-    struct Case { const char* stored; bool old; };
+    struct Case {
+        const char* stored;
+        bool old;
+    };
     const Case cases[] = {
-        {"1.9.1;", true},       {"1.9.1;1.9.2;", false}, {"1.10;", false}, {"2.0;", false},
-        {"", false},            {"1.8;1.9;", true},      {"1.9.x;", false}, {";;1.9.1;;", true},
-        {"1.9.1;beta;", false}, {"0.1.0;", true},
+        {"1.9.1;", true},   {"1.9.1;1.9.2;", false}, {"1.10;", false},    {"2.0;", false},        {"", false},
+        {"1.8;1.9;", true}, {"1.9.x;", false},       {";;1.9.1;;", true}, {"1.9.1;beta;", false}, {"0.1.0;", true},
     };
     for (const Case& c : cases) EXPECT_EQ(SettingsStartGame::IsOldVersion(c.stored, "9.9.9", 192), c.old) << c.stored;
     EXPECT_EQ(SettingsStartGame::VersionOfNumber(192), "1.9.2");
@@ -83,7 +85,8 @@ protected:
         store_->startMoney = startMoney;
         store_->container = engine::CreateUIObject("Container", storeRt->transform());
         for (const char* id : {"rifle", "pistol"}) {
-            auto* t = engine::CreateUIObject(id, store_->container->transform())->gameObject()->AddComponent<game::WeaponOfStore>();
+            auto* t =
+                engine::CreateUIObject(id, store_->container->transform())->gameObject()->AddComponent<game::WeaponOfStore>();
             t->id = id;
             t->cost = 500;
             t->profitHit = std::string(id) == "rifle" ? 1.25f : 0.5f;
@@ -132,7 +135,10 @@ TEST_F(StartScreen, ANewRunIsLoadedFromTheModesKeysWithLivesCut) {
 }
 
 TEST_F(StartScreen, AnOldStoredVersionResetsTheWalletAndTheProgress) {
-    struct Case { const char* versions; bool reset; };
+    struct Case {
+        const char* versions;
+        bool reset;
+    };
     for (const Case& c : {Case{"1.9.1;", true}, Case{"1.9.1;1.9.2;", false}, Case{"1.10;", false}}) {
         engine::Engine::Get().Reset();
         SettingsStartGame::ResetRun();
@@ -197,7 +203,17 @@ TEST_F(StartScreen, TheSaveNoticeIsShownAtTwiceItsOwnSizeEveryTime) {
 // One start per case: the store's start money, the run's kills and lives, the wallet, the
 // games played; the codes the start records.
 TEST_F(StartScreen, TheStartRecordsPlausibilityCodes) {
-    struct Case { const char* name; int startMoney; int kills; int lives; int wallet; int numGame; bool free; const char* form; const char* codes; };
+    struct Case {
+        const char* name;
+        int startMoney;
+        int kills;
+        int lives;
+        int wallet;
+        int numGame;
+        bool free;
+        const char* form;
+        const char* codes;
+    };
     const Case cases[] = {
         {"plain", 1000, 3, 3, 900, 1, false, "lvForm", ""},
         {"rich for its games", 1000, 3, 3, 90000, 1, false, "lvForm", "502;"},

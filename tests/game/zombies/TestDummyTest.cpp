@@ -106,7 +106,10 @@ struct Dummies : ::testing::Test {
 };
 
 TEST(TestDummyRing, SizeIsAtLeastOne) {
-    struct Case { int set; int length; };
+    struct Case {
+        int set;
+        int length;
+    };
     for (Case c : {Case{0, 1}, Case{-3, 1}, Case{1, 1}, Case{6, 6}}) {
         TestDummy::SetMaxRagdolls(c.set);
         EXPECT_EQ(TestDummy::maxRagdolls(), c.length) << "set " << c.set;
@@ -142,7 +145,10 @@ TEST_F(Dummies, StartIsKinematicListedAtMostTwiceAndNeverRegistered) {
 }
 
 TEST_F(Dummies, KickReachesLessThanThreeAndAHalf) {
-    struct Case { float dx; bool dies; };
+    struct Case {
+        float dx;
+        bool dies;
+    };
     for (Case c : {Case{3.5f, false}, Case{3.49f, true}, Case{-3.49f, true}}) {
         TestDummy::entities.assign(2, nullptr);
         TestDummy* d = Make("d", 0);
@@ -212,7 +218,10 @@ TEST_F(Dummies, HitsMakeHolesOnTheSkinAndPushTheParts) {
 TEST_F(Dummies, ManagerPlacesWalksAndReplaces) {
     TestDummy* tpl = Make("template", 0);
     tpl->gameObject()->SetActive(false);
-    struct Case { float speed; float lineStop; };
+    struct Case {
+        float speed;
+        float lineStop;
+    };
     for (Case c : {Case{0, -100}, Case{-1, -100}, Case{1.5f, -100}, Case{1, 100}}) {
         auto* g = engine::GameObject::Create("manager");
         g->transform()->SetPosition({5, 0, 0});

@@ -30,7 +30,14 @@ struct Reactions : ::testing::Test {
 
 TEST(AreaEntityRandomEnableTest, AggressionPullsTheRollUp) {
     using C = AreaEntityRandomEnable::FloatValueCondition;
-    struct Case { bool useAggression; C cond; float value; bool enable; float aggression; bool expected; };
+    struct Case {
+        bool useAggression;
+        C cond;
+        float value;
+        bool enable;
+        float aggression;
+        bool expected;
+    };
     for (Case c : {Case{true, C::Greater, 0.99f, true, 1, true}, Case{true, C::Greater, 0.99f, false, 1, false},
                    Case{true, C::Less, 0.99f, true, 2, false}, Case{false, C::Less, 1, true, 0, true},
                    Case{false, C::Greater, 1, true, 0, false}}) {
@@ -62,7 +69,9 @@ TEST_F(Reactions, RagdollEntriesShareHitDamageAndRefill) {
 }
 
 TEST_F(Reactions, AnActivationEntryFallsWhenItsAreaActivates) {
-    Rig rig = zombierig::Make(5, [](Rig& r) { r.reactions->playRagdollArea = {{"rightLeg", BodyMoveState::Any, 0, 0, 0}}; });
+    Rig rig = zombierig::Make(5, [](Rig& r) {
+        r.reactions->playRagdollArea = {{"rightLeg", BodyMoveState::Any, 0, 0, 0}};
+    });
     world.Step();
     Hit(rig, "rightLeg", 3);
     EXPECT_FALSE(rig.zombie->isRagdoll) << "no hit-damage entry";

@@ -98,7 +98,11 @@ struct Barricade : ::testing::Test {
 };
 
 TEST_F(Barricade, StartTakesTheCarriedHealth) {
-    struct Case { float own, carried, health; bool barShown; float scale; };
+    struct Case {
+        float own, carried, health;
+        bool barShown;
+        float scale;
+    };
     for (Case c : {Case{100, -1, 100, false, 1}, Case{100, 37, 37, true, 0.37f}, Case{100, 250, 100, false, 1},
                    Case{60, -0.5f, 60, true, 0.6f}, Case{100, 99.5f, 99.5f, true, 0.99f}}) {
         Make(c.own, c.carried);

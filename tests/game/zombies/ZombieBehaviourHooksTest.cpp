@@ -58,7 +58,10 @@ struct Behaviour : ::testing::Test {
 };
 
 TEST_F(Behaviour, ZombieAndPlayerAreHeldApart) {
-    struct Case { bool backwardRagdoll; float playerMove, zombieMove; };
+    struct Case {
+        bool backwardRagdoll;
+        float playerMove, zombieMove;
+    };
     for (Case c : {Case{false, -0.04f, 0.06f}, Case{true, -0.01f, 0.09f}}) {
         PlayerAt(3.6f);
         Rig rig = Zombie(5);
@@ -145,7 +148,10 @@ TEST_F(Behaviour, ABarricadeHoldsZombiesAtThreeQuartersOfTheirReach) {
 }
 
 TEST_F(Behaviour, DistanceToThePlayerIsFloorCutToHundredths) {
-    struct Case { float playerX; float written; };
+    struct Case {
+        float playerX;
+        float written;
+    };
     for (Case c : {Case{5 - 2.349f, 2.34f}, Case{5.001f, -0.01f}}) {
         PlayerAt(c.playerX);
         Rig rig = Zombie(5);
@@ -217,7 +223,10 @@ TEST_F(Behaviour, AWalkingZombiePlaysTheCrouchingHitOneTimeInFive) {
 }
 
 TEST_F(Behaviour, ALyingZombieKickedFallsForAnAggressionTime) {
-    struct Case { float aggression; float getUp; };
+    struct Case {
+        float aggression;
+        float getUp;
+    };
     for (Case c : {Case{-1, 2.5f}, Case{0, 2.5f}, Case{0.5f, 1.5f}, Case{1, 0.5f}, Case{3, 0.5f}}) {
         PlayerAt(3);
         Rig rig = Zombie(5);
@@ -278,7 +287,8 @@ TEST_F(Behaviour, DressingPicksVariantsParametersAndStartHoles) {
     auto configure = [&](Rig& r, ZombieBehaviour& b) {
         r.parts["head"]->GetComponent<engine::SpriteRenderer>()->SetSprite(red);
         b.randomSprites = {{red, variants, 0}};
-        b.animatorParameter = {{"painScale", false, false, 0.5f}, {"aggression", false, true, 0}, {"nothing", false, true, 1}};
+        b.animatorParameter = {
+            {"painScale", false, false, 0.5f}, {"aggression", false, true, 0}, {"nothing", false, true, 1}};
         b.colorsBody = {engine::Color{0.5f, 0.5f, 0.5f, 1}};
         BodyDamagePointList holes;
         holes.render = r.parts["body"]->GetComponent<engine::SpriteRenderer>();

@@ -60,7 +60,8 @@ TEST_F(ZombieWorld, SeventhCorpsePushesTheOldestCorpseOut) {
     world.Step();
     for (int i = 0; i < 6; ++i) z[static_cast<size_t>(i)]->Death();
     world.Step();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(ZombieInHome::deadRagdolls[static_cast<size_t>(i)].get(), z[static_cast<size_t>(5 - i)].get());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ZombieInHome::deadRagdolls[static_cast<size_t>(i)].get(), z[static_cast<size_t>(5 - i)].get());
     engine::GameObject* oldest = z[0]->gameObject();
     (void)oldest;
     z[6]->Death();
@@ -73,7 +74,9 @@ TEST_F(ZombieWorld, SeventhCorpsePushesTheOldestCorpseOut) {
 }
 
 TEST_F(ZombieWorld, RingSizeFromTheOptionsNeverLeavesAnEmptyRing) {
-    struct Case { int asked, slots; };
+    struct Case {
+        int asked, slots;
+    };
     for (Case c : {Case{3, 3}, Case{1, 1}, Case{0, 1}, Case{-4, 1}}) {
         ZombieInHome::SetMaxRagdolls(c.asked);
         EXPECT_EQ(ZombieInHome::maxRagdolls(), c.slots) << c.asked;
@@ -91,7 +94,10 @@ TEST_F(ZombieWorld, RingSizeFromTheOptionsNeverLeavesAnEmptyRing) {
 }
 
 TEST_F(ZombieWorld, AMovingZombieDrawsInOrderOfItsHeight) {
-    struct Case { float y; int order; };
+    struct Case {
+        float y;
+        int order;
+    };
     for (Case c : {Case{-3.456f, 346}, Case{2.001f, 200}, Case{0.5f, 50}}) {
         ZombieInHome* z = Make(4);
         world.Step();
@@ -159,20 +165,26 @@ TEST_F(ZombieWorld, TheBlowFollowsPoseDistanceAndClub) {
         {"standing within reach", 2.5f, [](ZombieInHome&) {}, 1.0f},
         {"standing out of reach", 4.5f, [](ZombieInHome&) {}, -1},
         {"player on the zombie's right", -2.0f, [](ZombieInHome&) {}, 1.0f},
-        {"crouching", 2.5f, [](ZombieInHome& z) {
+        {"crouching", 2.5f,
+         [](ZombieInHome& z) {
              Vector3 p = z.body->localPosition();
              z.body->SetLocalPosition({p.x, p.y - 1.0f, 0});
-         }, 0.5f},
-        {"lying", 2.5f, [](ZombieInHome& z) {
+         },
+         0.5f},
+        {"lying", 2.5f,
+         [](ZombieInHome& z) {
              z.body->SetLocalPosition({0, 0.3f, 0});
              z.body->SetEulerAngles({0, 0, -90});
-         }, 0.25f},
+         },
+         0.25f},
         {"both arms lost", 2.5f, [](ZombieInHome& z) { z.animator->SetBool("destroyArmEvery", true); }, 0.5f},
         {"club in hand", 2.5f, [](ZombieInHome& z) { z.damageBatScale = 2; }, 2.0f, true},
-        {"club gone", 2.5f, [](ZombieInHome& z) {
+        {"club gone", 2.5f,
+         [](ZombieInHome& z) {
              z.damageBatScale = 2;
              engine::Object::DestroyImmediate(z.bat.get());
-         }, 1.0f, true},
+         },
+         1.0f, true},
     };
     for (const Case& c : cases) {
         player.blows.clear();
@@ -281,17 +293,19 @@ TEST_F(ZombieWorld, TheFourWaysABulletMeetsAnArmouredBody) {
     WeaponCartridge cartridge;
     cartridge.effectsHits = &effects;
     AreaBody* probe = nullptr;
-    ZombieInHome* z = Make(3, [&](ZombieInHome& zz) {
-        zz.health = 100;
-        // An area that only hits that reach the flesh can pass.
-        AreaBody a("probe");
-        a.transform = zz.body;
-        a.shape = AreaShape::Box;
-        a.boxSize = {4, 4};
-        a.health = 1000;
-        a.weapons = {zz.materialBody.get()};
-        probe = &zz.areas()->Add(a);
-    }, {0, true, false});
+    ZombieInHome* z = Make(3,
+                           [&](ZombieInHome& zz) {
+                               zz.health = 100;
+                               // An area that only hits that reach the flesh can pass.
+                               AreaBody a("probe");
+                               a.transform = zz.body;
+                               a.shape = AreaShape::Box;
+                               a.boxSize = {4, 4};
+                               a.health = 1000;
+                               a.weapons = {zz.materialBody.get()};
+                               probe = &zz.areas()->Add(a);
+                           },
+                           {0, true, false});
     world.Step(2);
     z->OnSwitchTriggers(true);
     engine::Collider2D* torso = HitCollider(z->body.get());
@@ -428,7 +442,11 @@ TEST_F(ZombieWorld, BlowCollidersAreHittableOnlyInTheirAnimationWindow) {
     ASSERT_TRUE(handArea);
     engine::Collider2D* torso = HitCollider(z->body.get());
 
-    struct Case { const char* state; float time; bool on; };
+    struct Case {
+        const char* state;
+        float time;
+        bool on;
+    };
     for (Case c : {Case{"Идти", 0.5f, false}, Case{"Удар", 0.5f, true}, Case{"Удар", 1.9f, false},
                    Case{"Удар", 3.3f, true}, Case{"Удар", 0.1f, false}}) {
         z->animator->Play(c.state, 0, c.time);
@@ -445,7 +463,9 @@ TEST_F(ZombieWorld, BlowCollidersAreHittableOnlyInTheirAnimationWindow) {
 TEST_F(ZombieWorld, TheStandScaleIsTheTrunkHeightOverItsRestHeight) {
     ZombieInHome* z = Make(4);
     world.Step();
-    struct Case { float rest, height, scale; };
+    struct Case {
+        float rest, height, scale;
+    };
     // A rest height of 0 (bad data) gives the unscaled height rather than a division by zero.
     for (Case c : {Case{2, 1, 0.5f}, Case{2, 3, 1}, Case{2, -1, 0}, Case{0, 0.25f, 0.25f}, Case{0, 2, 1}}) {
         z->startPositionBody.y = c.rest;

@@ -79,9 +79,13 @@ using RT = AnimatorStateEventRange::RangeType;
 
 TEST_F(LayersWorld, PainRangesTestTheTimeWithinOneCycle) {
     const AnimatorStateEventRange r{"Walk", 0.2f, 0.6f, RT::AnimatorPainStop, ""};
-    struct Case { const char* state; float time; bool fits; };
-    for (Case c : {Case{"Walk", 3.4f, true}, Case{"Walk", 2.9f, false}, Case{"Walk", 0.2f, true},
-                   Case{"Strike", 3.4f, false}}) {
+    struct Case {
+        const char* state;
+        float time;
+        bool fits;
+    };
+    for (Case c :
+         {Case{"Walk", 3.4f, true}, Case{"Walk", 2.9f, false}, Case{"Walk", 0.2f, true}, Case{"Strike", 3.4f, false}}) {
         animator->Play(c.state, 0, c.time);
         EXPECT_EQ(r.HitTestTime(animator->GetCurrentAnimatorStateInfo(0)), c.fits) << c.state << " " << c.time;
     }
@@ -93,7 +97,11 @@ TEST_F(LayersWorld, APainAnimationStartsOnlyWhereTheFirstFittingRangeAllowsIt) {
     pain->speedMultiplierParameters = {"speed"};
     world.Step();
     ASSERT_FALSE(pain->enabled()) << "idle until a pain animation plays";
-    struct Case { const char* name; std::vector<AnimatorStateEventRange> ranges; bool starts; };
+    struct Case {
+        const char* name;
+        std::vector<AnimatorStateEventRange> ranges;
+        bool starts;
+    };
     const std::vector<Case> cases = {
         {"no ranges", {}, false},
         {"an exit range first", {{"Walk", 0, 1, RT::AnimatorPainExit, ""}, {"Walk", 0, 1, RT::AnimatorPainStop, ""}}, false},
@@ -141,7 +149,9 @@ TEST_F(LayersWorld, OnlyWalkingSpeedsAreTakenAsRestingValues) {
     pain->speedMultiplierParameters = {"speed"};
     pain->stateEventsRange = {{"Walk", 0, 1, RT::None, ""}};
     world.Step();
-    struct Case { float before, restored; };
+    struct Case {
+        float before, restored;
+    };
     for (Case c : {Case{0.01f, 1.0f}, Case{0.8f, 0.8f}, Case{0.5f, 0.8f}}) {
         animator->SetFloat("speed", c.before);
         ASSERT_TRUE(pain->Play("Hurt", 0));
@@ -156,7 +166,9 @@ TEST_F(LayersWorld, TheLeadingLegIsTheOneFurtherLeft) {
     legs->leftLegFoot = torso->transform();
     legs->rightLegFoot = leg->transform();
     ZombieAnimatorStateLegs behaviour;
-    struct Case { float leftX, rightX, expected; };
+    struct Case {
+        float leftX, rightX, expected;
+    };
     for (Case c : {Case{-1, 1, 1}, Case{1, -1, 0}, Case{0.5f, 0.5f, 0}}) {
         torso->transform()->SetPosition({c.leftX, 0, 0});
         leg->transform()->SetPosition({c.rightX, 0, 0});
@@ -315,7 +327,10 @@ TEST_F(ZombieWorld, TheMouthSweepsOnceOverOnePointSevenTimesTheClip) {
         return -1;
     };
     EXPECT_EQ(frameShown(), 0);
-    struct Mark { float at; int frame; };
+    struct Mark {
+        float at;
+        int frame;
+    };
     for (Mark m : {Mark{0.567f, 2}, Mark{1.2f, 4}, Mark{1.6f, 4}}) {
         world.StepSeconds(m.at - (engine::Time::time - start));
         EXPECT_EQ(frameShown(), m.frame) << m.at;

@@ -32,7 +32,9 @@ void HoldStill(ZombieInHome* z) {
 }  // namespace
 
 TEST_F(ZombieWorld, ALivingRagdollLiesForItsLyingTime) {
-    struct Case { float lyingTime, expected; };
+    struct Case {
+        float lyingTime, expected;
+    };
     for (Case c : {Case{0, 4}, Case{2.5f, 2.5f}}) {
         ZombieInHome* z = Make(3);
         world.Step(2);
@@ -81,7 +83,11 @@ TEST_F(ZombieWorld, ASpawnedZombieKeepsItsDrawnSpeedThroughAFallAndTheGetUp) {
 
 TEST_F(ZombieWorld, ARestingCorpseLosesItsPhysicsWhenDeadBodiesAreNotKept) {
     ZombieInHome::ragdollBullet = false;
-    struct Case { const char* name; float trunkAngle, spin, speed; bool cleaned; };
+    struct Case {
+        const char* name;
+        float trunkAngle, spin, speed;
+        bool cleaned;
+    };
     const Case cases[] = {
         {"near upright", 30, 0, 0, false},
         {"lying at rest", 50, 0, 0, true},
@@ -163,12 +169,18 @@ TEST_F(ZombieWorld, EquallyNearGetUpPosesAreToldApartByTheirNamedParts) {
         return s;
     };
     const Vector3 off{0.4f, 0.2f, 0};
-    struct Case { const char* name; std::vector<StateBodyTransfrom> poses; std::string expected; };
+    struct Case {
+        const char* name;
+        std::vector<StateBodyTransfrom> poses;
+        std::string expected;
+    };
     const std::vector<Case> cases = {
         {"the later pose's first part lies nearer",
-         {pose("A", {{"torso", centreOf("torso") + off, 0}}), pose("B", {{"torso", centreOf("torso"), 0}})}, "B"},
+         {pose("A", {{"torso", centreOf("torso") + off, 0}}), pose("B", {{"torso", centreOf("torso"), 0}})},
+         "B"},
         {"the first pose's first part lies nearer",
-         {pose("A", {{"torso", centreOf("torso"), 0}}), pose("B", {{"torso", centreOf("torso") + off, 0}})}, "A"},
+         {pose("A", {{"torso", centreOf("torso"), 0}}), pose("B", {{"torso", centreOf("torso") + off, 0}})},
+         "A"},
         {"equal first parts go on to the second",
          {pose("A", {{"torso", centreOf("torso"), 0}, {"thigh", centreOf("thigh") + off, 0}}),
           pose("B", {{"torso", centreOf("torso"), 0}, {"thigh", centreOf("thigh"), 0}})},
@@ -232,10 +244,8 @@ TEST_F(ZombieWorld, TheClubDropsHalfASecondAfterItsArmFallsAndAFallenCorpseLeave
         ASSERT_TRUE(z->bat);
         RigidbodyRender* club = z->ragdollRender.back().get();
         ASSERT_EQ(club->body.get(), z->physBodyBat.get());
-        if (dead)
-            z->Death();
-        else
-            z->ActivationRagdoll();
+        if (dead) z->Death();
+        else z->ActivationRagdoll();
         world.StepSeconds(0.45f);
         EXPECT_TRUE(z->bat) << dead;
         EXPECT_EQ(club->activationCode, ZombieInHome::ragdollDead);
@@ -257,7 +267,9 @@ TEST_F(ZombieWorld, TheClubDropsHalfASecondAfterItsArmFallsAndAFallenCorpseLeave
 }
 
 TEST(ZombieLerpAngle, TurnsTheShortWayAndPastTheEnd) {
-    struct Case { float start, target, time, expected; };
+    struct Case {
+        float start, target, time, expected;
+    };
     for (Case c : {Case{350, 10, 0.5f, 360}, Case{0, 90, 1.5f, 135}, Case{0, 90, -1, 0}, Case{10, 350, 1, -10},
                    Case{0, 170, 2, -20}}) {
         EXPECT_FLOAT_EQ(ZombieInHome::LerpAngle(c.start, c.target, c.time), c.expected)

@@ -32,9 +32,7 @@ struct RecordingEffects : game::IWeaponEffectsHits {
     }
 };
 
-inline void ResetZombieStatics() {
-    testsupport::ResetZombieState();
-}
+inline void ResetZombieStatics() { testsupport::ResetZombieState(); }
 
 struct ZombieWorld : ::testing::Test {
     engine::TestWorld world{7};

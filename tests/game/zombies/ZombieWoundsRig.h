@@ -32,8 +32,8 @@ namespace zombierig {
 
 inline const std::vector<std::string>& LimbBools() {
     static const std::vector<std::string> names{
-        "destroyLegLeft", "destroyLegRight", "destroyFootLeft", "destroyFootRight", "destroyLegAny",
-        "destroyFootAny", "destroyLegEvery", "destroyArmLeft", "destroyArmRight", "destroyArmEvery",
+        "destroyLegLeft",  "destroyLegRight",  "destroyFootLeft", "destroyFootRight", "destroyLegAny",
+        "destroyFootAny",  "destroyLegEvery",  "destroyArmLeft",  "destroyArmRight",  "destroyArmEvery",
         "destroyHandLeft", "destroyHandRight", "destroyHandEvery"};
     return names;
 }
@@ -43,14 +43,16 @@ inline const std::vector<std::string>& LimbBools() {
 inline engine::AnimatorControllerPtr Controller() {
     auto c = std::make_shared<engine::AnimatorController>("rig");
     for (const auto& n : LimbBools()) c->AddBool(n);
-    for (const char* f : {"distanceToPlayer", "painLegsScale", "painScale", "aggressionScale", "speedScale"}) c->AddFloat(f);
+    for (const char* f : {"distanceToPlayer", "painLegsScale", "painScale", "aggressionScale", "speedScale"})
+        c->AddFloat(f);
     c->AddBool("aggression");
     auto& base = c->AddLayer("Base Layer");
     base.AddState("Идти").tag = "move";
     base.AddState("ИдтиПолзком").tag = "move";
     base.AddState("Укрыться");
-    for (const char* st : {"ПолучитьУдар", "ПолучитьУдарПрисесть", "ПолучитьУдарСтоять", "ПолучитьУдарСпина", "Бег", "Удар",
-                           "УдарГоловой", "ЖратьУдары", "БегБыстрый", "УдарЛежачий", "ИдтиПолзкомБезНог", "Лежать"})
+    for (const char* st :
+         {"ПолучитьУдар", "ПолучитьУдарПрисесть", "ПолучитьУдарСтоять", "ПолучитьУдарСпина", "Бег", "Удар",
+          "УдарГоловой", "ЖратьУдары", "БегБыстрый", "УдарЛежачий", "ИдтиПолзкомБезНог", "Лежать"})
         base.AddState(st);
     base.AddState("Засада").tag = "ambush";
     base.AddTransition("Идти", "ИдтиПолзком").If("destroyLegAny").Duration(0);
@@ -90,11 +92,19 @@ inline Rig Make(float x, const std::function<void(Rig&)>& configure) {
     root->AddComponent<engine::AudioSource>();
     rig.areas = root->AddComponent<game::AreaBodyList>();
 
-    struct PartDef { const char* name; const char* parent; engine::Vector3 at; };
-    const PartDef defs[] = {{"body", "", {0, 1.5f, 0}},          {"head", "body", {0, 0.9f, 0}},
-                            {"leftArmHand", "body", {-0.3f, 0.4f, 0}}, {"rightArmHand", "body", {0.3f, 0.4f, 0}},
-                            {"leftLeg", "", {-0.15f, 0.8f, 0}},   {"leftShin", "leftLeg", {0, -0.45f, 0}},
-                            {"rightLeg", "", {0.15f, 0.8f, 0}},   {"rightShin", "rightLeg", {0, -0.45f, 0}}};
+    struct PartDef {
+        const char* name;
+        const char* parent;
+        engine::Vector3 at;
+    };
+    const PartDef defs[] = {{"body", "", {0, 1.5f, 0}},
+                            {"head", "body", {0, 0.9f, 0}},
+                            {"leftArmHand", "body", {-0.3f, 0.4f, 0}},
+                            {"rightArmHand", "body", {0.3f, 0.4f, 0}},
+                            {"leftLeg", "", {-0.15f, 0.8f, 0}},
+                            {"leftShin", "leftLeg", {0, -0.45f, 0}},
+                            {"rightLeg", "", {0.15f, 0.8f, 0}},
+                            {"rightShin", "rightLeg", {0, -0.45f, 0}}};
     auto* z = root->AddComponent<game::ZombieInHome>();
     for (const auto& d : defs) {
         engine::Transform* parent = std::string(d.parent).empty() ? root->transform() : rig.parts[d.parent];

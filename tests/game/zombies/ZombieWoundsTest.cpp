@@ -24,7 +24,10 @@ struct Wounds : ::testing::Test {
 };
 
 TEST_F(Wounds, LostPartsSetTheirBools) {
-    struct Case { std::vector<std::string> lost; std::set<std::string> set; };
+    struct Case {
+        std::vector<std::string> lost;
+        std::set<std::string> set;
+    };
     const std::vector<Case> cases = {
         {{"leftLeg"}, {"destroyLegLeft", "destroyFootLeft", "destroyLegAny", "destroyFootAny"}},
         {{"rightLeg", "leftLeg"},
@@ -36,14 +39,16 @@ TEST_F(Wounds, LostPartsSetTheirBools) {
         {{"rightShin"}, {"destroyFootRight", "destroyFootAny"}},
         {{"leftArmHand"}, {"destroyArmLeft", "destroyHandLeft"}},
         {{"rightArmHand", "leftArmHand"},
-         {"destroyArmLeft", "destroyArmRight", "destroyHandLeft", "destroyHandRight", "destroyArmEvery", "destroyHandEvery"}},
+         {"destroyArmLeft", "destroyArmRight", "destroyHandLeft", "destroyHandRight", "destroyArmEvery",
+          "destroyHandEvery"}},
         {{"body"}, {}},
     };
     for (const auto& c : cases) {
         Rig rig = zombierig::Make();
         world.Step();
         for (const auto& part : c.lost) rig.wounds->OnLegsBreak(rig.parts[part]->gameObject(), false);
-        for (const auto& n : zombierig::LimbBools()) EXPECT_EQ(rig.Bool(n), c.set.count(n) == 1) << c.lost.back() << " " << n;
+        for (const auto& n : zombierig::LimbBools())
+            EXPECT_EQ(rig.Bool(n), c.set.count(n) == 1) << c.lost.back() << " " << n;
         EXPECT_FALSE(rig.zombie->isDead);
         EXPECT_FALSE(rig.zombie->isRagdoll) << "no fall asked for";
         engine::Engine::Get().Reset();
@@ -71,7 +76,8 @@ TEST_F(Wounds, WithoutArmsTheLastLegKillsBeforeItsEvent) {
     world.Step();
     int standBreaks = 0;
     rig.zombie->onSwitchStandBreakLeg.Add([&](Entity*) { ++standBreaks; });
-    for (const char* p : {"leftArmHand", "rightArmHand", "leftLeg"}) rig.wounds->OnLegsBreak(rig.parts[p]->gameObject(), false);
+    for (const char* p : {"leftArmHand", "rightArmHand", "leftLeg"})
+        rig.wounds->OnLegsBreak(rig.parts[p]->gameObject(), false);
     EXPECT_FALSE(rig.zombie->isDead);
     EXPECT_EQ(standBreaks, 1);
     rig.wounds->OnLegsBreak(rig.parts["rightLeg"]->gameObject(), false);
@@ -115,7 +121,11 @@ TEST_F(Wounds, LostLegsMakeACrawlerAndLostArmsWeakenTheBlow) {
 }
 
 TEST_F(Wounds, TearingTheHeadOffKillsSilently) {
-    struct Case { const char* part; bool dies; bool sound; };
+    struct Case {
+        const char* part;
+        bool dies;
+        bool sound;
+    };
     for (Case c : {Case{"head", true, false}, Case{"leftArmHand", false, true}}) {
         Rig rig = zombierig::Make(5, [&](Rig& r) {
             auto* tear = r.parts[c.part]->gameObject()->AddComponent<DestroyBodyJoints>();
@@ -137,7 +147,9 @@ TEST_F(Wounds, TearingTheHeadOffKillsSilently) {
 }
 
 TEST_F(Wounds, AJointBreakFlaggedToKillKills) {
-    struct Case { bool kill; };
+    struct Case {
+        bool kill;
+    };
     for (Case c : {Case{true}, Case{false}}) {
         Rig rig = zombierig::Make(5, [&](Rig& r) {
             auto* brk = r.parts["rightLeg"]->gameObject()->AddComponent<DestroyJoint>();
@@ -159,12 +171,16 @@ TEST_F(Wounds, AJointBreakFlaggedToKillKills) {
 }
 
 TEST_F(Wounds, ASpriteSwapOnTwoRenderersShowsTheirMeat) {
-    struct Case { std::vector<std::string> renders; bool meatShown; };
+    struct Case {
+        std::vector<std::string> renders;
+        bool meatShown;
+    };
     for (const Case& c : {Case{{"leftLeg"}, false}, Case{{"leftLeg", "leftShin"}, true}}) {
         Rig rig = zombierig::Make(5, [&](Rig& r) {
             auto* swap = r.parts["leftLeg"]->gameObject()->AddComponent<DamageOfSprite>();
             swap->idDamage = "none";
-            for (const auto& n : c.renders) swap->list.push_back(r.parts[n]->gameObject()->GetComponent<engine::SpriteRenderer>());
+            for (const auto& n : c.renders)
+                swap->list.push_back(r.parts[n]->gameObject()->GetComponent<engine::SpriteRenderer>());
             r.Area("leftLeg").listComps.push_back(swap);
         });
         world.Step();
