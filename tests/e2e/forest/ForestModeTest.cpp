@@ -64,8 +64,11 @@ TEST_F(ForestMode, FromTheStartScreenAlongThePathAndOutThroughTheExit) {
     auto* forest = FindObjectOfType<game::ForestGameManager>();
     ASSERT_NE(forest, nullptr);
     bool used = false;
+    ObjectRef<game::Player> player(p);
     for (int i = 0; i < 60 * 300 && SceneManager::activeSceneName() == m.level.scene; ++i) {
         world.Step();
+        // The exit's scene change takes the player with the level.
+        if (!player) break;
         ASSERT_FALSE(p->isDead) << "the player died at x " << p->transform()->position().x;
         game::InteractionArea* a = game::InteractionArea::activeArea.get();
         if (!used && a && a->gameObject()->name() == "ForestExit" && p->buttonUse->gameObject()->activeInHierarchy()) {
