@@ -10,6 +10,7 @@
 #include "game/MainMenu/GamePause.h"
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/player/Player.h"
+#include "game/session/CrowdLevelEnd.h"
 #include "game/session/ManagerZombies.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/zombies/ZombieInHome.h"
@@ -63,30 +64,9 @@ void ZombiesCrowd::Update() {
     }
 }
 
-void ZombiesCrowd::CheckAlive() {
-    if (managers.empty() || !managers[0]) return;
-    const int n = managers[0]->aliveSceneTotal();
-    if (numZombies) numZombies->SetText(std::to_string(n));
-    if (n != 0) return;
-    CancelInvoke("CheckAlive");
-    engine::ObjectRef<ZombiesCrowd> self(this);
-    if (titleLevel)
-        titleLevel->ShowCompelete([self] {
-            if (self) self->LoadScene();
-        });
-    else Invoke("LoadScene", 0);
-    managers.clear();
-}
+void ZombiesCrowd::CheckAlive() { CheckLevelCleared(*this); }
 
-void ZombiesCrowd::OnDeathPlayer() {
-    CancelInvoke("CheckAlive");
-    Invoke("LoadScene", 5.0f);
-    for (auto*& m : managers) {
-        if (m) engine::Object::Destroy(m);
-        m = nullptr;
-    }
-    managers.clear();
-}
+void ZombiesCrowd::OnDeathPlayer() { StopLevelOnDeath(*this); }
 
 void ZombiesCrowd::LoadScene() {
     ExitGameMode();

@@ -11,6 +11,7 @@
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/player/Player.h"
 #include "game/session/GameModeWeapon.h"
+#include "game/session/CrowdLevelEnd.h"
 #include "game/session/ManagerZombies.h"
 #include "game/zombies/ZombieInHome.h"
 
@@ -64,30 +65,9 @@ void ZombiesRandomWeapon::Update() {
         }
 }
 
-void ZombiesRandomWeapon::CheckAlive() {
-    if (managers.empty() || !managers[0]) return;
-    const int n = managers[0]->aliveSceneTotal();
-    if (numZombies) numZombies->SetText(std::to_string(n));
-    if (n != 0) return;
-    CancelInvoke("CheckAlive");
-    engine::ObjectRef<ZombiesRandomWeapon> self(this);
-    if (titleLevel)
-        titleLevel->ShowCompelete([self] {
-            if (self) self->LoadScene();
-        });
-    else Invoke("LoadScene", 0);
-    managers.clear();
-}
+void ZombiesRandomWeapon::CheckAlive() { CheckLevelCleared(*this); }
 
-void ZombiesRandomWeapon::OnDeathPlayer() {
-    CancelInvoke("CheckAlive");
-    Invoke("LoadScene", 5.0f);
-    for (ManagerZombies*& m : managers) {
-        if (m) engine::Object::Destroy(m);
-        m = nullptr;
-    }
-    managers.clear();
-}
+void ZombiesRandomWeapon::OnDeathPlayer() { StopLevelOnDeath(*this); }
 
 void ZombiesRandomWeapon::LoadScene() {
     ExitGameMode();
