@@ -14,7 +14,9 @@
 #include "content/art/StoreArt.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "content/scenes/LevelScenes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
@@ -181,6 +183,12 @@ TEST_F(ParkMode, TheRolledPairPlaysTheParkToAResultWithTheParkKeys) {
     ASSERT_NE(p->mainWeapon.get(), nullptr);
     EXPECT_EQ(p->mainWeapon->gameObject()->name(), mainId);
     EXPECT_EQ(p->backupWeapon->gameObject()->name(), backupId);
+    // The park's music plays from wherever in its loop the director started it.
+    GameObject* music = GameObject::Find("Music");
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->GetComponent<AudioSource>(), nullptr);
+    EXPECT_TRUE(music->GetComponent<AudioSource>()->isPlaying());
+    EXPECT_EQ(music->GetComponent<AudioSource>()->clip()->name(), "music_park");
     p->gameObject()->AddComponent<content::HeadlessDemoPlayer>();
     ASSERT_TRUE(RunUntil(world, "Menu", 60 * 300)) << "the park did not end";
     world.Step(2);
