@@ -426,7 +426,12 @@ void PhysicsWorld::Park(Collider2D* c) {
 }
 
 bool PhysicsWorld::Unpark(Collider2D* c) {
-    const Matrix2D rel = RelativeMatrix(c, nullptr);
+    // RelativeMatrix(c, nullptr) and the pose Attach would give a new body, from one walk up
+    // the hierarchy: the world matrix's translation is the transform's position, bit for bit.
+    Transform* t = c->transform();
+    const Matrix2D world = t->localToWorldMatrix();
+    const float deg = t->WorldAngle();
+    const Matrix2D rel = Matrix2D::TRS({world.tx, world.ty}, deg, {1, 1}).Inverse() * world;
     const Matrix2D& was = c->parkedRel_;
     // Bit for bit the matrix the fixture was built with, so a rebuild would make the same shape.
     const bool same =
@@ -437,9 +442,7 @@ bool PhysicsWorld::Unpark(Collider2D* c) {
     }
     b2Body* body = c->parkedBody_;
     c->parkedBody_ = nullptr;
-    // The pose Attach would give a new body.
-    Vector3 p = c->transform()->position();
-    body->SetTransform(b2Vec2(p.x, p.y), c->transform()->WorldAngle() * Mathf::Deg2Rad);
+    body->SetTransform(b2Vec2(world.tx, world.ty), deg * Mathf::Deg2Rad);
     c->cachedLayer_ = c->gameObject()->layer;
     c->cachedFriction_ = c->friction();
     c->cachedBounciness_ = c->bounciness();
