@@ -137,11 +137,13 @@ void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies,
     if (t->physicsOwn > 0)
         for (auto& comp : t->gameObject()->components()) {
             Component* c = comp.get();
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
+            if (c->engineKind() == Component::EngineKind::Rigidbody2D) {
+                auto* rb = static_cast<Rigidbody2D*>(c);
                 if (!rb->body_ || (stamp && rb->moveStamp_ == stamp)) continue;
                 rb->moveStamp_ = stamp;
                 bodies.push_back(rb);
-            } else if (auto* col = dynamic_cast<Collider2D*>(c)) {
+            } else if (c->engineKind() == Component::EngineKind::Collider2D) {
+                auto* col = static_cast<Collider2D*>(c);
                 if (!col->registered_ || (stamp && col->moveStamp_ == stamp)) continue;
                 col->moveStamp_ = stamp;
                 colliders.push_back(col);
@@ -174,12 +176,15 @@ bool PhysicsWorld::HierarchyChanged(Transform* t) const {
         if (x->physicsUsers <= 0) continue;
         if (x->physicsOwn > 0)
             for (auto& comp : x->gameObject()->components()) {
-                if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
+                const Component::EngineKind kind = comp->engineKind();
+                if (kind == Component::EngineKind::Rigidbody2D) {
+                    auto* rb = static_cast<Rigidbody2D*>(comp.get());
                     if (rb->body_) {
                         chain = &rb->countedChain_;
                         break;
                     }
-                } else if (auto* col = dynamic_cast<Collider2D*>(comp.get())) {
+                } else if (kind == Component::EngineKind::Collider2D) {
+                    auto* col = static_cast<Collider2D*>(comp.get());
                     if (col->registered_) {
                         chain = &col->countedChain_;
                         break;
