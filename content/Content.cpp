@@ -9,6 +9,7 @@
 #include "content/scenes/RoomScenes.h"
 #include "content/scenes/ForestScenes.h"
 #include "content/scenes/TrainingScenes.h"
+#include "content/scenes/PeopleScenes.h"
 #include "content/scenes/DebugWeapons.h"
 #include "content/scenes/DebugZombie.h"
 #include "content/scenes/DebugZombieKinds.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterRoomScenes();
     RegisterForestScenes();
     RegisterTrainingScenes();
+    RegisterPeopleScenes();
     RegisterDebugGoreScene();
     RegisterDebugPlayerScene();
     RegisterDebugZombieScene();

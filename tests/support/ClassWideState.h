@@ -20,6 +20,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerServices.h"
+#include "game/session/GameSavingPeople.h"
 #include "game/session/TrainingManager.h"
 #include "game/zombies/ZombieInHome.h"
 #include "game/zombies/TestDummy.h"
@@ -88,6 +89,7 @@ inline void ResetTrainingState() { game::TrainingManager::ResetAll(); }
 inline void ResetSceneState() {
     game::ResetSceneState();
     game::Door::ResetListBlocked();
+    game::GameSavingPeople::scene = nullptr;
 }
 
 inline void ResetClassWideState() {
