@@ -268,6 +268,23 @@ TEST_F(TrainingMode, TheYardPlaysWithTheStoreOpenToAResultOnTheMenu) {
     EXPECT_EQ(p->mainWeapon->gameObject()->name(), "shotgun");
     EXPECT_TRUE(p->mainWeapon->infiniteAmmo);
 
+    // The modification screen of the weapon in hand, from the HUD: paused while open, and the
+    // player re-armed with the edited magazine when it closes.
+    ASSERT_NE(store->buttonMainPatrons, nullptr);
+    ASSERT_TRUE(store->buttonMainPatrons->gameObject()->activeSelf()) << "the shotgun takes a magazine";
+    store->buttonMainPatrons->Press();
+    ASSERT_NE(store->modsScreen, nullptr);
+    EXPECT_TRUE(store->modsScreen->activeInHierarchy());
+    EXPECT_EQ(store->settingWeapon, shotgun);
+    EXPECT_EQ(Time::timeScale, 0);
+    store->modsCloseButton->Press();
+    EXPECT_FALSE(store->gameObject()->activeSelf());
+    EXPECT_EQ(Time::timeScale, 1);
+    world.Step();
+    ASSERT_NE(p->mainWeapon.get(), nullptr);
+    EXPECT_EQ(p->mainWeapon->gameObject()->name(), "shotgun");
+    EXPECT_TRUE(p->mainWeapon->infiniteAmmo);
+
     // Out through the pause window: the menu opens on the training's result.
     const int score = static_cast<int>(p->bulletHits());
     const int kills = game::ZombieInHome::kills;
