@@ -3,20 +3,16 @@
 // unlimited ammunition hold while the scripted player fights, the store opened during play
 // pauses the game, re-arms the player when it closes and still finishes a video unlock while
 // paused, and leaving through the pause window brings the menu up on the training's result.
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "content/Content.h"
 #include "content/data/TrainingData.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TestWorld.h"
-#include "engine/io/Application.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Advertising.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -35,6 +31,7 @@
 #include "game/session/TrainingManager.h"
 #include "game/session/ZombieTypeToogle.h"
 #include "game/zombies/ZombieInHome.h"
+#include "tests/support/FreshRun.h"
 
 using namespace engine;
 using game::PrefsFile;
@@ -66,33 +63,19 @@ struct InstantVideoAds : platform::IAdvertising {
 
 class TrainingMode : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old = Application::persistentDataPath();
-        dir = old + "/e2e-training";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Application::SetDataPath(dir);
-        PrefsFile::Reload();
-        PlayerPrefs::Reload();
-        Reset();
-        content::RegisterAll();
-    }
+    void SetUp() override { Reset(); }
     void TearDown() override {
         Engine::Get().Reset();
         platform::SetAdvertising(nullptr);
         Reset();
-        Application::SetDataPath(old);
-        PrefsFile::Reload();
-        PlayerPrefs::Reload();
     }
     static void Reset() {
         TrainingManager::ResetAll();
         game::GameResult::ClearParameters();
-        game::StoreWeapons::ResetAll();
         Time::timeScale = 1;
         AudioListener::pause = false;
     }
-    std::string old, dir;
+    testsupport::FreshRun fresh{"e2e-training"};
 };
 
 bool RunUntil(TestWorld& w, const std::string& scene, int cap) {
