@@ -721,7 +721,10 @@ engine::GameObject* BuildWeapon(const WeaponDef& d, engine::Transform* parent) {
     }
     if (firearm) w = firearm;
     w->cartridge = Cartridge(d.cartridge);
-    for (const char* p : d.pattern) w->cartridgesList.push_back(Cartridge(p));
+    // The hand weapon's own pattern is plain: a mixed one would fill the first magazine before
+    // the start screen hands over the pattern edited in the store (that one then waited for the
+    // first reload).
+    w->cartridgesList.assign(d.pattern.size(), w->cartridge);
     w->audioShot = Sounds::Get(d.sound);
     w->animationClip = WeaponClip(d.id);
     w->shotsInMinute = d.shotsInMinute;
