@@ -160,6 +160,27 @@ inline bool HullInside(const Texture2D::Device& d, double margin) {
            d.hullMax[1] + 1 + margin <= d.height;
 }
 
+#if ZS_RENDER_AVX2
+// The float uv of n pixels from x: u = ((a * x + r) + t) * s in doubles, as the per-pixel
+// loop computes it, four pixels at a time.
+ZS_AVX2 void UvRow(float* fu, float* fv, int n, double x, double au, double ru, double tu, float su, double av,
+                   double rv, double tv, float sv) {
+    const __m256d Au = _mm256_set1_pd(au), Ru = _mm256_set1_pd(ru), Tu = _mm256_set1_pd(tu);
+    const __m256d Su = _mm256_set1_pd(static_cast<double>(su));
+    const __m256d Av = _mm256_set1_pd(av), Rv = _mm256_set1_pd(rv), Tv = _mm256_set1_pd(tv);
+    const __m256d Sv = _mm256_set1_pd(static_cast<double>(sv));
+    __m256d X = _mm256_add_pd(_mm256_set1_pd(x), _mm256_setr_pd(0, 1, 2, 3));
+    const __m256d four = _mm256_set1_pd(4);
+    for (int i = 0; i < n; i += 4) {
+        _mm_storeu_ps(fu + i,
+                      _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(Au, X), Ru), Tu), Su)));
+        _mm_storeu_ps(fv + i,
+                      _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(Av, X), Rv), Tv), Sv)));
+        X = _mm256_add_pd(X, four);
+    }
+}
+#endif
+
 // Scratch rows (main thread only): fetched texels, mixed texture rows.
 uint32_t* RowBuffer(size_t n) {
     static std::vector<uint32_t> buf;
@@ -351,13 +372,7 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             if (plainSpans) {
                 float* fu = uvRow;
                 float* fv = uvRow + W + 8;
-                double x = px0 + 0.5;
-                for (int i = 0; i < n; ++i, x += 1.0) {
-                    const __m128 uv =
-                        _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(tA, _mm_set1_pd(x)), tR), tT), tS));
-                    fu[i] = _mm_cvtss_f32(uv);
-                    fv[i] = _mm_cvtss_f32(_mm_shuffle_ps(uv, uv, 1));
-                }
+                UvRow(fu, fv, n, px0 + 0.5, T.a, ru, T.tx, invW, T.b, rv, T.ty, invH);
                 if (stampSpans) {
                     avx2::StampSpan(buf, fu, fv, n, it.texture, plainOut.tint, plainOut);
                     BlendRow(out, buf, n);
