@@ -224,7 +224,8 @@ TEST_F(ParkMode, TheRolledPairPlaysTheParkToAResultWithTheParkKeys) {
     world.Step();
     EXPECT_TRUE(screen->animationImage->gameObject()->activeSelf());
     EXPECT_FALSE(Shown(screen->mainWeaponImage));
-    EXPECT_FALSE(screen->closeResult->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->closeResult->transform()->parent()->parent()->gameObject()->activeSelf())
+        << "the veil over the screen's buttons is gone";
     world.Step(215);
     EXPECT_TRUE(Shown(screen->mainWeaponImage));
     EXPECT_EQ(screen->mainWeaponImage->render->sprite(), screen->mainWeapon->icon);
