@@ -688,8 +688,8 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
           kDim);
     Write("BackupCaption", a, {220, 135}, {380, 36}, 24, Tr("Backup weapon", "Запасное оружие"),
           TextAnchor::MiddleCenter, kDim);
-    mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 2.0f);
-    mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 2.0f);
+    mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 1.7f);
+    mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 1.7f);
     // The roll: two reels of the candidates' pictures spinning over the two frames.
     RectTransform* rollRt = Box("WeaponRoll", a, {0, 10}, {820, 200});
     Image* rollImage = rollRt->gameObject()->AddComponent<Image>();
@@ -750,7 +750,7 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
         Write("Caption", ct, {0, 240}, {500, 36}, 24,
               side == 0 ? Tr("Main weapon", "Основное оружие") : Tr("Backup weapon", "Запасное оружие"),
               TextAnchor::MiddleCenter, kDim);
-        game::WeaponImageUI* icon = WeaponFrame("Icon", ct, {0, 120}, {460, 180}, 2.0f);
+        game::WeaponImageUI* icon = WeaponFrame("Icon", ct, {0, 120}, {460, 180}, 1.6f);
         Text* name = Write("Name", ct, {0, 0}, {500, 48}, 34, "", TextAnchor::MiddleCenter, kInk, true);
         Write("Captions", ct, {-90, -140}, {300, 230}, 24, captions, TextAnchor::UpperLeft, kDim);
         Text* figures = Write("Figures", ct, {150, -140}, {160, 230}, 24, "", TextAnchor::UpperRight, kInk, true);
