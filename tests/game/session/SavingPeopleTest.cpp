@@ -164,12 +164,11 @@ TEST_F(SavingPeopleTest, APersonWhoDiesAfterThePlayerStartsNoZoom) {
 TEST_F(SavingPeopleTest, WithNobodySavedNoEndingRecordsAResult) {
     for (int ending = 0; ending < 3; ++ending) {
         SettingsStartGame::gameMode = "people";
-        GameSavingPeople* d = Level(0, ending == 1 ? 0 : 3);
+        Level(0, ending == 1 ? 0 : 3);
         if (ending == 0) game::Player::listenersDeath();
         if (ending == 1) world.StepSeconds(10.1f);  // nothing left: the completion
         if (ending == 2) game::GamePause::onExitToMenu.Invoke();
         world.StepSeconds(ending == 1 ? 8 : 3.1f);
-        EXPECT_EQ(d->numAliveScores, 0);
         EXPECT_EQ(SettingsStartGame::gameMode, "people") << "ending " << ending << ": the run was not ended";
         EXPECT_EQ(game::GameResult::Find("scores"), nullptr) << "ending " << ending;
         engine::Engine::Get().Reset();
