@@ -298,7 +298,7 @@ TEST_F(SavingPeopleTest, TheMuzzleIsMeasuredOnceAndAPersonPastItCannotBeHit) {
     EXPECT_EQ(b->checkBoltDistance, 0);
 }
 
-TEST_F(SavingPeopleTest, APersonBodyRunsNoneOfTheStepsAndAPlainBodyWalksByItsState) {
+TEST_F(SavingPeopleTest, APersonBodyRunsNoneOfTheStepsAndAPlainBodyWalksByItsStateUntilItFalls) {
     Level();
     engine::GameObject* g = nullptr;
     AliveDoctorBehaviour* still = nullptr;
@@ -315,6 +315,10 @@ TEST_F(SavingPeopleTest, APersonBodyRunsNoneOfTheStepsAndAPlainBodyWalksByItsSta
     EXPECT_FLOAT_EQ(g->transform()->position().x, 5);
     EXPECT_FLOAT_EQ(still->distPlayer.x, 1000);
     // Without an animator the state's speeds are 1: 3 units a second, the step capped at 0.05 s.
+    EXPECT_NEAR(walker->transform()->position().x, 5 - 3 * 0.05f * 3, 1e-4f);
+    // A body lying in its ragdoll is left to its physics parts.
+    walker->GetComponent<ZombieInHome>()->isRagdoll = true;
+    world.Step(3);
     EXPECT_NEAR(walker->transform()->position().x, 5 - 3 * 0.05f * 3, 1e-4f);
 }
 
