@@ -353,18 +353,18 @@ void StoreWeapons::Awake() {
     wire(messageWeaponClose, &StoreWeapons::CloseMods);
     wire(patronCancelClear, &StoreWeapons::CancelClearMagazine);
     wire(patronClearMagazine, &StoreWeapons::ClearMagazine);
-    if (buttonMainPatrons) {
-        wire(buttonMainPatrons, &StoreWeapons::OpenModsMain);
-        if (patronTabButton)
-            patronTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
-                if (self) self->OnPatronTab(b);
-            });
-        if (silencerTabButton)
-            silencerTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
-                if (self) self->OnSilencerTab(b);
-            });
-    }
+    wire(buttonMainPatrons, &StoreWeapons::OpenModsMain);
     wire(buttonBackPatrons, &StoreWeapons::OpenModsBackup);
+    // The tabs work whether or not the scene has the start screen's buttons: a store reached
+    // only through its weapon list still switches tabs.
+    if (patronTabButton)
+        patronTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
+            if (self) self->OnPatronTab(b);
+        });
+    if (silencerTabButton)
+        silencerTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
+            if (self) self->OnSilencerTab(b);
+        });
     UpdatePatronButtons();
 }
 

@@ -168,6 +168,17 @@ TEST_F(ModsScreen, APatternTappedIntoTheRiflesSlotsIsFiredInTheLevel) {
     EXPECT_EQ(Views(store), "1:5.45x39 AP 2:5.45x39 AP 3:5.45x39 4:5.45x39 AP 5:5.45x39 | | | | |")
         << "the spacers of the 30 slots stand after the shown views";
 
+    // The silencer tab and back: the magazine tab shows the pattern again, and its opening
+    // press of the first slot's type (armour-piercing, now exhausted) loads the next empty slot
+    // with a standard round.
+    Tap(world, store->silencerTabButton);
+    EXPECT_TRUE(game::StoreWeapons::TabShowsPressed(store->silencerTabButton));
+    EXPECT_FALSE(store->patronScreen->activeSelf());
+    Tap(world, store->patronTabButton);
+    EXPECT_TRUE(store->patronScreen->activeSelf());
+    EXPECT_EQ(Slots(rifle, 7), "5.45x39 AP 5.45x39 AP 5.45x39 5.45x39 AP 5.45x39 5.45x39 -");
+    EXPECT_EQ(ap->countText->text(), "0");
+
     // Leaving the editor saves the pattern, the empty slots as standard rounds.
     Tap(world, store->modsCloseButton);
     EXPECT_FALSE(store->gameObject()->activeSelf());
