@@ -290,6 +290,16 @@ void StoreWeapons::Awake() {
     freeMode = false;
 
     if (!weaponScrollRect) weaponScrollRect = GetComponentInChildren<engine::ScrollRect>(true);
+    // The magazine view around the first slot, and the notice's picture and button.
+    if (patronFirstElement && !patronResizeRect)
+        if (engine::Transform* up = patronFirstElement->transform()->parent())
+            patronResizeRect = up->GetComponent<engine::RectTransform>();
+    if (patronResizeRect && !patronScrollRect)
+        patronScrollRect = patronResizeRect->GetComponentInParent<engine::ScrollRect>(true);
+    if (messageScreen) {
+        if (!messageWeaponIcon) messageWeaponIcon = messageScreen->GetComponentInChildren<WeaponImageUI>(true);
+        if (!messageWeaponClose) messageWeaponClose = messageScreen->GetComponentInChildren<engine::Button>(true);
+    }
     if (moneyDisplay) moneyDisplay->SetText(GetMoneyText());
 
     if (buttonShow)
