@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/art/ParkArt.h"
 #include "content/art/StoreArt.h"
 #include "content/art/UIArt.h"
 #include "content/data/weapons/StoreCatalog.h"
@@ -26,6 +27,7 @@
 #include "game/MainMenu/WeaponImageUI.h"
 #include "game/MainMenu/WeaponOfStore.h"
 #include "game/session/RepairBarricade.h"
+#include "game/UI/AnimationImageUI.h"
 #include "game/UI/TouchButtonPointer.h"
 #include "game/Weapon/WeaponTemplates.h"
 #include "game/session/GameModeWeapon.h"
@@ -526,6 +528,19 @@ Slider* IntervalSlider(Transform* sp) {
     return slider;
 }
 
+// The two zombie heads of a crowd slider's panel; the screen copies four more at run time.
+void ZombieHeads(Transform* sp, Image*& left, Image*& right) {
+    RectTransform* heads = Box("Heads", sp, {-270, 8}, {10, 10});
+    for (int i = 0; i < 2; ++i) {
+        RectTransform* h = CreateUIObject(i == 0 ? "Zombie" : "ZombieRight", heads->transform());
+        h->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {i * 52.0f, 0}, {36, 44});
+        auto* img = h->gameObject()->AddComponent<Image>();
+        img->SetSprite(storeart::ZombieHead());
+        img->raycastTarget = false;
+        (i == 0 ? left : right) = img;
+    }
+}
+
 }  // namespace
 
 void BuildModeStartScreen(const ModeStartSetup& s) {
@@ -606,15 +621,7 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
           TextAnchor::MiddleLeft, kDim);
     screen->zombieIntervalValue =
         Write("Value", sp, {270, 50}, {100, 36}, 26, "100%", TextAnchor::MiddleRight, kInk, true);
-    RectTransform* heads = Box("Heads", sp, {-270, 8}, {10, 10});
-    for (int i = 0; i < 2; ++i) {
-        RectTransform* h = CreateUIObject(i == 0 ? "Zombie" : "ZombieRight", heads->transform());
-        h->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {i * 52.0f, 0}, {36, 44});
-        auto* img = h->gameObject()->AddComponent<Image>();
-        img->SetSprite(storeart::ZombieHead());
-        img->raycastTarget = false;
-        (i == 0 ? screen->zombieIcon : screen->zombieIconRight) = img;
-    }
+    ZombieHeads(sp, screen->zombieIcon, screen->zombieIconRight);
     screen->zombieIntervalSlider = IntervalSlider(sp);
 
     // The way on and the way out.
@@ -684,6 +691,31 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
           TextAnchor::MiddleCenter, kDim);
     mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 2.0f);
     mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 2.0f);
+    // The roll: two reels of the candidates' pictures spinning over the two frames.
+    RectTransform* rollRt = Box("WeaponRoll", a, {0, 10}, {820, 200});
+    Image* rollImage = rollRt->gameObject()->AddComponent<Image>();
+    rollImage->raycastTarget = false;
+    auto* roll = rollRt->gameObject()->AddComponent<game::AnimationImageUI>();
+    roll->frames = parkart::RollFrames(mode->selectedWeapon, mode->listBackup, 410, 100);
+    roll->speed = 20;
+    if (!roll->frames.empty()) rollImage->SetSprite(roll->frames.front());
+    mode->animationImage = roll;
+    mode->buttonWeapons = MakeButton("WeaponsInfo", a, {0, -132}, {320, 56}, Tr("About the weapons", "Об оружии"), 24);
+
+    // After a game the frames show that game's weapons until the player asks for the next pair.
+    if (!game::GameModeWeapon::idResultMain.empty()) {
+        RectTransform* last = Box("LastGame", sc, {0, 272}, {900, 48});
+        Paint(last, Color::FromHex(0x2a2216, 0.95f));
+        Write("Caption", last->transform(), {-160, 0}, {560, 44}, 24,
+              Tr("The weapons of your last game", "Оружие прошлой игры"), TextAnchor::MiddleLeft, kGold, true);
+        mode->closeResult =
+            MakeButton("NextPair", last->transform(), {330, 0}, {220, 44}, Tr("Next pair", "Новая пара"), 22);
+        GameObject* strip = last->gameObject();
+        ObjectRef<GameObject> stripRef(strip);
+        mode->closeResult->onClick.Add([stripRef] {
+            if (stripRef) stripRef->SetActive(false);
+        });
+    }
 
     RectTransform* spawn = Box("Interval", sc, {0, -175}, {680, 150});
     Paint(spawn, kPanel);
@@ -691,12 +723,39 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
     Write("Caption", sp, {-170, 50}, {300, 36}, 24, Tr("Time between zombies", "Интервал зомби"),
           TextAnchor::MiddleLeft, kDim);
     mode->zombieIntervalValue = Write("Value", sp, {270, 50}, {100, 36}, 26, "100%", TextAnchor::MiddleRight, kInk, true);
+    ZombieHeads(sp, mode->zombieIcon, mode->zombieIconRight);
     mode->zombieIntervalSlider = IntervalSlider(sp);
 
     mode->buttonMainMenu = MakeButton("MenuButton", sc, {-530, -310}, {200, 76}, Tr("Menu", "Меню"));
     if (game::SendHighscores::HasResult())
         mode->formSendResult = MakeButton("SendResult", sc, {-310, -310}, {220, 76}, Tr("Send result", "Отправить"));
     mode->buttonPlay = MakeButton("Start", sc, {470, -305}, {300, 96}, Tr("Start", "Начать"), 38, kStart);
+
+    // The weapon information screen: the pair's figures with their efficiency, the score weight.
+    RectTransform* info = Fill("WeaponsScreen", c, false);
+    Paint(info, Color::FromHex(0x0e1113, 0.98f), nullptr);
+    mode->screenWeapons = info->gameObject();
+    Transform* k = info->transform();
+    Write("Title", k, {-380, 318}, {500, 60}, 40, Tr("Your weapons", "Ваше оружие"), TextAnchor::MiddleLeft, kInk, true);
+    const std::string captions = Tr("Damage\nMagazine\nRate of fire\nReload, s\nEfficiency\nArmour damage",
+                                    "Урон\nМагазин\nСкорострельность\nПерезарядка, с\nЭффективность\nУрон по броне");
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -300.0f : 300.0f;
+        RectTransform* card = Box(side == 0 ? "Main" : "Backup", k, {x, -10}, {560, 540});
+        Paint(card, kPanel);
+        Transform* ct = card->transform();
+        Write("Caption", ct, {0, 240}, {500, 36}, 24,
+              side == 0 ? Tr("Main weapon", "Основное оружие") : Tr("Backup weapon", "Запасное оружие"),
+              TextAnchor::MiddleCenter, kDim);
+        game::WeaponImageUI* icon = WeaponFrame("Icon", ct, {0, 120}, {460, 180}, 2.0f);
+        Text* name = Write("Name", ct, {0, 0}, {500, 48}, 34, "", TextAnchor::MiddleCenter, kInk, true);
+        Write("Captions", ct, {-90, -140}, {300, 230}, 24, captions, TextAnchor::UpperLeft, kDim);
+        Text* figures = Write("Figures", ct, {150, -140}, {160, 230}, 24, "", TextAnchor::UpperRight, kInk, true);
+        (side == 0 ? mode->mainIcon : mode->backupIcon) = icon;
+        (side == 0 ? mode->mainName : mode->backupName) = name;
+        (side == 0 ? mode->mainProperties : mode->backupProperties) = figures;
+    }
+    mode->buttonClose = MakeButton("Close", k, {470, -305}, {300, 96}, Tr("Back", "Назад"), 34);
 }
 
 }  // namespace content
