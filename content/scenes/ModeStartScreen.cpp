@@ -26,6 +26,7 @@
 #include "game/MainMenu/WeaponOfStore.h"
 #include "game/session/RepairBarricade.h"
 #include "game/UI/TouchButtonPointer.h"
+#include "game/Weapon/WeaponSilencer.h"
 #include "game/Weapon/WeaponTemplates.h"
 #include "game/session/GameModeWeapon.h"
 #include "game/session/SettingsStartGame.h"
@@ -155,10 +156,26 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
     t->colorBlock = Color::FromHex(0x55585a);
     t->colorIconBuy = Color(0.55f, 0.55f, 0.55f, 1);
 
-    RectTransform* pic = Box("Picture", rt->transform(), {0, 18}, FitIn(t->icon, {230, 86}));
+    // The picture keeps the sprite's own size, scaled to fit: the silencer's place on it is in
+    // the sprite's pixels, as on every other icon of the weapon.
+    const Vector2 fit = FitIn(t->icon, {230, 86});
+    RectTransform* pic = Box("Picture", rt->transform(), {0, 18}, t->icon ? t->icon->rect().size() : fit);
+    if (t->icon) pic->transform()->SetLocalScale({fit.x / t->icon->rect().width, fit.x / t->icon->rect().width, 1});
     t->iconImage = pic->gameObject()->AddComponent<Image>();
     t->iconImage->SetSprite(t->icon);
     t->iconImage->raycastTarget = false;
+    if (const SilencerMount mount = SilencerMountOf(row.id); !mount.group.empty() && t->icon) {
+        // At the muzzle: the grip (the sprite's pivot) plus the muzzle's offset, 100 pixels a unit.
+        const Rect r = t->icon->rect();
+        const Vector2 pivot = t->icon->pivot();
+        RectTransform* place = CreateUIObject("Silencer", pic->transform());
+        place->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f},
+                   {pivot.x - r.width / 2 + mount.muzzle.x * 100, pivot.y - r.height / 2 + mount.muzzle.y * 100},
+                   {10, 10});
+        t->silencerRender = place->gameObject()->AddComponent<Image>();
+        t->silencerRender->raycastTarget = false;
+        t->silencerGroup = mount.group;
+    }
     Write("Name", rt->transform(), {0, -56}, {250, 34}, 22, t->nameFull, TextAnchor::MiddleCenter);
     t->price = Write("Price", rt->transform(), {60, 62}, {130, 32}, 22, "", TextAnchor::MiddleRight, kGold, true);
     if (row.videoLock) {
@@ -238,6 +255,15 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
             if (row.id == s.presetBackup) store->selectedBackup = t;
         }
     }
+
+    // The silencers on offer: the level's own templates, so a mounted one goes into the level.
+    for (const SilencerRow& row : SilencerRows())
+        if (game::WeaponSilencer* tmpl = game::WeaponTemplates::FindSilencer(row.id)) {
+            game::WeaponSilencerUI offer;
+            offer.group = row.group;
+            offer.silencer = tmpl;
+            store->silencerList.push_back(offer);
+        }
 
     // The ammunition types of the calibers (their stocks load when the store wakes).
     RectTransform* ammo = CreateUIObject("AmmoTypes", root->transform());

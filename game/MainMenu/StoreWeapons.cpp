@@ -331,6 +331,7 @@ void StoreWeapons::Awake() {
             this);
     if (adsScreen) otherScreens.push_back(adsScreen);
     UpdatePatronButtons();
+    BuildSilencerButtons();
 }
 
 void StoreWeapons::Start() {
@@ -595,6 +596,10 @@ void StoreWeapons::OnCloned(const engine::CloneMap& map) {
     buttonMainPatrons = map.Remap(buttonMainPatrons);
     buttonBackPatrons = map.Remap(buttonBackPatrons);
     moneySignal = map.Remap(moneySignal);
+    silencerWeaponIcon = map.Remap(silencerWeaponIcon);
+    silencerSpecs = map.Remap(silencerSpecs);
+    silencerDisable = map.Remap(silencerDisable);
+    silencerButtonTemplate = map.Remap(silencerButtonTemplate);
     onOpen = {};
     onClose = {};
     onMainSelected = {};
