@@ -117,6 +117,48 @@ Vector2 FitIn(const SpritePtr& s, Vector2 box) {
     return {r.width * k, r.height * k};
 }
 
+// The silencer tab of the modification screen: the edited weapon with the silencer it carries,
+// the figures of the choice, and a row of buttons: none, then one per silencer on offer (the
+// store copies the template button for each).
+void BuildSilencerTab(game::StoreWeapons* store, Transform* tab) {
+    store->silencerWeaponIcon = WeaponFrame("Weapon", tab, {-280, 130}, {560, 220}, 2.0f);
+    RectTransform* specs = Box("Specs", tab, {340, 130}, {460, 220});
+    Paint(specs, kPanel);
+    Write("Captions", specs->transform(), {-70, 0}, {280, 180}, 24,
+          Tr("Noise\nShots left\nCooling, shots a minute", "Шум\nОсталось выстрелов\nОхлаждение, выстрелов в минуту"),
+          TextAnchor::MiddleLeft, kDim);
+    store->silencerSpecs =
+        Write("Figures", specs->transform(), {160, 0}, {120, 180}, 26, "", TextAnchor::MiddleRight, kInk, true);
+
+    RectTransform* row = Box("Silencers", tab, {0, -160}, {1160, 170});
+    Paint(row, Color::FromHex(0x151a1d, 0.9f));
+    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    layout->padding.left = 20;
+    layout->padding.top = 20;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    auto button = [](const std::string& name, Transform* parent) {
+        RectTransform* rt = CreateUIObject(name, parent);
+        rt->Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {240, 130});
+        Image* face = Paint(rt, kButton, uiart::Button());
+        auto* b = rt->gameObject()->AddComponent<game::TouchButtonPointer>();
+        b->image = face;
+        b->normalColor = b->pressedColor = kButton;
+        return b;
+    };
+    store->silencerDisable = button("NoSilencer", row->transform());
+    Write("Label", store->silencerDisable->transform(), {0, 0}, {220, 110}, 24, Tr("No silencer", "Без глушителя"),
+          TextAnchor::MiddleCenter, kInk, true);
+    // The template: its first child shows the silencer's picture, drawn four times its size.
+    game::TouchButtonPointer* tmpl = button("SilencerButton", tab);
+    RectTransform* picture = Box("Picture", tmpl->transform(), {0, 0}, {10, 10});
+    picture->transform()->SetLocalScale({4, 4, 1});
+    picture->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    tmpl->gameObject()->SetActive(false);
+    store->silencerButtonTemplate = tmpl;
+}
+
 // ---------------------------------------------------------------- the store
 
 struct StoreParts {
@@ -195,6 +237,9 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     parts.store = store;
     store->idStore = s.mode;
     store->startMoney = s.startMoney;
+    // A limited ammunition type the store keeps no stock of starts with one pack, so the packs
+    // that come with bought weapons count from there.
+    store->gameAmmoReset = true;
     store->gamePropertyWpn = game::GameModeProperty::Profit;
 
     // The main screen: tabs, the scrolled grids, the money and the close button.
@@ -255,6 +300,11 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
             if (row.id == s.presetBackup) store->selectedBackup = t;
         }
     }
+
+    // The silencer tab (reached from the modification screen).
+    RectTransform* silencerTab = Fill("Silencer", root->transform(), false);
+    store->silencerScreen = silencerTab->gameObject();
+    BuildSilencerTab(store, silencerTab->transform());
 
     // The silencers on offer: the level's own templates, so a mounted one goes into the level.
     for (const SilencerRow& row : SilencerRows())

@@ -468,6 +468,8 @@ struct WeaponDef {
     engine::SpritePtr WeaponArt::*magazineSprite = nullptr;
     Vector3 magazineAt{};  // curve units in the hands' space
     const char* cartridge;
+    // A mixed pattern would fill the first magazine before the store's pattern arrives: the
+    // weapons carry none, and the store lays out mixed magazines.
     std::vector<const char*> pattern{};
     const char* sound;
     int shotsInMinute;
@@ -555,7 +557,6 @@ const std::vector<WeaponDef>& WeaponDefs() {
          .magazineSprite = &WeaponArt::rifleMagazine,
          .magazineAt = {14, -1, 0},
          .cartridge = "5.45x39",
-         .pattern = {"5.45x39", "5.45x39", "5.45x39 AP"},
          .sound = "shot_rifle",
          .shotsInMinute = 650,
          .automat = true,
@@ -593,7 +594,6 @@ const std::vector<WeaponDef>& WeaponDefs() {
          .kind = Kind::Shotgun,
          .sprite = &WeaponArt::shotgun,
          .cartridge = "12x70",
-         .pattern = {"12x70", "12x70", "12x70 slug"},
          .sound = "shot_shotgun",
          .shotsInMinute = 70,
          .chamber = 1,
