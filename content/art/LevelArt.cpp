@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/ParkArt.h"
 #include "content/art/PixelNoise.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
@@ -283,6 +284,7 @@ SpritePtr MakeLocker() {
 }  // namespace
 
 SpritePtr LevelBackground(LevelLook look, uint32_t variant) {
+    if (look == LevelLook::Park) return parkart::Background(variant);
     const std::string key = "bg" + std::to_string(static_cast<int>(look)) + "-" + std::to_string(variant);
     auto& c = Cache()[key];
     if (!c) {
@@ -295,12 +297,14 @@ SpritePtr LevelBackground(LevelLook look, uint32_t variant) {
 }
 
 SpritePtr LevelFloor(LevelLook look) {
+    if (look == LevelLook::Park) return parkart::Floor();
     auto& c = Cache()["floor" + std::to_string(static_cast<int>(look))];
     if (!c) c = MakeFloor(look);
     return c;
 }
 
 SpritePtr LevelEndWall(LevelLook look) {
+    if (look == LevelLook::Park) return parkart::EndWall();
     auto& c = Cache()["end" + std::to_string(look == LevelLook::Forest ? 1 : 0)];
     if (!c) c = MakeEndWall(look);
     return c;

@@ -1,5 +1,5 @@
 // Generated art of the level scenes: backgrounds (a dim room, a long corridor, a night
-// forest) in muted colours so bodies and blood read in front of them, the floor strips, the end
+// forest, the night park) in muted colours so bodies and blood read in front of them, the floor strips, the end
 // walls, and the tint of the no-shot wall. Deterministic for a seed, made once and kept.
 #pragma once
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace content {
 
-enum class LevelLook { Room, Corridor, Forest };
+enum class LevelLook { Room, Corridor, Forest, Park };
 
 // A background panel 20 x 11.25 units (the view), pivot at its bottom centre.
 engine::SpritePtr LevelBackground(LevelLook look, uint32_t variant);

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "content/art/PixelNoise.h"
 #include "content/art/weapons/WeaponArt.h"
 #include "engine/render/Texture2D.h"
 
@@ -81,6 +82,50 @@ SpritePtr WeaponPicture(const std::string& id) {
     else if (id == "rifle") s = a.rifle;
     else if (id == "machinegun") s = MachineGun();
     else if (id == "shotgun") s = a.shotgun;
+    return cache[id] = s;
+}
+
+SpritePtr CartridgePicture(const std::string& id) {
+    static std::map<std::string, SpritePtr> cache;
+    auto it = cache.find(id);
+    if (it != cache.end()) return it->second;
+    // Case length, bullet length, height; shells have a plastic hull on a brass head.
+    struct Shape {
+        int caseLen, tipLen, h;
+        bool shell;
+        Color32 tip;
+    };
+    Shape sh;
+    if (id == "9x19") sh = {16, 9, 10, false, {178, 120, 70, 255}};
+    else if (id == "5.45x39") sh = {30, 14, 9, false, {168, 112, 64, 255}};
+    else if (id == "5.45x39 AP") sh = {30, 14, 9, false, {34, 34, 38, 255}};
+    else if (id == "12x70") sh = {36, 0, 16, true, {0, 0, 0, 0}};
+    else if (id == "12x70 slug") sh = {36, 6, 16, true, {120, 124, 130, 255}};
+    else return cache[id] = nullptr;
+    const int w = sh.caseLen + sh.tipLen + 2, h = sh.h + 2;
+    const std::string name = "store_cartridge_" + id;
+    SpritePtr s = Paint(w, h, name.c_str(), [sh, h](float x, float y) {
+        const float v = (y - h / 2.0f) / (sh.h / 2.0f);  // -1..1 across
+        const float light = 1.0f - 0.35f * std::fabs(v + 0.3f);
+        auto shade = [light](Color32 c) {
+            return Color32{static_cast<uint8_t>(c.r * light), static_cast<uint8_t>(c.g * light),
+                           static_cast<uint8_t>(c.b * light), 255};
+        };
+        if (std::fabs(v) > 1.0f || x < 1) return Color32{0, 0, 0, 0};
+        const float cx = x - 1;
+        if (sh.shell) {
+            if (cx < 8) return shade({196, 160, 74, 255});
+            if (cx < sh.caseLen)
+                return shade(PixelHash01(static_cast<int>(x), static_cast<int>(y), 23) < 0.1f ? Color32{150, 30, 26, 255}
+                                                                                              : Color32{176, 38, 32, 255});
+            const float t = (cx - sh.caseLen) / std::max(1, sh.tipLen);
+            return std::fabs(v) < 0.8f - t * 0.4f ? shade(sh.tip) : Color32{0, 0, 0, 0};
+        }
+        if (cx < 3) return shade({150, 120, 52, 255});  // the rim
+        if (cx < sh.caseLen) return std::fabs(v) < 0.86f ? shade({206, 168, 80, 255}) : Color32{0, 0, 0, 0};
+        const float t = (cx - sh.caseLen) / sh.tipLen;  // the bullet narrows to its point
+        return std::fabs(v) < 0.8f * std::sqrt(std::max(0.0f, 1 - t * t)) ? shade(sh.tip) : Color32{0, 0, 0, 0};
+    });
     return cache[id] = s;
 }
 

@@ -11,6 +11,9 @@ namespace content::storeart {
 
 // The store picture of a weapon id; none for an id the store does not sell.
 engine::SpritePtr WeaponPicture(const std::string& id);
+// The picture of a cartridge of the store's ammunition (lying, bullet to the right); none for
+// an id the store does not sell.
+engine::SpritePtr CartridgePicture(const std::string& id);
 engine::SpritePtr Heart();
 engine::SpritePtr ZombieHead();
 

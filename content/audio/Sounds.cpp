@@ -463,6 +463,73 @@ Buf MenuMusic(Noise& n) {
     return b;
 }
 
+// The park's music, 12 s at 120 beats a minute, looping seamlessly: every note is placed on the
+// beat grid of the loop and a note's tail that runs past the end sounds on at the start. A
+// pulsing bass in D minor, a kick on each beat, ticks between them, a dark pad that turns every
+// four seconds and a few high bell notes.
+Buf ParkMusic(Noise& n) {
+    const float len = 12.0f, beat = 0.5f;
+    Buf b = Make(len);
+    const size_t L = b.size();
+    auto put = [&](float at, const Buf& note, float gain) {
+        const size_t o = static_cast<size_t>(at * SR);
+        for (size_t i = 0; i < note.size(); ++i) b[(o + i) % L] += note[i] * gain;
+    };
+    auto midi = [](int m) { return 440.0f * std::pow(2.0f, (m - 69) / 12.0f); };
+    // Bass: eighth notes of a saw through a closing low-pass.
+    const int bassLine[8] = {38, 38, 41, 38, 36, 38, 33, 34};
+    for (int e = 0; e < static_cast<int>(len / (beat / 2)); ++e) {
+        const float f = midi(bassLine[e % 8] - (e / 32 == 1 ? 2 : 0));
+        Buf note = Make(0.3f);
+        LowPass lp(900), lp2(900);
+        for (size_t i = 0; i < note.size(); ++i) {
+            const float t = T(i), ph = std::fmod(f * t, 1.0f);
+            note[i] = lp2(lp(2 * ph - 1)) * AttackDecay(t, 0.004f, 0.09f);
+        }
+        put(e * beat / 2, note, e % 2 == 0 ? 0.9f : 0.6f);
+    }
+    // Kick and ticks.
+    Buf kick = Make(0.25f), tick = Make(0.06f);
+    float phase = 0;
+    for (size_t i = 0; i < kick.size(); ++i) {
+        const float t = T(i);
+        phase += 2 * kPi * (45 + 80 * Decay(t, 0.03f)) / SR;
+        kick[i] = std::sin(phase) * AttackDecay(t, 0.002f, 0.08f);
+    }
+    HighPass hp(6000);
+    for (size_t i = 0; i < tick.size(); ++i) tick[i] = hp(n.Next()) * Decay(T(i), 0.012f);
+    for (int k = 0; k < static_cast<int>(len / beat); ++k) {
+        put(k * beat, kick, 1.0f);
+        put(k * beat + beat / 2, tick, k % 4 == 3 ? 0.55f : 0.35f);
+    }
+    // Pad: D minor, B flat and A major, four seconds each.
+    const int chords[3][3] = {{50, 53, 57}, {46, 50, 53}, {45, 49, 52}};
+    for (int c = 0; c < 3; ++c) {
+        Buf pad = Make(4.4f);
+        LowPass lp(600);
+        for (size_t i = 0; i < pad.size(); ++i) {
+            const float t = T(i);
+            float v = 0;
+            for (int m : chords[c]) {
+                v += 2 * std::fmod(midi(m) * t, 1.0f) - 1;
+                v += 2 * std::fmod(midi(m) * 1.003f * t, 1.0f) - 1;  // a slow beating second voice
+            }
+            const float env = std::min(1.0f, t / 0.8f) * std::min(1.0f, std::max(0.0f, (4.4f - t) / 0.8f));
+            pad[i] = lp(v) * env;
+        }
+        put(c * 4.0f, pad, 0.12f);
+    }
+    // Bells: a falling figure in the second half of each chord.
+    const int bells[6] = {74, 72, 69, 70, 69, 65};
+    for (int k = 0; k < 6; ++k) {
+        const float f = midi(bells[k]);
+        Buf bell = Modes(1.6f, {{f, 0.5f, 1.0f}, {f * 2.76f, 0.2f, 0.3f}, {f * 5.4f, 0.08f, 0.15f}});
+        put((k / 2) * 4.0f + 2.0f + (k % 2) * 1.0f, bell, 0.25f);
+    }
+    Normalize(b, 0.5f);
+    return b;
+}
+
 // ---------------------------------------------------------------- the table
 
 using Recipe = std::function<Buf(Noise&)>;
@@ -572,6 +639,7 @@ const std::vector<std::pair<std::string, Recipe>>& Table() {
         add("ui_error", [](Noise&) { return Tone(0.25f, {{0, 150}}, 0.08f, true); });
         // Music.
         add("music_menu", [](Noise& n) { return MenuMusic(n); });
+        add("music_park", [](Noise& n) { return ParkMusic(n); });
         return v;
     }();
     return t;

@@ -1,7 +1,7 @@
 // The game's sounds, synthesised on first use and cached: shots, hits on each material, zombie
-// voices, steps, reload and UI clicks, and the menu music. Every clip is mono at 44.1 kHz and
-// the same on every run (each sound draws its noise from a generator seeded by its name, never
-// from the game's random numbers).
+// voices, steps, reload and UI clicks, and the music of the menu and the park. Every clip is
+// mono at 44.1 kHz and the same on every run (each sound draws its noise from a generator
+// seeded by its name, never from the game's random numbers).
 #pragma once
 #include <string>
 #include <vector>

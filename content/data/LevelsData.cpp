@@ -129,7 +129,7 @@ const LevelSetup& ParkSetup() {
         l.mode = "park";
         l.scene = "LevelPark";
         l.startScene = "ParkStart";
-        l.look = LevelLook::Forest;
+        l.look = LevelLook::Park;
         l.leftWall = -4;
         l.rightWall = 40;
         l.playerX = 0;

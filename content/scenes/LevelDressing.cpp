@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/LevelArt.h"
+#include "content/art/ParkArt.h"
 #include "content/art/PixelNoise.h"
 #include "content/art/RoomArt.h"
 #include "content/art/zombieKinds.h"
@@ -285,6 +286,19 @@ void ForestDepth(const LevelSetup& s) {
     fall->render = model;
 }
 
+// Lamp posts along the park's path, each with the pool of its light, and benches between them.
+void ParkPath(const LevelSetup& s, Transform* parent) {
+    int i = 0;
+    for (float x = s.leftWall + 3; x < s.rightWall - 1; x += 9, ++i) {
+        Prop("Lamp", parent, parkart::Lamp(), {x, 0, 0}, "BackProps", 1);
+        Prop("LampLight", parent, parkart::LampLight(), {x, -0.25f, 0}, "Floor", 2);
+        if (x + 4.5f < s.rightWall - 2 && PixelHash01(i, 4, 97) > 0.3f)
+            Prop("Bench", parent, parkart::Bench(), {x + 4.5f, 0, 0}, "BackProps", 1)
+                ->gameObject()
+                ->AddComponent<game::RenderDetail>();
+    }
+}
+
 // A room of the numbered levels takes a wall skin for the run and seeded wall pieces.
 void RoomSkin(const LevelSetup& s) {
     GameObject* backs = GameObject::Find("Backgrounds");
@@ -316,6 +330,7 @@ void DressLevel(const LevelSetup& s) {
                 DressWall(dressing->transform(), s.leftWall + 5 + i * 10.0f, 5.4f, i, 9.6f);
             break;
         case LevelLook::Forest: ForestDepth(s); break;
+        case LevelLook::Park: ParkPath(s, dressing->transform()); break;
     }
 }
 

@@ -9,9 +9,11 @@
 
 #include "content/Layers.h"
 #include "content/art/LevelArt.h"
+#include "content/art/ParkArt.h"
 #include "content/art/UIArt.h"
 #include "content/art/barricade.h"
 #include "content/art/zombieKinds.h"
+#include "content/audio/Sounds.h"
 #include "content/data/BodyDamageLists.h"
 #include "content/data/goreEffects.h"
 #include "content/data/weapons/WeaponCatalog.h"
@@ -236,9 +238,15 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
     PrepareGoreEffects();
     Collider2D* noShot = BuildRoomShell(s);
     dressing::DressLevel(s);
-    // A crate behind the player and a locker at the far end: wood and metal for the shots.
-    Prop("Crate", LevelCrate(), s.leftWall + 0.9f, {0.9f, 0.9f}, "Wood", s.dark);
-    Prop("Locker", LevelLocker(), s.rightWall - 1.4f, {0.8f, 2.0f}, "Metal", s.dark);
+    // Wood behind the player and metal at the far end for the shots: a crate and a locker
+    // indoors, a bench and a litter bin in the park.
+    if (s.look == LevelLook::Park) {
+        Prop("Bench", parkart::Bench(), s.leftWall + 1.4f, {1.9f, 0.85f}, "Wood", s.dark);
+        Prop("Bin", parkart::Bin(), s.rightWall - 1.4f, {0.55f, 0.85f}, "Metal", s.dark);
+    } else {
+        Prop("Crate", LevelCrate(), s.leftWall + 0.9f, {0.9f, 0.9f}, "Wood", s.dark);
+        Prop("Locker", LevelLocker(), s.rightWall - 1.4f, {0.8f, 2.0f}, "Metal", s.dark);
+    }
     if (kind == DirectorKind::Waves)
         for (float w : s.walls) Sprite("WaveWall", nullptr, LevelWaveWall(), {w, 0, 0}, "BackProps", 2);
 
@@ -331,6 +339,13 @@ void BuildLevel(const LevelSetup& s, DirectorKind kind) {
             park->sceneResult = "Menu";
             park->titleLevel = hud.title;
             park->numZombies = hud.zombies;
+            // The park's own music, started by the director anywhere in its loop.
+            auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+            music->SetClip(Sounds::Get("music_park"));
+            music->loop = true;
+            music->playOnAwake = false;
+            music->SetVolume(0.6f);
+            park->audioBackground = music;
             break;
         }
     }

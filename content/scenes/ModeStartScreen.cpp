@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/art/ParkArt.h"
 #include "content/art/StoreArt.h"
 #include "content/art/UIArt.h"
 #include "content/data/weapons/StoreCatalog.h"
@@ -21,10 +22,12 @@
 #include "engine/ui/Text.h"
 #include "game/Highscores/SendHighscores.h"
 #include "game/MainMenu/StoreAmmoType.h"
+#include "game/MainMenu/StoreWeaponPatron.h"
 #include "game/MainMenu/StoreWeapons.h"
 #include "game/MainMenu/WeaponImageUI.h"
 #include "game/MainMenu/WeaponOfStore.h"
 #include "game/session/RepairBarricade.h"
+#include "game/UI/AnimationImageUI.h"
 #include "game/UI/TouchButtonPointer.h"
 #include "game/Weapon/WeaponSilencer.h"
 #include "game/Weapon/WeaponTemplates.h"
@@ -230,6 +233,150 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
     return t;
 }
 
+// A tab of the modification screen: its colour shows whether it is the open one.
+game::TouchButtonPointer* ModsTab(const std::string& name, Transform* parent, Vector2 pos, const std::string& label,
+                                  bool open) {
+    RectTransform* rt = Box(name, parent, pos, {240, 60});
+    Image* img = Paint(rt, Color::white(), uiart::Button());
+    auto* tab = rt->gameObject()->AddComponent<game::TouchButtonPointer>();
+    tab->image = img;
+    tab->normalColor = Color::FromHex(0x3a4044);
+    tab->pressedColor = Color::FromHex(0x8a6a2a);
+    img->color = open ? tab->pressedColor : tab->normalColor;
+    Write("Label", rt->transform(), {0, 0}, {240, 60}, 24, label, TextAnchor::MiddleCenter, kInk, true);
+    return tab;
+}
+
+// One slot view of an ammunition type: the slot number, the cartridge and its delete button.
+game::StoreWeaponPatron* SlotView(const std::string& name, Transform* content, const SpritePtr& cartridge) {
+    RectTransform* rt = CreateUIObject(name, content);
+    rt->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 44});
+    Image* back = Paint(rt, Color::FromHex(0x242b2f));
+    auto* view = rt->gameObject()->AddComponent<game::StoreWeaponPatron>();
+    view->signalAddedImage = back;
+    view->successfullyAddedColor = Color::FromHex(0x8a6a2a);
+    RectTransform* title = CreateUIObject("Number", rt->transform());
+    title->Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 0}, {60, 40});
+    view->title = title->gameObject()->AddComponent<Text>();
+    view->title->fontSize = 22;
+    view->title->color = kDim;
+    view->title->raycastTarget = false;
+    view->title->alignment = TextAnchor::MiddleLeft;
+    RectTransform* icon = CreateUIObject("Cartridge", rt->transform());
+    icon->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-20, 0}, FitIn(cartridge, {120, 30}));
+    view->icon = icon->gameObject()->AddComponent<Image>();
+    view->icon->SetSprite(cartridge);
+    view->icon->raycastTarget = false;
+    RectTransform* del = CreateUIObject("Delete", rt->transform());
+    del->Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-6, 0}, {56, 36});
+    Image* delImg = Paint(del, Color::FromHex(0x5a2620), uiart::Button());
+    view->deleteButton = del->gameObject()->AddComponent<Button>();
+    view->deleteButton->SetTargetGraphic(delImg);
+    Write("Label", del->transform(), {0, 0}, {56, 36}, 22, "X", TextAnchor::MiddleCenter, kInk, true);
+    return view;
+}
+
+// The modification screen of the store: the magazine tab (ammunition types of the weapon's
+// caliber, the preview of the type pressed last, the slots of the magazine) and the silencer
+// tab, the notice for a weapon that takes neither, and the buttons to switch weapons and leave.
+void BuildModsScreen(game::StoreWeapons* store, Transform* root) {
+    RectTransform* mods = Fill("StoreMods", root);
+    Paint(mods, Color::FromHex(0x0e1113, 0.98f), nullptr);
+    store->modsScreen = mods->gameObject();
+    Transform* m = mods->transform();
+    store->patronTabButton = ModsTab("MagazineTab", m, {-480, 318}, Tr("Magazine", "Магазин"), true);
+    store->silencerTabButton = ModsTab("SilencerTab", m, {-230, 318}, Tr("Silencer", "Глушитель"), false);
+    store->modsTabButton = MakeButton("OtherWeapon", m, {200, 318}, {300, 60}, Tr("Other weapon", "Другое оружие"), 24);
+    store->modsCloseButton = MakeButton("Close", m, {545, 318}, {170, 64}, Tr("Back", "Назад"));
+
+    // The magazine tab.
+    RectTransform* patron = Fill("Magazine", m);
+    store->patronScreen = patron->gameObject();
+    Transform* p = patron->transform();
+    store->patronWeaponIcon = WeaponFrame("Weapon", p, {-400, 160}, {420, 170}, 1.8f);
+    RectTransform* list = Box("AmmoTypes", p, {-400, -110}, {420, 330});
+    auto* listLayout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    listLayout->spacing = 12;
+    listLayout->childForceExpandHeight = false;
+    listLayout->childControlWidth = true;
+
+    RectTransform* preview = Box("Preview", p, {30, 90}, {320, 300});
+    Paint(preview, kPanel);
+    RectTransform* last = Box("LastCartridge", preview->transform(), {0, 80}, {240, 90});
+    store->patronIconLast = last->gameObject()->AddComponent<Image>();
+    store->patronIconLast->raycastTarget = false;
+    store->patronSpecs = Write("Specs", preview->transform(), {0, -60}, {290, 130}, 24, "", TextAnchor::UpperCenter, kInk);
+    store->patronClearMagazine = MakeButton("Clear", p, {30, -170}, {260, 76}, Tr("Clear", "Очистить"), 26);
+    store->patronCancelClear = MakeButton("Undo", p, {30, -170}, {260, 76}, Tr("Undo clear", "Вернуть"), 26);
+    store->patronCancelClear->gameObject()->SetActive(false);
+
+    RectTransform* view = Box("Slots", p, {420, -30}, {380, 560});
+    view->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {420, 250}, {380, 560});
+    Paint(view, Color::FromHex(0x151a1d, 0.9f));
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    RectTransform* content = CreateUIObject("Content", view->transform());
+    content->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 560});
+    auto* slots = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    slots->childForceExpandHeight = false;
+    slots->childControlWidth = true;
+    scroll->SetContent(content);
+    scroll->SetViewport(view);
+    store->patronScrollRect = scroll;
+    store->patronResizeRect = content;
+
+    for (const StoreAmmoRow& a : StoreAmmoRows()) {
+        game::WeaponCartridge* c = game::WeaponTemplates::FindCartridge(a.cartridge);
+        if (!c) continue;
+        RectTransform* art = CreateUIObject("Ammo." + a.cartridge, list->transform());
+        art->Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {420, 62});
+        Image* face = Paint(art, Color::white(), uiart::Button());
+        auto* button = art->gameObject()->AddComponent<game::TouchButtonPointer>();
+        button->image = face;
+        button->normalColor = button->pressedColor = kButton;
+        face->color = kButton;
+        Write("Name", art->transform(), {-40, 0}, {320, 50}, 24, "", TextAnchor::MiddleLeft, kInk, true);
+        Write("Count", art->transform(), {160, 0}, {80, 50}, 26, "", TextAnchor::MiddleRight, kGold, true);
+        auto* type = art->gameObject()->AddComponent<game::StoreAmmoType>();
+        type->caliberName = a.caliber;
+        type->cartrige = c;
+        type->buyNum = a.buyNum;
+        type->startNum = a.startNum;
+        type->damageText = Tr(a.damageEn, a.damageRu);
+        type->armorDamageText = Tr(a.armorEn, a.armorRu);
+        type->iconSprite = storeart::CartridgePicture(a.cartridge);
+        type->selectButton = button;
+        type->magazine = SlotView("Slot." + a.cartridge, content->transform(), type->iconSprite);
+        if (!store->patronFirstElement) store->patronFirstElement = type->magazine->GetComponent<RectTransform>();
+    }
+    RectTransform* spacer = CreateUIObject("Spacer", content->transform());
+    spacer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 12});
+    store->patronSpaceStep = spacer;
+
+    // The silencer tab.
+    RectTransform* silencer = Fill("Silencer", m, false);
+    store->silencerScreen = silencer->gameObject();
+    BuildSilencerTab(store, silencer->transform());
+
+    // The notice of a weapon that takes no ammunition type or no silencer.
+    RectTransform* notice = Fill("Notice", m, false);
+    store->messageScreen = notice->gameObject();
+    RectTransform* card = Box("Card", notice->transform(), {0, 0}, {760, 440});
+    Paint(card, kPanel);
+    store->messageWeaponIcon = WeaponFrame("Weapon", card->transform(), {0, 90}, {440, 180}, 2.0f);
+    store->patronTypeEmpty = Write("NoAmmunition", card->transform(), {0, -40}, {700, 60}, 26,
+                                   Tr("This weapon takes no ammunition of the store", "Для этого оружия нет патронов"),
+                                   TextAnchor::MiddleCenter, kInk)
+                                 ->gameObject();
+    store->silencerEmptyText =
+        Write("NoSilencer", card->transform(), {0, -40}, {700, 60}, 26,
+              Tr("No silencer fits this weapon", "Для этого оружия нет глушителей"), TextAnchor::MiddleCenter, kInk)
+            ->gameObject();
+    store->messageWeaponClose = MakeButton("Close", card->transform(), {0, -150}, {220, 70}, Tr("Back", "Назад"));
+}
+
 StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     StoreParts parts;
     RectTransform* root = Fill("Store", canvas);
@@ -301,11 +448,6 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
         }
     }
 
-    // The silencer tab (reached from the modification screen).
-    RectTransform* silencerTab = Fill("Silencer", root->transform(), false);
-    store->silencerScreen = silencerTab->gameObject();
-    BuildSilencerTab(store, silencerTab->transform());
-
     // The silencers on offer: the level's own templates, so a mounted one goes into the level.
     for (const SilencerRow& row : SilencerRows())
         if (game::WeaponSilencer* tmpl = game::WeaponTemplates::FindSilencer(row.id)) {
@@ -314,21 +456,6 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
             offer.silencer = tmpl;
             store->silencerList.push_back(offer);
         }
-
-    // The ammunition types of the calibers (their stocks load when the store wakes).
-    RectTransform* ammo = CreateUIObject("AmmoTypes", root->transform());
-    for (const StoreAmmoRow& a : StoreAmmoRows()) {
-        game::WeaponCartridge* c = game::WeaponTemplates::FindCartridge(a.cartridge);
-        if (!c) continue;
-        RectTransform* art = CreateUIObject("Ammo." + a.cartridge, ammo->transform());
-        auto* type = art->gameObject()->AddComponent<game::StoreAmmoType>();
-        type->caliberName = a.caliber;
-        type->cartrige = c;
-        type->buyNum = a.buyNum;
-        type->startNum = a.startNum;
-        type->damageText = Tr(a.damageEn, a.damageRu);
-        type->armorDamageText = Tr(a.armorEn, a.armorRu);
-    }
 
     // The selection screen of one weapon.
     RectTransform* sel = Fill("StoreSelect", root->transform(), false);
@@ -351,6 +478,19 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     store->buttonMainWpn = MakeButton("AsMain", k, {140, -200}, {260, 80}, Tr("Take as main", "Взять основным"), 24);
     store->buttonBackupWpn = MakeButton("AsBackup", k, {380, -200}, {200, 80}, Tr("As backup", "Запасным"), 24);
     store->buttonCloseSelect = MakeButton("CloseSelect", k, {420, 230}, {110, 64}, "X", 30);
+    // The ammunition that the weapon holds or that comes with it: one row per type (the rows
+    // are copies of the template row, made by the types).
+    RectTransform* ammoPanel = Box("Ammo", k, {270, -100}, {440, 60});
+    store->buyAmmoScreen = ammoPanel->gameObject();
+    RectTransform* rows = Fill("Rows", ammoPanel->transform());
+    auto* rowLayout = rows->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    rowLayout->spacing = 10;
+    rowLayout->childForceExpandWidth = false;
+    rowLayout->childForceExpandHeight = false;
+    RectTransform* rowRt = Box("AmmoRow", ammoPanel->transform(), {0, 0}, {140, 56}, false);
+    Box("Icon", rowRt->transform(), {-35, 0}, {64, 30})->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    Write("Count", rowRt->transform(), {38, 0}, {64, 40}, 22, "", TextAnchor::MiddleLeft, kInk, true);
+    store->buyAmmoElement = rowRt->gameObject();
 
     // The video screen of a locked weapon.
     RectTransform* ads = Fill("StoreVideo", root->transform(), false);
@@ -373,6 +513,10 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     store->adsErrorLoading = err->gameObject();
     store->adsErrorText = Write("Text", err->transform(), {0, 0}, {480, 70}, 22, "", TextAnchor::MiddleCenter, kInk);
     store->adsClose = MakeButton("Close", a, {320, 200}, {90, 64}, "X", 30);
+
+    BuildModsScreen(store, root->transform());
+    store->modsOpenButton =
+        MakeButton("OpenMods", main->transform(), {-50, 318}, {240, 60}, Tr("Modifications", "Модификации"), 24);
     return parts;
 }
 
@@ -455,6 +599,19 @@ Slider* IntervalSlider(Transform* sp) {
     return slider;
 }
 
+// The two zombie heads of a crowd slider's panel; the screen copies four more at run time.
+void ZombieHeads(Transform* sp, Image*& left, Image*& right) {
+    RectTransform* heads = Box("Heads", sp, {-270, 8}, {10, 10});
+    for (int i = 0; i < 2; ++i) {
+        RectTransform* h = CreateUIObject(i == 0 ? "Zombie" : "ZombieRight", heads->transform());
+        h->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {i * 52.0f, 0}, {36, 44});
+        auto* img = h->gameObject()->AddComponent<Image>();
+        img->SetSprite(storeart::ZombieHead());
+        img->raycastTarget = false;
+        (i == 0 ? left : right) = img;
+    }
+}
+
 }  // namespace
 
 void BuildModeStartScreen(const ModeStartSetup& s) {
@@ -524,6 +681,8 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
     screen->weaponMainImage = WeaponFrame("MainWeapon", a, {-165, 30}, {300, 160}, 1.8f);
     screen->weaponBackImage = WeaponFrame("BackupWeapon", a, {165, 30}, {300, 160}, 1.8f);
     store.store->buttonShow = MakeButton("OpenStore", a, {0, -115}, {360, 76}, Tr("Weapon store", "Магазин оружия"), 28);
+    store.store->buttonMainPatrons = MakeButton("MainMods", a, {-258, -115}, {150, 60}, Tr("Mods", "Моды"), 22);
+    store.store->buttonBackPatrons = MakeButton("BackupMods", a, {258, -115}, {150, 60}, Tr("Mods", "Моды"), 22);
 
     // The spawn interval: zombie heads that close up as the interval shrinks.
     RectTransform* spawn = Box("Interval", sc, {270, -175}, {680, 150});
@@ -533,15 +692,7 @@ void BuildModeStartScreen(const ModeStartSetup& s) {
           TextAnchor::MiddleLeft, kDim);
     screen->zombieIntervalValue =
         Write("Value", sp, {270, 50}, {100, 36}, 26, "100%", TextAnchor::MiddleRight, kInk, true);
-    RectTransform* heads = Box("Heads", sp, {-270, 8}, {10, 10});
-    for (int i = 0; i < 2; ++i) {
-        RectTransform* h = CreateUIObject(i == 0 ? "Zombie" : "ZombieRight", heads->transform());
-        h->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {i * 52.0f, 0}, {36, 44});
-        auto* img = h->gameObject()->AddComponent<Image>();
-        img->SetSprite(storeart::ZombieHead());
-        img->raycastTarget = false;
-        (i == 0 ? screen->zombieIcon : screen->zombieIconRight) = img;
-    }
+    ZombieHeads(sp, screen->zombieIcon, screen->zombieIconRight);
     screen->zombieIntervalSlider = IntervalSlider(sp);
 
     // The way on and the way out.
@@ -611,6 +762,31 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
           TextAnchor::MiddleCenter, kDim);
     mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 2.0f);
     mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 2.0f);
+    // The roll: two reels of the candidates' pictures spinning over the two frames.
+    RectTransform* rollRt = Box("WeaponRoll", a, {0, 10}, {820, 200});
+    Image* rollImage = rollRt->gameObject()->AddComponent<Image>();
+    rollImage->raycastTarget = false;
+    auto* roll = rollRt->gameObject()->AddComponent<game::AnimationImageUI>();
+    roll->frames = parkart::RollFrames(mode->selectedWeapon, mode->listBackup, 410, 100);
+    roll->speed = 20;
+    if (!roll->frames.empty()) rollImage->SetSprite(roll->frames.front());
+    mode->animationImage = roll;
+    mode->buttonWeapons = MakeButton("WeaponsInfo", a, {0, -132}, {320, 56}, Tr("About the weapons", "Об оружии"), 24);
+
+    // After a game the frames show that game's weapons until the player asks for the next pair.
+    if (!game::GameModeWeapon::idResultMain.empty()) {
+        RectTransform* last = Box("LastGame", sc, {0, 272}, {900, 48});
+        Paint(last, Color::FromHex(0x2a2216, 0.95f));
+        Write("Caption", last->transform(), {-160, 0}, {560, 44}, 24,
+              Tr("The weapons of your last game", "Оружие прошлой игры"), TextAnchor::MiddleLeft, kGold, true);
+        mode->closeResult =
+            MakeButton("NextPair", last->transform(), {330, 0}, {220, 44}, Tr("Next pair", "Новая пара"), 22);
+        GameObject* strip = last->gameObject();
+        ObjectRef<GameObject> stripRef(strip);
+        mode->closeResult->onClick.Add([stripRef] {
+            if (stripRef) stripRef->SetActive(false);
+        });
+    }
 
     RectTransform* spawn = Box("Interval", sc, {0, -175}, {680, 150});
     Paint(spawn, kPanel);
@@ -618,12 +794,39 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
     Write("Caption", sp, {-170, 50}, {300, 36}, 24, Tr("Time between zombies", "Интервал зомби"),
           TextAnchor::MiddleLeft, kDim);
     mode->zombieIntervalValue = Write("Value", sp, {270, 50}, {100, 36}, 26, "100%", TextAnchor::MiddleRight, kInk, true);
+    ZombieHeads(sp, mode->zombieIcon, mode->zombieIconRight);
     mode->zombieIntervalSlider = IntervalSlider(sp);
 
     mode->buttonMainMenu = MakeButton("MenuButton", sc, {-530, -310}, {200, 76}, Tr("Menu", "Меню"));
     if (game::SendHighscores::HasResult())
         mode->formSendResult = MakeButton("SendResult", sc, {-310, -310}, {220, 76}, Tr("Send result", "Отправить"));
     mode->buttonPlay = MakeButton("Start", sc, {470, -305}, {300, 96}, Tr("Start", "Начать"), 38, kStart);
+
+    // The weapon information screen: the pair's figures with their efficiency, the score weight.
+    RectTransform* info = Fill("WeaponsScreen", c, false);
+    Paint(info, Color::FromHex(0x0e1113, 0.98f), nullptr);
+    mode->screenWeapons = info->gameObject();
+    Transform* k = info->transform();
+    Write("Title", k, {-380, 318}, {500, 60}, 40, Tr("Your weapons", "Ваше оружие"), TextAnchor::MiddleLeft, kInk, true);
+    const std::string captions = Tr("Damage\nMagazine\nRate of fire\nReload, s\nEfficiency\nArmour damage",
+                                    "Урон\nМагазин\nСкорострельность\nПерезарядка, с\nЭффективность\nУрон по броне");
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -300.0f : 300.0f;
+        RectTransform* card = Box(side == 0 ? "Main" : "Backup", k, {x, -10}, {560, 540});
+        Paint(card, kPanel);
+        Transform* ct = card->transform();
+        Write("Caption", ct, {0, 240}, {500, 36}, 24,
+              side == 0 ? Tr("Main weapon", "Основное оружие") : Tr("Backup weapon", "Запасное оружие"),
+              TextAnchor::MiddleCenter, kDim);
+        game::WeaponImageUI* icon = WeaponFrame("Icon", ct, {0, 120}, {460, 180}, 2.0f);
+        Text* name = Write("Name", ct, {0, 0}, {500, 48}, 34, "", TextAnchor::MiddleCenter, kInk, true);
+        Write("Captions", ct, {-90, -140}, {300, 230}, 24, captions, TextAnchor::UpperLeft, kDim);
+        Text* figures = Write("Figures", ct, {150, -140}, {160, 230}, 24, "", TextAnchor::UpperRight, kInk, true);
+        (side == 0 ? mode->mainIcon : mode->backupIcon) = icon;
+        (side == 0 ? mode->mainName : mode->backupName) = name;
+        (side == 0 ? mode->mainProperties : mode->backupProperties) = figures;
+    }
+    mode->buttonClose = MakeButton("Close", k, {470, -305}, {300, 96}, Tr("Back", "Назад"), 34);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -30,8 +31,22 @@ void Transform::Moved() {
     if (onMoved) onMoved(this);
 }
 
+// Matrix2D::TRS of the local pose, with the angle's cosine and sine reused while it stays.
+Matrix2D Transform::LocalMatrix() const {
+    const uint32_t bits = std::bit_cast<uint32_t>(localAngle_);
+    if (bits != trigAngleBits_) {
+        const float r = localAngle_ * Mathf::Deg2Rad;
+        cos_ = std::cos(r);
+        sin_ = std::sin(r);
+        trigAngleBits_ = bits;
+    }
+    const Vector3& t = localPosition_;
+    const Vector3& s = localScale_;
+    return {cos_ * s.x, sin_ * s.x, -sin_ * s.y, cos_ * s.y, t.x, t.y};
+}
+
 Matrix2D Transform::localToWorldMatrix() const {
-    Matrix2D m = Matrix2D::TRS(localPosition_, localAngle_, localScale_);
+    Matrix2D m = LocalMatrix();
     return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 

@@ -2,6 +2,7 @@
 // full 2D matrix (so a negative scale mirrors children); world rotation is the sum of the
 // z angles up the chain, as quaternion composition gives for rotations about one axis.
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -95,8 +96,13 @@ private:
     friend class Engine;
     friend class SceneManager;
     void Moved();
+    Matrix2D LocalMatrix() const;
     Vector3 localPosition_{};
     float localAngle_ = 0;
+    // Cosine and sine of the local angle, kept for the angle (bit for bit) they were taken of:
+    // walks up a hierarchy ask for them far more often than angles change.
+    mutable uint32_t trigAngleBits_ = 0;
+    mutable float cos_ = 1, sin_ = 0;
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -18,6 +18,7 @@ Collider2D::Collider2D(const Collider2D& o)
 
 Collider2D::~Collider2D() {
     if (registered_) PhysicsWorld::Get().RemoveCollider(this);
+    PhysicsWorld::Get().DropParked(this);
 }
 
 void Collider2D::OnEnable() { PhysicsWorld::Get().AddCollider(this); }
@@ -25,6 +26,7 @@ void Collider2D::OnDisable() { PhysicsWorld::Get().RemoveCollider(this); }
 
 void Collider2D::ShapeChanged() {
     if (registered_) PhysicsWorld::Get().RebuildCollider(this);
+    else PhysicsWorld::Get().DropParked(this);
 }
 
 void Collider2D::SetIsTrigger(bool t) {

@@ -86,6 +86,14 @@ private:
     int order_ = 0;
     int index_ = -1;  // slot in the world's collider list
     int moveStamp_ = 0;
+    // A static collider switched off keeps its body and fixture aside (disabled), so switching
+    // it on again where nothing changed costs no rebuild.
+    b2Body* parkedBody_ = nullptr;
+    b2Fixture* parkedFixture_ = nullptr;
+    Matrix2D parkedRel_{};
+    // Which ray cast last saw this collider, and where its hit is in that cast's list.
+    int rayStamp_ = 0;
+    int rayIndex_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -387,12 +388,13 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     Count(c->countedChain_, c->transform());
     c->index_ = static_cast<int>(colliders_.size());
     colliders_.push_back(c);
-    Attach(c);
+    if (!c->parkedBody_ || !Unpark(c)) Attach(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) {
     if (!c->registered_) return;
-    Detach(c);
+    if (CanPark(c)) Park(c);
+    else Detach(c);
     Uncount(c->countedChain_);
     if (c->index_ >= 0 && c->index_ < static_cast<int>(colliders_.size()) && colliders_[c->index_] == c) {
         colliders_[c->index_] = colliders_.back();
@@ -407,6 +409,59 @@ void PhysicsWorld::RebuildCollider(Collider2D* c) {
     if (!c->registered_) return;
     Detach(c);
     Attach(c);
+}
+
+bool PhysicsWorld::CanPark(const Collider2D* c) const {
+    return !c->attached_ && c->staticBody_ && c->fixtures_.size() <= 1 && !c->parkedBody_;
+}
+
+void PhysicsWorld::Park(Collider2D* c) {
+    FlushMovesIfMany();  // as Detach does before its proxies go
+    c->staticBody_->SetEnabled(false);
+    c->parkedBody_ = c->staticBody_;
+    c->parkedFixture_ = c->fixtures_.empty() ? nullptr : c->fixtures_.front();
+    c->parkedRel_ = c->builtRel_;
+    c->staticBody_ = nullptr;
+    c->fixtures_.clear();
+}
+
+bool PhysicsWorld::Unpark(Collider2D* c) {
+    const Matrix2D rel = RelativeMatrix(c, nullptr);
+    const Matrix2D& was = c->parkedRel_;
+    // Bit for bit the matrix the fixture was built with, so a rebuild would make the same shape.
+    const bool same =
+        rel.a == was.a && rel.b == was.b && rel.c == was.c && rel.d == was.d && rel.tx == was.tx && rel.ty == was.ty;
+    if (!same || FindBodyFor(c->transform())) {
+        DropParked(c);
+        return false;
+    }
+    b2Body* body = c->parkedBody_;
+    c->parkedBody_ = nullptr;
+    // The pose Attach would give a new body.
+    Vector3 p = c->transform()->position();
+    body->SetTransform(b2Vec2(p.x, p.y), c->transform()->WorldAngle() * Mathf::Deg2Rad);
+    c->cachedLayer_ = c->gameObject()->layer;
+    c->cachedFriction_ = c->friction();
+    c->cachedBounciness_ = c->bounciness();
+    if (b2Fixture* f = c->parkedFixture_) {
+        f->SetFriction(c->cachedFriction_);
+        f->SetRestitution(c->cachedBounciness_);
+        c->fixtures_.push_back(f);
+    }
+    c->parkedFixture_ = nullptr;
+    body->SetEnabled(true);
+    c->staticBody_ = body;
+    c->attached_ = nullptr;
+    c->builtRel_ = rel;
+    NoteProxyMoves(c->fixtures_.size());
+    return true;
+}
+
+void PhysicsWorld::DropParked(Collider2D* c) {
+    if (!c->parkedBody_) return;
+    world_->DestroyBody(c->parkedBody_);  // disabled: no proxies or contacts to give back
+    c->parkedBody_ = nullptr;
+    c->parkedFixture_ = nullptr;
 }
 
 void PhysicsWorld::Attach(Collider2D* c) {
@@ -697,12 +752,13 @@ bool PhysicsWorld::FixtureContains(const b2Fixture* f, int child, b2Vec2 p) {
     return CoreDistance(f, child, p) <= QueryRadius(f, c);
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, bool hitTriggers, bool firstOnly) {
-    FlushMoves();
-    std::vector<Collider2D*> out;
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return out;
+void PhysicsWorld::OverlapPointInto(Vector2 point, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
     const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
     AabbCollector q{&bp, {}};
+    q.found.swap(foundScratch_);
+    q.found.clear();
     b2AABB box;
     b2Vec2 p = ToB2(point);
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
@@ -714,7 +770,14 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerM
         if (std::find(out.begin(), out.end(), c) != out.end()) continue;
         if (FixtureContains(fp->fixture, fp->childIndex, p)) out.push_back(c);
     }
+    q.found.swap(foundScratch_);
     SortByOrder(out);
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, bool hitTriggers, bool firstOnly) {
+    FlushMoves();
+    std::vector<Collider2D*> out;
+    OverlapPointInto(point, layerMask, hitTriggers, out);
     if (firstOnly && out.size() > 1) out.resize(1);
     return out;
 }
@@ -752,14 +815,8 @@ struct RayCollector {
     const PhysicsWorld* world;
     int layerMask;
     bool hitTriggers;
-    struct Hit {
-        Collider2D* c;
-        b2Fixture* f;
-        int child;
-        float fraction;
-        b2Vec2 normal;
-    };
-    std::vector<Hit> hits;
+    int stamp;
+    std::vector<PhysicsWorld::RayHit>& hits;
 
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
         auto* fp = static_cast<b2FixtureProxy*>(bp->GetUserData(proxyId));
@@ -769,12 +826,14 @@ struct RayCollector {
         float fraction;
         b2Vec2 normal;
         if (!CastFixture(f, fp->childIndex, input, fraction, normal)) return input.maxFraction;
-        for (Hit& h : hits)
-            if (h.c == c) {
-                if (fraction < h.fraction) h = {c, f, fp->childIndex, fraction, normal};
-                return input.maxFraction;
-            }
-        hits.push_back({c, f, fp->childIndex, fraction, normal});
+        // One hit per collider, its nearest fixture's (the first found among equals).
+        if (PhysicsWorld::RayStamp(c) == stamp) {
+            PhysicsWorld::RayHit& h = hits[static_cast<size_t>(PhysicsWorld::RayIndex(c))];
+            if (fraction < h.fraction) h = {c, f, fp->childIndex, fraction, normal, 0};
+            return input.maxFraction;
+        }
+        PhysicsWorld::MarkRay(c, stamp, static_cast<int>(hits.size()));
+        hits.push_back({c, f, fp->childIndex, fraction, normal, 0});
         return input.maxFraction;
     }
 
@@ -818,35 +877,44 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, 
     float length = std::min(distance, kFar);
 
     auto makeHit = [&](Collider2D* c, Vector2 point, Vector2 normal, float dist) {
-        RaycastHit2D h;
+        RaycastHit2D& h = out.emplace_back();
         h.collider = c;
         h.point = point;
         h.normal = normal;
         h.distance = dist;
         h.fraction = length > 0 ? dist / length : 0.0f;
-        h.rigidbody = c->attachedRigidbody();
-        h.transform = c->attachedRigidbody() ? c->attachedRigidbody()->transform() : c->transform();
-        return h;
+        Rigidbody2D* rb = c->attachedRigidbody();
+        h.rigidbody = rb;
+        h.transform = rb ? rb->transform() : c->transform();
     };
 
     // Colliders around the origin are hit at once.
-    std::vector<Collider2D*> inside = OverlapPointAll(origin, layerMask, hitTriggers, false);
-    for (Collider2D* c : inside) out.push_back(makeHit(c, origin, -d, 0.0f));
-    if (nearestOnly && !out.empty()) {
-        out.resize(1);
+    std::vector<Collider2D*>& inside = insideScratch_;
+    OverlapPointInto(origin, layerMask, hitTriggers, inside);
+    if (nearestOnly && !inside.empty()) {
+        makeHit(inside.front(), origin, -d, 0.0f);
         return out;
     }
-    if (length <= 0) return out;
+    if (length <= 0) {
+        out.reserve(inside.size());
+        for (Collider2D* c : inside) makeHit(c, origin, -d, 0.0f);
+        return out;
+    }
 
     const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
-    RayCollector rc{&bp, this, layerMask, hitTriggers, {}};
+    rayStamp_ = rayStamp_ == std::numeric_limits<int>::max() ? 1 : rayStamp_ + 1;
+    std::vector<RayHit>& hits = rayScratch_;
+    hits.clear();
+    RayCollector rc{&bp, this, layerMask, hitTriggers, rayStamp_, hits};
     b2RayCastInput in;
     in.p1 = ToB2(origin);
     in.p2 = ToB2(origin + d * length);
     in.maxFraction = 1.0f;
     bp.RayCast(&rc, in);
-    for (auto& h : rc.hits) {
-        if (std::find(inside.begin(), inside.end(), h.c) != inside.end()) continue;
+    size_t kept = 0;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        RayHit h = hits[i];
+        if (!inside.empty() && std::find(inside.begin(), inside.end(), h.c) != inside.end()) continue;
         float dist = h.fraction * length;
         if (length > 100.0f) {
             // Cast again over a short ray, so the far end does not cost precision.
@@ -861,13 +929,23 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, 
                 h.normal = n2;
             }
         }
-        out.push_back(makeHit(h.c, origin + d * dist, FromB2(h.normal), dist));
+        h.dist = dist;
+        hits[kept++] = h;
     }
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider.get()->worldOrder() < b.collider.get()->worldOrder();
+    hits.resize(kept);
+    for (Collider2D* c : inside) hits.push_back({c, nullptr, 0, 0.0f, ToB2(-d), 0.0f});
+    // Nearest first; colliders at one distance in the order they joined the world. Each
+    // collider is here once, so the order is total and no stable sort is needed.
+    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
+        if (a.dist != b.dist) return a.dist < b.dist;
+        return a.c->worldOrder() < b.c->worldOrder();
     });
-    if (nearestOnly && out.size() > 1) out.resize(1);
+    if (nearestOnly && hits.size() > 1) hits.resize(1);
+    out.reserve(hits.size());
+    for (const RayHit& h : hits) {
+        if (!h.f) makeHit(h.c, origin, -d, 0.0f);
+        else makeHit(h.c, origin + d * h.dist, FromB2(h.normal), h.dist);
+    }
     return out;
 }
 

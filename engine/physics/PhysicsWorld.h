@@ -37,6 +37,8 @@ public:
     void AddCollider(Collider2D* c);
     void RemoveCollider(Collider2D* c);
     void RebuildCollider(Collider2D* c);
+    // Destroys the body a switched-off collider keeps aside, if it keeps one.
+    void DropParked(Collider2D* c);
 
     void AddJoint(Joint2D* j);
     void RemoveJoint(Joint2D* j);
@@ -53,6 +55,21 @@ public:
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask, bool hitTriggers,
                                          bool nearestOnly);
     static bool FixtureContains(const b2Fixture* f, int child, b2Vec2 p);
+    // One collider's hit in a ray cast (f is none for a collider around the origin).
+    struct RayHit {
+        Collider2D* c;
+        b2Fixture* f;
+        int child;
+        float fraction;
+        b2Vec2 normal;
+        float dist;
+    };
+    static int RayStamp(const Collider2D* c) { return c->rayStamp_; }
+    static int RayIndex(const Collider2D* c) { return c->rayIndex_; }
+    static void MarkRay(Collider2D* c, int stamp, int index) {
+        c->rayStamp_ = stamp;
+        c->rayIndex_ = index;
+    }
     Bounds ColliderBounds(const Collider2D* c);
 
     // b2ContactFilter
@@ -76,6 +93,15 @@ private:
     Rigidbody2D* FindBodyFor(Transform* t) const;
     void Attach(Collider2D* c);  // builds the fixtures on the nearest body (or its own)
     void Detach(Collider2D* c);  // removes fixtures and its own static body
+    // Switching a static collider off and on again (as hit triggers are around every shot)
+    // disables and enables its own body instead of destroying and building it: Box2D sees the
+    // same proxies go and come in the same order, so contacts and queries stay exactly as they
+    // were. Only colliders of one fixture are parked, since a body gives its fixtures' proxies
+    // back in the reverse of the order they were built in.
+    bool CanPark(const Collider2D* c) const;
+    void Park(Collider2D* c);
+    bool Unpark(Collider2D* c);  // false (and the parked body dropped) when it must be built anew
+    void OverlapPointInto(Vector2 p, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out);
     void BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& rel);
     Matrix2D RelativeMatrix(const Collider2D* c, Rigidbody2D* body) const;
     void RefreshAttachmentsBelow(Transform* root);
@@ -103,6 +129,11 @@ private:
     std::vector<ObjectRef<Transform>> spareMoved_;
     std::vector<Rigidbody2D*> spareBodies_;
     std::vector<Collider2D*> spareColliders_;
+    // Query scratch lists, kept so that a query allocates only what it returns.
+    std::vector<b2FixtureProxy*> foundScratch_;
+    std::vector<Collider2D*> insideScratch_;
+    std::vector<RayHit> rayScratch_;
+    int rayStamp_ = 0;
 };
 
 // Pose conversions between the engine (degrees) and Box2D (radians).

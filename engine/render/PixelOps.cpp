@@ -346,74 +346,187 @@ ZS_AVX2 inline __m256i WrapNear(__m256i v, __m256i size, bool repeat) {
     return _mm256_blendv_epi8(_mm256_blendv_epi8(v, lo, below), hi, above);
 }
 
-ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint) {
+// Straight colour of eight bilinear samples of `tex` (SampleTexture's operations in the same
+// order, so the same bits); the lanes outside `want` come out as anything.
+struct Px8 {
+    __m256 r, g, b, a;
+};
+
+ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, __m256 u, __m256 v, __m256i want) {
     const Texture2D::Device& d = tex->device();
-    const uint32_t* px = d.premul.data();
     const __m256 fw = _mm256_set1_ps(static_cast<float>(d.width)), fh = _mm256_set1_ps(static_cast<float>(d.height));
     const __m256 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
-    const __m256 k255 = _mm256_set1_ps(255.0f);
-    const __m256 tr = _mm256_set1_ps(tint.r), tg = _mm256_set1_ps(tint.g), tb = _mm256_set1_ps(tint.b),
-                 ta = _mm256_set1_ps(tint.a);
     const __m256i iw = _mm256_set1_epi32(d.width), ih = _mm256_set1_epi32(d.height);
     const bool repeat = tex->wrapMode() == TextureWrapMode::Repeat;
-    const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int i = 0; i < n; i += 8) {
-        const __m256 fx = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(u + i), fw), half);
-        const __m256 fy = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(v + i), fh), half);
-        const __m256i x0 = FloorInt8(fx), y0 = FloorInt8(fy);
-        // Lanes of the span whose four texels are at most one texel outside the texture, there
-        // wrapped or clamped as the texture's wrap mode says (as SampleTexture's Wrap does for
-        // these); the others go one by one.
-        const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), iota);
-        const __m256i okx = _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(iw, x0));
-        const __m256i oky = _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(ih, y0));
-        const __m256i ok = _mm256_and_si256(live, _mm256_and_si256(okx, oky));
-        const __m256i x1 = _mm256_add_epi32(x0, _mm256_set1_epi32(1)), y1 = _mm256_add_epi32(y0, _mm256_set1_epi32(1));
-        const __m256i xa = _mm256_and_si256(WrapNear(x0, iw, repeat), ok),
-                      xb = _mm256_and_si256(WrapNear(x1, iw, repeat), ok);
-        const __m256i ya = _mm256_and_si256(WrapNear(y0, ih, repeat), ok),
-                      yb = _mm256_and_si256(WrapNear(y1, ih, repeat), ok);
-        const int* base = reinterpret_cast<const int*>(px);
-        const __m256i ra = _mm256_mullo_epi32(ya, iw), rb = _mm256_mullo_epi32(yb, iw);
-        const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xa), 4);
-        const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xb), 4);
-        const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xa), 4);
-        const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xb), 4);
-        const __m256 tx = _mm256_sub_ps(fx, _mm256_cvtepi32_ps(x0)), ty = _mm256_sub_ps(fy, _mm256_cvtepi32_ps(y0));
-        const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
-        const __m256 w0 = _mm256_mul_ps(ux, uy), w1 = _mm256_mul_ps(tx, uy), w2 = _mm256_mul_ps(ux, ty),
-                     w3 = _mm256_mul_ps(tx, ty);
-        __m256 c[4];
-        for (int ch = 0; ch < 4; ++ch) {
-            __m256 acc = _mm256_add_ps(zero, _mm256_mul_ps(w0, Channel8(p00, 8 * ch)));
-            acc = _mm256_add_ps(acc, _mm256_mul_ps(w1, Channel8(p10, 8 * ch)));
-            acc = _mm256_add_ps(acc, _mm256_mul_ps(w2, Channel8(p01, 8 * ch)));
-            c[ch] = _mm256_add_ps(acc, _mm256_mul_ps(w3, Channel8(p11, 8 * ch)));
-        }
-        // Straight colour (clear where nothing is covered), times the tint.
-        const __m256 covered = _mm256_cmp_ps(c[3], zero, _CMP_GT_OQ);
-        const __m256 inv = _mm256_div_ps(one, c[3]);
-        const __m256 r = _mm256_and_ps(_mm256_mul_ps(_mm256_mul_ps(c[0], inv), tr), covered);
-        const __m256 g = _mm256_and_ps(_mm256_mul_ps(_mm256_mul_ps(c[1], inv), tg), covered);
-        const __m256 b = _mm256_and_ps(_mm256_mul_ps(_mm256_mul_ps(c[2], inv), tb), covered);
-        const __m256 a = _mm256_and_ps(_mm256_mul_ps(_mm256_div_ps(c[3], k255), ta), covered);
-        // PremulColorFast.
-        const __m256 ac = _mm256_blendv_ps(_mm256_blendv_ps(a, zero, _mm256_cmp_ps(a, zero, _CMP_LT_OQ)), one,
-                                           _mm256_cmp_ps(a, one, _CMP_GT_OQ));
-        const __m256 la = Level8(ac);
-        const __m256i qr = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(r, ac)), la));
-        const __m256i qg = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(g, ac)), la));
-        const __m256i qb = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(b, ac)), la));
-        const __m256i qa = _mm256_cvtps_epi32(la);
-        const __m256i packed = _mm256_or_si256(_mm256_or_si256(qr, _mm256_slli_epi32(qg, 8)),
-                                               _mm256_or_si256(_mm256_slli_epi32(qb, 16), _mm256_slli_epi32(qa, 24)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
-        int rest = ~_mm256_movemask_ps(_mm256_castsi256_ps(ok)) & ((1 << std::min(8, n - i)) - 1);
+    const __m256 fx = _mm256_sub_ps(_mm256_mul_ps(u, fw), half);
+    const __m256 fy = _mm256_sub_ps(_mm256_mul_ps(v, fh), half);
+    const __m256i x0 = FloorInt8(fx), y0 = FloorInt8(fy);
+    // Lanes whose four texels are at most one texel outside the texture, there wrapped or
+    // clamped as the texture's wrap mode says (as SampleTexture's Wrap does for these); the
+    // others go one by one.
+    const __m256i okx = _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(iw, x0));
+    const __m256i oky = _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(ih, y0));
+    const __m256i ok = _mm256_and_si256(want, _mm256_and_si256(okx, oky));
+    const __m256i x1 = _mm256_add_epi32(x0, _mm256_set1_epi32(1)), y1 = _mm256_add_epi32(y0, _mm256_set1_epi32(1));
+    const __m256i xa = _mm256_and_si256(WrapNear(x0, iw, repeat), ok), xb = _mm256_and_si256(WrapNear(x1, iw, repeat), ok);
+    const __m256i ya = _mm256_and_si256(WrapNear(y0, ih, repeat), ok), yb = _mm256_and_si256(WrapNear(y1, ih, repeat), ok);
+    const int* base = reinterpret_cast<const int*>(d.premul.data());
+    const __m256i ra = _mm256_mullo_epi32(ya, iw), rb = _mm256_mullo_epi32(yb, iw);
+    __m256i p00, p10, p01, p11;
+    // Where every lane's two columns lie side by side in the texture, each row's pair is one
+    // 8-byte load: half the loads of fetching the four texels one by one.
+    const __m256i inner = _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-1)),
+                                           _mm256_cmpgt_epi32(_mm256_sub_epi32(iw, _mm256_set1_epi32(1)), x0));
+    if (_mm256_testc_si256(inner, ok) && d.width >= 2) {
+        const long long* pairs = reinterpret_cast<const long long*>(base);
+        const __m256i ia = _mm256_add_epi32(ra, xa), ib = _mm256_add_epi32(rb, xa);
+        const __m256i odd = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+        auto row = [&](__m256i idx, __m256i& left, __m256i& right) ZS_AVX2_LAMBDA {
+            const __m256i g0 =
+                _mm256_permutevar8x32_epi32(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(idx), 4), odd);
+            const __m256i g1 =
+                _mm256_permutevar8x32_epi32(_mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(idx, 1), 4), odd);
+            left = _mm256_permute2x128_si256(g0, g1, 0x20);
+            right = _mm256_permute2x128_si256(g0, g1, 0x31);
+        };
+        row(ia, p00, p10);
+        row(ib, p01, p11);
+    } else {
+        p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xa), 4);
+        p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xb), 4);
+        p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xa), 4);
+        p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xb), 4);
+    }
+    const __m256 tx = _mm256_sub_ps(fx, _mm256_cvtepi32_ps(x0)), ty = _mm256_sub_ps(fy, _mm256_cvtepi32_ps(y0));
+    const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
+    const __m256 w0 = _mm256_mul_ps(ux, uy), w1 = _mm256_mul_ps(tx, uy), w2 = _mm256_mul_ps(ux, ty),
+                 w3 = _mm256_mul_ps(tx, ty);
+    // SampleTexture's sums start from zero: 0 + w0 * t is w0 * t to the bit, as w0 > 0 and t >= 0.
+    __m256 c[4];
+#pragma GCC unroll 4
+    for (int ch = 0; ch < 4; ++ch) {
+        __m256 acc = _mm256_mul_ps(w0, Channel8(p00, 8 * ch));
+        acc = _mm256_add_ps(acc, _mm256_mul_ps(w1, Channel8(p10, 8 * ch)));
+        acc = _mm256_add_ps(acc, _mm256_mul_ps(w2, Channel8(p01, 8 * ch)));
+        c[ch] = _mm256_add_ps(acc, _mm256_mul_ps(w3, Channel8(p11, 8 * ch)));
+    }
+    // Clear where nothing is covered.
+    const __m256 covered = _mm256_cmp_ps(c[3], zero, _CMP_GT_OQ);
+    const __m256 inv = _mm256_div_ps(one, c[3]);
+    Px8 s{_mm256_and_ps(_mm256_mul_ps(c[0], inv), covered), _mm256_and_ps(_mm256_mul_ps(c[1], inv), covered),
+          _mm256_and_ps(_mm256_mul_ps(c[2], inv), covered),
+          _mm256_and_ps(_mm256_div_ps(c[3], _mm256_set1_ps(255.0f)), covered)};
+    int rest = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(ok, want)));
+    if (rest) {
+        alignas(32) float lu[8], lv[8], lr[8], lg[8], lb[8], la[8];
+        _mm256_store_ps(lu, u);
+        _mm256_store_ps(lv, v);
+        _mm256_store_ps(lr, s.r);
+        _mm256_store_ps(lg, s.g);
+        _mm256_store_ps(lb, s.b);
+        _mm256_store_ps(la, s.a);
         while (rest) {
             const int k = __builtin_ctz(static_cast<unsigned>(rest));
             rest &= rest - 1;
-            out[i + k] = PremulColorFast(ShaderContext::SampleTexture(tex, {u[i + k], v[i + k]}) * tint);
+            const Color e = ShaderContext::SampleTexture(tex, {lu[k], lv[k]});
+            lr[k] = e.r;
+            lg[k] = e.g;
+            lb[k] = e.b;
+            la[k] = e.a;
         }
+        s = {_mm256_load_ps(lr), _mm256_load_ps(lg), _mm256_load_ps(lb), _mm256_load_ps(la)};
+    }
+    return s;
+}
+
+// Mathf::Clamp01 on eight lanes: v < 0 ? 0 : (v > 1 ? 1 : v), NaN kept.
+ZS_AVX2 inline __m256 Clamp01x8(__m256 v) {
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    return _mm256_blendv_ps(_mm256_blendv_ps(v, one, _mm256_cmp_ps(v, one, _CMP_GT_OQ)), zero,
+                            _mm256_cmp_ps(v, zero, _CMP_LT_OQ));
+}
+
+// PremulColorFast on eight straight colours.
+ZS_AVX2 inline __m256i Premul8(const Px8& c) {
+    const __m256 ac = Clamp01x8(c.a);
+    const __m256 la = Level8(ac);
+    const __m256i qr = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(c.r, ac)), la));
+    const __m256i qg = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(c.g, ac)), la));
+    const __m256i qb = _mm256_cvtps_epi32(_mm256_min_ps(Level8(_mm256_mul_ps(c.b, ac)), la));
+    const __m256i qa = _mm256_cvtps_epi32(la);
+    return _mm256_or_si256(_mm256_or_si256(qr, _mm256_slli_epi32(qg, 8)),
+                           _mm256_or_si256(_mm256_slli_epi32(qb, 16), _mm256_slli_epi32(qa, 24)));
+}
+
+ZS_AVX2 inline Px8 Tinted8(const Px8& s, Color tint) {
+    return {_mm256_mul_ps(s.r, _mm256_set1_ps(tint.r)), _mm256_mul_ps(s.g, _mm256_set1_ps(tint.g)),
+            _mm256_mul_ps(s.b, _mm256_set1_ps(tint.b)), _mm256_mul_ps(s.a, _mm256_set1_ps(tint.a))};
+}
+
+ZS_AVX2 inline __m256i LiveLanes(int left) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint) {
+    for (int i = 0; i < n; i += 8) {
+        const Px8 c = Tinted8(Sample8(tex, _mm256_loadu_ps(u + i), _mm256_loadu_ps(v + i), LiveLanes(n - i)), tint);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Premul8(c));
+    }
+}
+
+ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint,
+                       const ShaderPlainOutside& program) {
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    const __m256 scaleX = _mm256_set1_ps(program.stampScale.x), scaleY = _mm256_set1_ps(program.stampScale.y);
+    const ShaderStamp* stamps = program.stamps.data();
+    const size_t count = program.stamps.size();
+    for (int i = 0; i < n; i += 8) {
+        const __m256 U = _mm256_loadu_ps(u + i), V = _mm256_loadu_ps(v + i);
+        const __m256i live = LiveLanes(n - i);
+        Px8 c = Tinted8(Sample8(tex, U, V, live), tint);
+        // A pixel that starts clear stays clear whatever the stamps do.
+        __m256 todo = _mm256_and_ps(_mm256_castsi256_ps(live), _mm256_cmp_ps(c.a, zero, _CMP_GT_OQ));
+        if (_mm256_movemask_ps(todo)) {
+            const __m256 x = _mm256_mul_ps(U, scaleX), y = _mm256_mul_ps(V, scaleY);
+            // The stamp's lanes, and where in its picture they fall.
+            auto place = [&](const ShaderStamp& s, __m256 lanes, __m256& su, __m256& sv) ZS_AVX2_LAMBDA {
+                const __m256 dx = _mm256_sub_ps(x, _mm256_set1_ps(s.cx)), dy = _mm256_sub_ps(y, _mm256_set1_ps(s.cy));
+                const __m256 h = _mm256_set1_ps(s.side * 0.5f);
+                const __m256 in = _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(dx, absMask), h, _CMP_LT_OQ),
+                                                _mm256_cmp_ps(_mm256_and_ps(dy, absMask), h, _CMP_LT_OQ));
+                const __m256 side = _mm256_set1_ps(s.side);
+                su = _mm256_add_ps(half, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.sx), dx), side));
+                sv = _mm256_add_ps(half, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.sy), dy), side));
+                return _mm256_and_ps(in, lanes);
+            };
+            // Cuts first (they only touch alpha): where a pixel ends up clear, its colour
+            // does not matter, so the pictures laid over it need not be sampled.
+            __m256 cut = zero;
+            for (size_t k = 0; k < count; ++k) {
+                if (stamps[k].op != ShaderStamp::Op::Cut) continue;
+                __m256 su, sv;
+                const __m256 in = place(stamps[k], todo, su, sv);
+                if (!_mm256_movemask_ps(in)) continue;
+                const __m256 ha = Sample8(stamps[k].texture, su, sv, _mm256_castps_si256(in)).a;
+                const __m256 raised = _mm256_blendv_ps(cut, ha, _mm256_cmp_ps(cut, ha, _CMP_LT_OQ));
+                cut = _mm256_blendv_ps(cut, raised, in);
+            }
+            c.a = _mm256_mul_ps(c.a, _mm256_sub_ps(one, Clamp01x8(cut)));
+            todo = _mm256_and_ps(todo, _mm256_cmp_ps(c.a, zero, _CMP_GT_OQ));
+            for (size_t k = 0; k < count && _mm256_movemask_ps(todo); ++k) {
+                if (stamps[k].op != ShaderStamp::Op::Mix) continue;
+                __m256 su, sv;
+                const __m256 in = place(stamps[k], todo, su, sv);
+                if (!_mm256_movemask_ps(in)) continue;
+                const Px8 b = Sample8(stamps[k].texture, su, sv, _mm256_castps_si256(in));
+                const __m256 w = Clamp01x8(b.a);
+                c.r = _mm256_blendv_ps(c.r, _mm256_add_ps(c.r, _mm256_mul_ps(_mm256_sub_ps(b.r, c.r), w)), in);
+                c.g = _mm256_blendv_ps(c.g, _mm256_add_ps(c.g, _mm256_mul_ps(_mm256_sub_ps(b.g, c.g), w)), in);
+                c.b = _mm256_blendv_ps(c.b, _mm256_add_ps(c.b, _mm256_mul_ps(_mm256_sub_ps(b.b, c.b), w)), in);
+            }
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Premul8(c));
     }
 }
 

@@ -19,7 +19,8 @@
 
 namespace engine {
 class Texture2D;
-}
+struct ShaderPlainOutside;
+}  // namespace engine
 
 namespace engine::pixel {
 
@@ -129,6 +130,12 @@ ZS_AVX2 void LerpAcross(uint32_t* out, int n, const uint32_t* p, int32_t U, int3
 // others one by one through SampleTexture itself; the same operations in the same order, so
 // the same bits. u and v are readable to n + 7.
 ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint);
+
+// The stamps of `program` (see ShaderPlainOutside) on a span, as SampleTintSpan: the same
+// operations as the shader's own function, eight pixels at a time. Every stamp's texture is
+// bilinear.
+ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint,
+                       const ShaderPlainOutside& program);
 
 }  // namespace avx2
 #endif

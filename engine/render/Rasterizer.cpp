@@ -108,6 +108,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         ctx.flipY = it.flipY;
         plainOut.active = false;
         plainOut.regions.clear();
+        plainOut.stamped = false;
+        plainOut.stamps.clear();
         ctx.plainOutside = &plainOut;
         pixelFn = shader->begin(ctx);
         if (!pixelFn) return;
@@ -117,6 +119,12 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
     // The shader's plain part done here: a bilinear texture sampled eight pixels at a time.
     const bool plainSpans = pixelFn && plainOut.active && dev && dev->width >= 2 && dev->height >= 2 &&
                             it.texture->filterMode() != FilterMode::Point && HasAvx2();
+    // And the shader's whole function, when it is given as stamps of bilinear pictures.
+    bool stampSpans = plainSpans && plainOut.stamped;
+    for (const ShaderStamp& s : plainOut.stamps)
+        if (!s.texture || s.texture->device().width <= 0 || s.texture->device().height <= 0 ||
+            s.texture->filterMode() == FilterMode::Point)
+            stampSpans = false;
 #endif
 
     const Tint tint = MakeTint(tintColor);
@@ -204,6 +212,11 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
                         _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(tA, _mm_set1_pd(x)), tR), tT), tS));
                     fu[i] = _mm_cvtss_f32(uv);
                     fv[i] = _mm_cvtss_f32(_mm_shuffle_ps(uv, uv, 1));
+                }
+                if (stampSpans) {
+                    avx2::StampSpan(buf, fu, fv, n, it.texture, plainOut.tint, plainOut);
+                    BlendRow(out, buf, n);
+                    continue;
                 }
                 avx2::SampleTintSpan(buf, fu, fv, n, it.texture, plainOut.tint);
                 // The pixels near a region (the margin is far above the rounding of uv) go

@@ -16,6 +16,7 @@
 //
 // A shader without `begin` is drawn by the rasteriser's own fast sprite path (texture x tint).
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -43,10 +44,33 @@ using PixelFunction = std::function<Color(const PixelInput&)>;
 // 0..1 across the texture) its per-pixel function returns exactly Sample(uv) * tint, so the
 // rasteriser computes those pixels itself, many at a time, and calls the function only inside
 // them.
+//
+// It may go further and give its whole function as stamps: pictures laid over the sprite or
+// cut out of it, each centred on a point. The function is then exactly
+//
+//     c = Sample(uv) * tint;  p = uv * stampScale;  cut = 0;
+//     for each stamp, in order, where |p.x - cx| < side * 0.5 and |p.y - cy| < side * 0.5:
+//         s = SampleTexture(texture, {0.5 + sx * (p.x - cx) / side, 0.5 + sy * (p.y - cy) / side});
+//         Mix: c.rgb = c.rgb + (s.rgb - c.rgb) * Clamp01(s.a);   Cut: cut = max(cut, s.a);
+//     c.a *= 1 - Clamp01(cut);
+//
+// and the rasteriser runs it on many pixels at a time, not calling the function at all.
+struct ShaderStamp {
+    enum class Op : uint8_t { Mix, Cut };
+    const Texture2D* texture = nullptr;  // never null
+    Op op = Op::Mix;
+    float cx = 0, cy = 0;  // centre, in uv times stampScale
+    float side = 0;        // the square's side, above 0
+    float sx = 1, sy = 1;  // mirror signs of the picture
+};
+
 struct ShaderPlainOutside {
     bool active = false;
     Color tint = Color::white();
     std::vector<Rect> regions;  // x, y, width, height in uv
+    bool stamped = false;       // the function is the stamps below
+    Vector2 stampScale{1, 1};
+    std::vector<ShaderStamp> stamps;
 };
 
 struct ShaderContext {

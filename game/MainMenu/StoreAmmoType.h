@@ -10,11 +10,16 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class GameObject;
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
+class StoreWeaponPatron;
+class StoreWeapons;
+class TouchButtonPointer;
 class WeaponCartridge;
 class WeaponOfStore;
 
@@ -35,7 +40,18 @@ public:
     // under the store's stock key.
     void AddPurchasePack();
 
+    // ---- the row of the selection screen ----
+    engine::GameObject* rowObject = nullptr;
+    engine::Image* rowIcon = nullptr;
+    engine::Text* rowCountText = nullptr;
+    static inline engine::ObjectRef<engine::Transform> rowParent;  // the layout holding the rows
+
     // ---- the magazine editor ----
+    TouchButtonPointer* selectButton = nullptr;  // first text: the name, second: the count
+    StoreWeaponPatron* magazine = nullptr;       // the template slot view of this type
+    std::vector<engine::ObjectRef<StoreWeaponPatron>> slotViews;
+    static inline engine::Vector2 iconStartSize{0, 0};  // the preview's size as laid out
+    static inline std::vector<engine::ObjectRef<engine::GameObject>> spacers;
     std::string damageText, armorDamageText;
     WeaponOfStore* weapon = nullptr;  // the weapon whose magazine the editor shows
     bool shownForWeapon = false;      // the type belongs to the edited weapon's caliber
@@ -58,12 +74,24 @@ public:
     // Charges the slots of the other hand weapon that hold this type.
     void Subtract(WeaponOfStore* other);
     // Charges one slot of the shown pattern; an exhausted limited type leaves the standard
-    // cartridge there.
+    // cartridge there (and that cartridge's type shows the slot).
     void ShowSlot(WeaponOfStore* w, int magazineIndex);
-    // Fills up to amount empty slots in order; returns how many were loaded (0: the magazine is full).
+    // Shows this type's view at the slot, in place of any view of that slot.
+    void ShowSlot(int magazineIndex);
+    void HideSlotViews();
+    void PlaceSpacers();
+    void ShowSpacerAt(int siblingIndex);
+    // The delete button of a slot view of this type's pool empties its slot.
+    bool OnClickButtonPatronDelete(StoreWeaponPatron* patron);
+    // Every slot view of every type flashes (a press on a full magazine).
+    void FlashAllViews();
+    // Fills up to amount empty slots in order, showing and scrolling to each; returns how many
+    // were loaded (0: the magazine is full, and every view flashes).
     int LoadIntoMagazine(int amount);
-    // The press of the type's button: repeats of one type load more per press.
+    // The press of the type's button: the preview and description, then repeats of one type
+    // load more per press.
     int OnClickButton();
+    int OnClickButton(TouchButtonPointer* /*button*/) { return OnClickButton(); }
     // Empties one slot of the shown weapon that holds this type and gives its cartridge back.
     bool DeleteSlot(int magazineIndex);
 
@@ -74,9 +102,22 @@ public:
     // Picture sizing: scale = 1 / max(ref.w / box.w, ref.h / box.h), rounded to 0.01 (halves to
     // even). A collapsed box or reference gives the size unchanged rather than an infinite one.
     static engine::Vector2 FitSpriteToRect(engine::Vector2 reference, engine::Vector2 size, engine::Vector2 box);
+    // The same with the picture of the store's first type of that caliber as the reference:
+    // the image takes the size.
+    void FitSpriteToRect(const std::string& caliber, engine::Vector2 size, engine::Image* image, engine::Vector2 box);
+    // The sprite as its own reference, the image's present size as the box.
+    static void FitSpriteToRect(engine::Vector2 size, engine::Image* image);
+    StoreWeapons* store() const;
 
     void Awake() override;
+    void OnDestroy() override;
     void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    // The type (of this caliber) whose cartridge a loaded slot holds.
+    StoreAmmoType* TypeOf(const WeaponCartridge* c) const;
+    std::vector<StoreAmmoType*> SameCaliber() const;
+    void ApplyCountText();
 };
 
 }  // namespace game

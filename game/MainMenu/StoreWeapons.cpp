@@ -124,6 +124,11 @@ void StoreWeapons::ResetAll() {
     freeMode = false;
     WeaponOfStore::favourite1 = WeaponOfStore::favourite2 = nullptr;
     WeaponOfStore::favouritesFrame = -1;
+    StoreAmmoType::lastClickedCartridgeId = 0;
+    StoreAmmoType::repeatClicks = 0;
+    StoreAmmoType::iconStartSize = {0, 0};
+    StoreAmmoType::rowParent = nullptr;
+    StoreAmmoType::spacers.clear();
 }
 
 // ================================================================ paying
@@ -330,6 +335,36 @@ void StoreWeapons::Awake() {
             },
             this);
     if (adsScreen) otherScreens.push_back(adsScreen);
+    for (engine::GameObject* g : {modsScreen, patronScreen, silencerScreen, messageScreen})
+        if (g) otherScreens.push_back(g);
+
+    // The modification screen's controls.
+    auto wire = [&](engine::Button* b, void (StoreWeapons::*op)()) {
+        if (b)
+            b->onClick.Add(
+                [self, op] {
+                    if (self) (self.get()->*op)();
+                },
+                this);
+    };
+    wire(modsTabButton, &StoreWeapons::SwitchModsWeapon);
+    wire(modsOpenButton, &StoreWeapons::OpenModsFromList);
+    wire(modsCloseButton, &StoreWeapons::CloseMods);
+    wire(messageWeaponClose, &StoreWeapons::CloseMods);
+    wire(patronCancelClear, &StoreWeapons::CancelClearMagazine);
+    wire(patronClearMagazine, &StoreWeapons::ClearMagazine);
+    if (buttonMainPatrons) {
+        wire(buttonMainPatrons, &StoreWeapons::OpenModsMain);
+        if (patronTabButton)
+            patronTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
+                if (self) self->OnPatronTab(b);
+            });
+        if (silencerTabButton)
+            silencerTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
+                if (self) self->OnSilencerTab(b);
+            });
+    }
+    wire(buttonBackPatrons, &StoreWeapons::OpenModsBackup);
     UpdatePatronButtons();
     BuildSilencerButtons();
 }
@@ -357,6 +392,8 @@ void StoreWeapons::Start() {
     if (selectedBackup) selectedBackup->Select();
     onMainSelected.Invoke(selectedMain);
     onBackupSelected.Invoke(selectedBackup);
+    // The screens were laid out active so that what is under them woke with the store.
+    for (engine::GameObject* g : otherScreens) SetActive(g, false);
     gameObject()->SetActive(false);
 }
 
@@ -476,6 +513,20 @@ void StoreWeapons::OnClickWeapon(WeaponOfStore* weapon) {
         buyAmmoScreen->SetActive(has);
         if (has) buyAmmoScreen->transform()->SetAsLastSibling();
     }
+    // The ammunition of the weapon's caliber: what it holds, or what buying it brings.
+    const std::string caliber = weapon->caliber();
+    for (StoreAmmoType* t : ammoTypes()) {
+        if (!t->rowObject) continue;
+        const bool shown = !caliber.empty() && t->caliberName == caliber;
+        t->rowObject->SetActive(shown);
+        if (t->rowCountText) {
+            const bool unlimited = !t->cartrige || t->cartrige->totalStockNum == -1;
+            t->rowCountText->SetText(unlimited          ? "\xE2\x88\x9E"
+                                     : weapon->isBought ? std::to_string(t->count())
+                                                        : "+" + std::to_string(t->buyNum));
+        }
+        t->rowObject->transform()->SetSiblingIndex(t->transform()->GetSiblingIndex());
+    }
 }
 
 void StoreWeapons::SelectAsMain() {
@@ -528,8 +579,8 @@ void StoreWeapons::ApplySelection() {
 
 void StoreWeapons::UpdatePatronButtons() {
     auto mods = [](WeaponOfStore* w) { return w && (w->hasCaliber() || w->silencerRender); };
-    SetActive(buttonMainPatrons, mods(selectedMain));
-    SetActive(buttonBackPatrons, mods(selectedBackup));
+    if (buttonMainPatrons) buttonMainPatrons->gameObject()->SetActive(mods(selectedMain));
+    if (buttonBackPatrons) buttonBackPatrons->gameObject()->SetActive(mods(selectedBackup));
 }
 
 void StoreWeapons::EnableFreeMode() {
@@ -595,6 +646,31 @@ void StoreWeapons::OnCloned(const engine::CloneMap& map) {
     adsClose = map.Remap(adsClose);
     buttonMainPatrons = map.Remap(buttonMainPatrons);
     buttonBackPatrons = map.Remap(buttonBackPatrons);
+    buyAmmoElement = map.Remap(buyAmmoElement);
+    modsScreen = map.Remap(modsScreen);
+    modsTabButton = map.Remap(modsTabButton);
+    modsOpenButton = map.Remap(modsOpenButton);
+    modsCloseButton = map.Remap(modsCloseButton);
+    patronScreen = map.Remap(patronScreen);
+    silencerScreen = map.Remap(silencerScreen);
+    patronTabButton = map.Remap(patronTabButton);
+    silencerTabButton = map.Remap(silencerTabButton);
+    messageScreen = map.Remap(messageScreen);
+    messageWeaponIcon = map.Remap(messageWeaponIcon);
+    messageWeaponClose = map.Remap(messageWeaponClose);
+    silencerEmptyText = map.Remap(silencerEmptyText);
+    patronTypeEmpty = map.Remap(patronTypeEmpty);
+    settingWeapon = map.Remap(settingWeapon);
+    patronWeaponIcon = map.Remap(patronWeaponIcon);
+    patronClearMagazine = map.Remap(patronClearMagazine);
+    patronCancelClear = map.Remap(patronCancelClear);
+    patronScrollRect = map.Remap(patronScrollRect);
+    patronResizeRect = map.Remap(patronResizeRect);
+    patronFirstElement = map.Remap(patronFirstElement);
+    patronSpaceStep = map.Remap(patronSpaceStep);
+    patronIconLast = map.Remap(patronIconLast);
+    patronSpecs = map.Remap(patronSpecs);
+    cartridgeInfo = map.Remap(cartridgeInfo);
     moneySignal = map.Remap(moneySignal);
     silencerWeaponIcon = map.Remap(silencerWeaponIcon);
     silencerSpecs = map.Remap(silencerSpecs);

@@ -28,6 +28,7 @@ namespace engine {
 class Button;
 class GridLayoutGroup;
 class GameObject;
+class Image;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -133,8 +134,9 @@ public:
     engine::Button* buttonMainWpn = nullptr;
     engine::Button* buttonBackupWpn = nullptr;
     engine::Button* buttonCloseSelect = nullptr;
-    engine::GameObject* buttonMainPatrons = nullptr;
-    engine::GameObject* buttonBackPatrons = nullptr;
+    engine::GameObject* buyAmmoElement = nullptr;  // the template row of the ammunition panel
+    engine::Button* buttonMainPatrons = nullptr;
+    engine::Button* buttonBackPatrons = nullptr;
 
     // ---- events ----
     engine::Event<> onOpen, onClose;
@@ -197,15 +199,37 @@ public:
     // Takes over what the advertising callbacks reported (they may come from another thread).
     void ApplyReportedAdState();
 
-    // ---- the modification screen: the silencer tab ----
-    engine::GameObject* silencerScreen = nullptr;
-    TouchButtonPointer* silencerTabButton = nullptr;
-    TouchButtonPointer* patronTabButton = nullptr;
+    // ---- the modification screen ----
+    engine::GameObject* modsScreen = nullptr;
+    engine::Button* modsTabButton = nullptr;   // switches between the two hand weapons
+    engine::Button* modsOpenButton = nullptr;  // on the weapon list
+    engine::Button* modsCloseButton = nullptr;
     engine::GameObject* patronScreen = nullptr;
+    engine::GameObject* silencerScreen = nullptr;
+    TouchButtonPointer* patronTabButton = nullptr;
+    TouchButtonPointer* silencerTabButton = nullptr;
     engine::GameObject* messageScreen = nullptr;
     WeaponImageUI* messageWeaponIcon = nullptr;
+    engine::Button* messageWeaponClose = nullptr;
     engine::GameObject* silencerEmptyText = nullptr;
     engine::GameObject* patronTypeEmpty = nullptr;
+    WeaponOfStore* settingWeapon = nullptr;
+    bool showBackupModScreen = false;      // the list's button opens the backup weapon
+    bool returnToRifleScreenList = false;  // closing the screen goes back to the weapon list
+
+    // Opens the modification screen on a weapon, on the tab used last.
+    void OpenMods(WeaponOfStore* weapon);
+    // The start screen's two buttons; in a level both open the weapon in hand.
+    void OpenModsMain();
+    void OpenModsBackup();
+    // The weapon list's button: the store closes and the screen opens, returning to the list.
+    void OpenModsFromList();
+    void SwitchModsWeapon();
+    void CloseMods();
+    // Whether a tab's image shows its pressed colour (the open tab).
+    static bool TabShowsPressed(const TouchButtonPointer* tab);
+
+    // ---- the silencer tab ----
     WeaponImageUI* silencerWeaponIcon = nullptr;
     engine::Text* silencerSpecs = nullptr;                 // noise, shots left and cooling of the choice
     TouchButtonPointer* silencerDisable = nullptr;         // the button for no silencer
@@ -220,21 +244,37 @@ public:
     // The specs text of a weapon with that silencer mounted (none: the weapon's plain noise).
     static std::string SilencerSpecsText(float noiseVolume, const WeaponSilencer* silencer, float usedShots);
 
-    // ---- the modification screen: the magazine tab ----
-    WeaponOfStore* settingWeapon = nullptr;
+    // ---- the magazine tab ----
+    WeaponImageUI* patronWeaponIcon = nullptr;
+    engine::Button* patronClearMagazine = nullptr;
+    engine::Button* patronCancelClear = nullptr;
+    engine::ScrollRect* patronScrollRect = nullptr;       // the magazine view
+    engine::RectTransform* patronResizeRect = nullptr;    // its content
+    engine::RectTransform* patronFirstElement = nullptr;  // one slot's rectangle
+    engine::RectTransform* patronSpaceStep = nullptr;     // the spacer's rectangle
+    engine::Image* patronIconLast = nullptr;              // preview of the type pressed last
+    engine::Text* patronSpecs = nullptr;
+    float patronViewHeight = 0;
+    StoreAmmoType* cartridgeInfo = nullptr;
     std::vector<WeaponCartridge*> lastClearWeaponMagazine;
     // Opens the magazine tab on a weapon: false (the notice) when no type has its caliber.
     bool OpenPatronTab(WeaponOfStore* weapon);
+    void OnPatronTab(TouchButtonPointer* /*tabButton*/) { OpenPatronTab(settingWeapon); }
     // The press of an ammunition type's button for the edited weapon; false when the magazine
     // was already full (every slot view then flashes).
     bool PressAmmoType(StoreAmmoType* type);
     void ClearMagazine();
     void CancelClearMagazine();
+    // The first type with that cartridge, else the one of the edited weapon's standard cartridge.
+    StoreAmmoType* FindAmmoType(const WeaponCartridge* patron);
+    engine::SpritePtr GetAmmoIcon(const WeaponCartridge* patron);
     // Content height of the magazine view: n slots of floor(h) and a spacer of floor(g) between
     // groups of `step` slots (as many spacers as are shown).
     static float MagazineContentHeight(int slots, float slotHeight, int step, float spacerHeight);
     // Sibling positions of the spacers among the slot views: step, 2 x step + 1, ...
     static std::vector<int> SpacerPositions(int slots, int step);
+    // Scrolls the magazine view so that slot k shows, as a slot is loaded.
+    void ScrollToSlot(int k);
 
     void Awake() override;
     void Start() override;

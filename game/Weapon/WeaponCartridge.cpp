@@ -357,22 +357,28 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
         // One hit per object (the first of each), and none on the parent or a child of an
         // earlier kept hit; one pass, in order.
         {
-            std::vector<const engine::GameObject*> seen;
-            std::vector<const engine::Transform*> keptTransforms;
-            seen.reserve(rayHits.size());
-            keptTransforms.reserve(rayHits.size());
+            // Kept transforms beside their parents (a none kept is related to nothing).
+            struct Kept {
+                const engine::Transform* t;
+                const engine::Transform* parent;
+            };
+            static std::vector<const engine::GameObject*> seen;
+            static std::vector<Kept> kept;
+            seen.clear();
+            kept.clear();
             size_t out = 0;
             for (size_t i = 0; i < rayHits.size(); ++i) {
                 const engine::GameObject* g = ObjectOf(rayHits[i]);
                 if (std::find(seen.begin(), seen.end(), g) != seen.end()) continue;
                 seen.push_back(g);
                 const engine::Transform* t = TransformOf(rayHits[i]);
-                const bool related =
-                    t && std::any_of(keptTransforms.begin(), keptTransforms.end(), [t](const engine::Transform* k) {
-                        return k && (t->parent() == k || k->parent() == t);
-                    });
-                if (related) continue;
-                keptTransforms.push_back(t);
+                if (t) {
+                    const engine::Transform* tp = t->parent();
+                    const bool related = std::any_of(kept.begin(), kept.end(),
+                                                     [t, tp](const Kept& k) { return tp == k.t || k.parent == t; });
+                    if (related) continue;
+                    kept.push_back({t, t->parent()});
+                }
                 if (out != i) rayHits[out] = std::move(rayHits[i]);
                 ++out;
             }

@@ -97,13 +97,21 @@ engine::PixelFunction Begin(const engine::ShaderContext& ctx) {
     }
     q.tint = ctx.tint * m.color();
     // Away from every slot a pixel is the sprite times the tint: the rasteriser draws those.
+    // Near them it is the blood pictures laid over the sprite and the hole pictures cut out of
+    // it, in slot order: the rasteriser may run that itself, many pixels at a time.
     if (engine::ShaderPlainOutside* plain = ctx.plainOutside) {
         plain->active = true;
         plain->tint = q.tint;
+        plain->stamped = true;
+        plain->stampScale = {q.Wm, q.Hm};
+        using Op = engine::ShaderStamp::Op;
         for (int k = 0; k < q.count; ++k) {
             const Slot& sl = q.slots[k];
             plain->regions.push_back(engine::Rect((sl.cx - sl.reach) / q.Wm, (sl.cy - sl.reach) / q.Hm,
                                                   2 * sl.reach / q.Wm, 2 * sl.reach / q.Hm));
+            if (sl.bloodSide > 0)
+                plain->stamps.push_back({q.blood, Op::Mix, sl.cx, sl.cy, sl.bloodSide, sl.bsx, sl.bsy});
+            if (sl.holeSide > 0) plain->stamps.push_back({q.hole, Op::Cut, sl.cx, sl.cy, sl.holeSide, sl.hsx, sl.hsy});
         }
     }
     const QuadState* state = &q;

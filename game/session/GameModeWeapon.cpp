@@ -7,7 +7,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Highscores/SendHighscores.h"
@@ -19,6 +21,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerSkinSwitcher.h"
+#include "game/session/ZombieIntervalIcons.h"
+#include "game/UI/AnimationImageUI.h"
 #include "game/zombies/ZombieInHome.h"
 
 namespace game {
@@ -67,6 +71,9 @@ void GameModeWeapon::Awake() {
     bind(buttonPlay, &GameModeWeapon::StartGame);
     bind(buttonMainMenu, &GameModeWeapon::ExitMainMenu);
     bind(formSendResult, &GameModeWeapon::ExitSendResult);
+    bind(buttonWeapons, &GameModeWeapon::OpenWeapons);
+    bind(buttonClose, &GameModeWeapon::CloseScreenWeapons);
+    bind(closeResult, &GameModeWeapon::PlayWeaponRoll);
 
     if (bestScores) bestScores->SetText(std::to_string(PrefsFile::GetInt("parkBestScores", 0)));
     PlayerSkinSwitcher::current = PrefsFile::GetInt("randomPlayerSkin", PlayerSkinSwitcher::RANDOM);
@@ -77,6 +84,13 @@ void GameModeWeapon::Awake() {
     Roll(mainWeapons, backupWeapons);
     mainWeapon = idMain >= 0 ? mainWeapons[idMain] : nullptr;
     backupWeapon = idBackup >= 0 ? backupWeapons[idBackup] : nullptr;
+
+    // The icons pop up once when the pair is revealed.
+    timeIconScale = 0;
+    if (mainWeaponImage) startScaleIcon = mainWeaponImage->transform()->localScale();
+    localScaleIcon = startScaleIcon * 1.3f;
+    scaleIconsCurve = engine::AnimationCurve{{0, 0}, {0.2f, 1}, {0.4f, 1}, {0.6f, 0}};
+    timeIconScaleMax = 0.6f;
 
     scaleInterval = 1;
     zombieInterval = PrefsFile::GetFloat("parkZombieInterval", zombieInterval);
@@ -102,18 +116,79 @@ void GameModeWeapon::Awake() {
             backupWeaponImage->SetIcon(w->icon);
         idResultMain.clear();
         idResultBackup.clear();
+        if (animationImage) animationImage->gameObject()->SetActive(false);
     } else {
-        ShowIcons();
+        PlayWeaponRoll();
+        CloseScreenWeapons();
     }
 }
 
-void GameModeWeapon::ShowIcons() {
+engine::Image* GameModeWeapon::ImageOf(WeaponImageUI* icon) {
+    if (!icon) return nullptr;
+    return icon->render ? icon->render : icon->GetComponent<engine::Image>();
+}
+
+void GameModeWeapon::PlayWeaponRoll() {
     if (mainWeaponImage && mainWeapon) mainWeaponImage->SetIcon(mainWeapon->icon);
     if (backupWeaponImage && backupWeapon) backupWeaponImage->SetIcon(backupWeapon->icon);
+    for (WeaponImageUI* icon : {mainWeaponImage, backupWeaponImage})
+        if (engine::Image* image = ImageOf(icon)) image->SetEnabled(false);
+    if (animationImage) {
+        animationImage->gameObject()->SetActive(true);
+        animationImage->Play();
+    }
+    timeIconScale = 0;
+    Invoke("ShowIcons", kRollSeconds);
+}
+
+void GameModeWeapon::ShowIcons() {
+    const std::pair<WeaponImageUI*, WeaponOfStore*> icons[] = {{mainWeaponImage, mainWeapon},
+                                                               {backupWeaponImage, backupWeapon}};
+    for (const auto& [icon, weapon] : icons) {
+        if (!icon || !weapon) continue;
+        icon->SetIcon(weapon->icon);
+        if (engine::Image* image = ImageOf(icon)) image->SetEnabled(weapon->icon != nullptr);
+    }
+    if (animationImage) animationImage->gameObject()->SetActive(false);
+    CancelInvoke("ShowIcons");
+}
+
+void GameModeWeapon::Update() {
+    if (timeIconScale >= timeIconScaleMax || !mainWeaponImage) return;
+    engine::Image* image = ImageOf(mainWeaponImage);
+    if (!image || !image->enabled()) return;
+    timeIconScale = std::min(timeIconScale + engine::Time::deltaTime, timeIconScaleMax);
+    const engine::Vector3 scale =
+        startScaleIcon + (localScaleIcon - startScaleIcon) * Mathf::Clamp01(scaleIconsCurve.Evaluate(timeIconScale));
+    mainWeaponImage->transform()->SetLocalScale(scale);
+    if (backupWeaponImage) backupWeaponImage->transform()->SetLocalScale(scale);
+}
+
+void GameModeWeapon::OpenWeapons() {
+    ShowIcons();
+    gameObject()->SetActive(false);
+    if (screenWeapons) screenWeapons->SetActive(true);
+    if (mainWeapon) mainWeapon->ShowInfo(mainIcon, mainName, mainProperties, GameModeProperty::Efficiency);
+    if (backupWeapon) backupWeapon->ShowInfo(backupIcon, backupName, backupProperties, GameModeProperty::Efficiency);
+}
+
+void GameModeWeapon::CloseScreenWeapons() {
+    gameObject()->SetActive(true);
+    if (screenWeapons) screenWeapons->SetActive(false);
 }
 
 void GameModeWeapon::OnSliderZombieInterval(float valueSlider) {
+    if (!zombieIcon) return;
+    if (zombieIcons.empty()) {
+        if (valueSlider == 0 ||
+            !BuildZombieIntervalIcons(zombieIcon, zombieIconRight, zombieIcons, startPositionIcons, targetPositionIcons))
+            return;
+        OnSliderZombieInterval(valueSlider);
+        return;
+    }
     const float maxValue = zombieIntervalSlider ? zombieIntervalSlider->maxValue() : 1.0f;
+    PlaceZombieIntervalIcons(zombieIcons, startPositionIcons, targetPositionIcons,
+                             maxValue > 0 ? Mathf::Clamp01(valueSlider / maxValue) : 0.0f);
     scaleInterval = IntervalScale(valueSlider, maxValue);
     if (zombieIntervalValue) zombieIntervalValue->SetText(std::to_string(Mathf::RoundToInt(scaleInterval * 100)) + "%");
     zombieInterval = valueSlider;
@@ -201,12 +276,41 @@ void GameModeWeapon::OnCloned(const engine::CloneMap& map) {
     buttonPlay = map.Remap(buttonPlay);
     buttonMainMenu = map.Remap(buttonMainMenu);
     formSendResult = map.Remap(formSendResult);
+    buttonWeapons = map.Remap(buttonWeapons);
+    buttonClose = map.Remap(buttonClose);
+    closeResult = map.Remap(closeResult);
+    animationImage = map.Remap(animationImage);
     mainWeaponImage = map.Remap(mainWeaponImage);
     backupWeaponImage = map.Remap(backupWeaponImage);
     bestScores = map.Remap(bestScores);
     storeWeapon = map.Remap(storeWeapon);
+    zombieIcon = map.Remap(zombieIcon);
+    zombieIconRight = map.Remap(zombieIconRight);
     zombieIntervalValue = map.Remap(zombieIntervalValue);
     zombieIntervalSlider = map.Remap(zombieIntervalSlider);
+    screenWeapons = map.Remap(screenWeapons);
+    mainIcon = map.Remap(mainIcon);
+    mainName = map.Remap(mainName);
+    mainProperties = map.Remap(mainProperties);
+    backupIcon = map.Remap(backupIcon);
+    backupName = map.Remap(backupName);
+    backupProperties = map.Remap(backupProperties);
+    // Icons built at run time belong to the original.
+    zombieIcons.clear();
+    startPositionIcons.clear();
+    targetPositionIcons.clear();
+}
+
+bool GameModeWeapon::CallMethod(std::string_view name, const engine::MethodArg& arg) {
+    if (name == "ShowIcons") {
+        ShowIcons();
+        return true;
+    }
+    if (name == "PlayWeaponRoll") {
+        PlayWeaponRoll();
+        return true;
+    }
+    return Component::CallMethod(name, arg);
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/player/PlayerSkinSwitcher.h"
 #include "game/session/ResultClearingRoom.h"
 #include "game/session/SettingsStartGame.h"
+#include "game/session/ZombieIntervalIcons.h"
 #include "game/session/ZombiesInRoom.h"
 #include "game/zombies/ZombieBarricade.h"
 #include "game/zombies/ZombieInHome.h"
@@ -295,39 +296,15 @@ void SettingsStartGame::OnSelectBackWeapon(WeaponOfStore* weapon) {
 void SettingsStartGame::OnSliderZombieInterval(float v) {
     if (!zombieIcon) return;
     if (zombieIcons.empty()) {
-        if (v == 0) return;
-        engine::RectTransform* a = zombieIcon->rectTransform();
-        engine::RectTransform* b = zombieIconRight ? zombieIconRight->rectTransform() : nullptr;
-        if (!a || !b) return;
-        const float d = b->anchoredPosition().x - a->anchoredPosition().x;
-        zombieIcons = {zombieIcon, zombieIconRight};
-        engine::Transform* parent = zombieIcon->transform()->parent();
-        for (int i = 2; i <= 5; ++i) {
-            engine::GameObject* copy = engine::Instantiate(zombieIcon->gameObject(), parent);
-            copy->SetName(zombieIcon->gameObject()->name() + std::to_string(i));
-            auto* img = copy->GetComponent<engine::Image>();
-            if (auto* rt = copy->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({i * d, 0});
-            zombieIcons.push_back(img);
-        }
-        const int n = static_cast<int>(zombieIcons.size());
-        for (int i = 0; i < n; ++i) {
-            engine::RectTransform* rt = zombieIcons[i]->rectTransform();
-            startPositionIcons.push_back(rt->anchoredPosition());
-            const float x = d * 0.5f * i * (1 - 0.5f * engine::Mathf::Clamp01(static_cast<float>(i) / n));
-            targetPositionIcons.push_back(
-                {x + engine::Random::Range(-5, 5), static_cast<float>(engine::Random::Range(-5, 0))});
-        }
-        zombieIcon->transform()->SetAsLastSibling();
-        zombieIconRight->transform()->SetAsLastSibling();
+        if (v == 0 ||
+            !BuildZombieIntervalIcons(zombieIcon, zombieIconRight, zombieIcons, startPositionIcons, targetPositionIcons))
+            return;
         OnSliderZombieInterval(v);
         return;
     }
     const float max = zombieIntervalSlider ? zombieIntervalSlider->maxValue() : 1;
     const float s = engine::Mathf::Clamp01(max != 0 ? v / max : 0);
-    for (size_t i = 0; i < zombieIcons.size(); ++i) {
-        const engine::Vector2 p = startPositionIcons[i] + (targetPositionIcons[i] - startPositionIcons[i]) * s;
-        if (zombieIcons[i]) zombieIcons[i]->rectTransform()->SetAnchoredPosition(p);
-    }
+    PlaceZombieIntervalIcons(zombieIcons, startPositionIcons, targetPositionIcons, s);
     ZombiesInRoom::scaleInterval = 1 - 0.5f * s;
     zombieInterval = v;
     if (zombieIntervalValue)

@@ -20,6 +20,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerServices.h"
+#include "game/session/GameSavingPeople.h"
 #include "game/zombies/ZombieInHome.h"
 #include "game/zombies/ZombieServices.h"
 
@@ -79,6 +80,7 @@ inline void ResetPlayerState() {
 inline void ResetSceneState() {
     game::ResetSceneState();
     game::Door::ResetListBlocked();
+    game::GameSavingPeople::scene = nullptr;
 }
 
 inline void ResetClassWideState() {

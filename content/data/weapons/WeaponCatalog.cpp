@@ -468,8 +468,6 @@ struct WeaponDef {
     engine::SpritePtr WeaponArt::*magazineSprite = nullptr;
     Vector3 magazineAt{};  // curve units in the hands' space
     const char* cartridge;
-    // A mixed pattern would fill the first magazine before the store's pattern arrives: the
-    // weapons carry none, and the store lays out mixed magazines.
     std::vector<const char*> pattern{};
     const char* sound;
     int shotsInMinute;
@@ -557,6 +555,7 @@ const std::vector<WeaponDef>& WeaponDefs() {
          .magazineSprite = &WeaponArt::rifleMagazine,
          .magazineAt = {14, -1, 0},
          .cartridge = "5.45x39",
+         .pattern = {"5.45x39", "5.45x39", "5.45x39 AP"},
          .sound = "shot_rifle",
          .shotsInMinute = 650,
          .automat = true,
@@ -594,6 +593,7 @@ const std::vector<WeaponDef>& WeaponDefs() {
          .kind = Kind::Shotgun,
          .sprite = &WeaponArt::shotgun,
          .cartridge = "12x70",
+         .pattern = {"12x70", "12x70", "12x70 slug"},
          .sound = "shot_shotgun",
          .shotsInMinute = 70,
          .chamber = 1,
@@ -721,7 +721,10 @@ engine::GameObject* BuildWeapon(const WeaponDef& d, engine::Transform* parent) {
     }
     if (firearm) w = firearm;
     w->cartridge = Cartridge(d.cartridge);
-    for (const char* p : d.pattern) w->cartridgesList.push_back(Cartridge(p));
+    // The hand weapon's own pattern is plain: a mixed one would fill the first magazine before
+    // the start screen hands over the pattern edited in the store (that one then waited for the
+    // first reload).
+    w->cartridgesList.assign(d.pattern.size(), w->cartridge);
     w->audioShot = Sounds::Get(d.sound);
     w->animationClip = WeaponClip(d.id);
     w->shotsInMinute = d.shotsInMinute;

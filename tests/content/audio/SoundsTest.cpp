@@ -42,12 +42,15 @@ TEST(Sounds, GroupsAndUnknownNames) {
     EXPECT_TRUE(Sounds::Group("no_such_").empty());
 }
 
-TEST(Sounds, MenuMusicLoopsWithoutAJump) {
-    auto m = Sounds::Get("music_menu");
-    ASSERT_TRUE(m);
-    const auto& d = m->data();
-    float wrap = std::fabs(d.front() - d.back());
-    float typical = 0;
-    for (size_t i = 1; i < d.size(); ++i) typical = std::max(typical, std::fabs(d[i] - d[i - 1]));
-    EXPECT_LE(wrap, typical);
+TEST(Sounds, TheMusicLoopsWithoutAJump) {
+    for (const char* name : {"music_menu", "music_park"}) {
+        SCOPED_TRACE(name);
+        auto m = Sounds::Get(name);
+        ASSERT_TRUE(m);
+        const auto& d = m->data();
+        float wrap = std::fabs(d.front() - d.back());
+        float typical = 0;
+        for (size_t i = 1; i < d.size(); ++i) typical = std::max(typical, std::fabs(d[i] - d[i - 1]));
+        EXPECT_LE(wrap, typical);
+    }
 }

@@ -117,13 +117,13 @@ TEST(WeaponCatalog, RunFiguresScoreByTimeToKill) {
         float scoreScale;
         size_t patternSlots;
     };
-    for (Case c : {Case{"rifle", 0.3558f, 0}, Case{"axe", 0.1481f, 0}, Case{"no-such-weapon", 0, 0}}) {
+    for (Case c : {Case{"rifle", 0.3558f, 3}, Case{"axe", 0.1481f, 0}, Case{"no-such-weapon", 0, 0}}) {
         const content::WeaponRunFigures f = content::RunFigures(c.id);
         EXPECT_FLOAT_EQ(f.scoreScale, c.scoreScale) << c.id;
         EXPECT_EQ(f.pattern.size(), c.patternSlots) << c.id;
         EXPECT_FLOAT_EQ(f.profit, 1) << c.id;
     }
-    EXPECT_EQ(content::RunFigures("rifle").cartridge, WeaponTemplates::FindCartridge("5.45x39"));
+    EXPECT_EQ(content::RunFigures("rifle").pattern[2], WeaponTemplates::FindCartridge("5.45x39 AP"));
 }
 
 TEST(WeaponCatalog, SilencerTemplateMountsOnTheRifle) {

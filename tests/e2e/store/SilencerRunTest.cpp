@@ -129,20 +129,28 @@ TEST_F(SilencerRun, TheRiflesPatternIsFiredInOrderThroughASilencerThatStaysWorn)
     EXPECT_EQ(ap->count(), 60) << "the store's first pack and the one that came with the rifle";
     Tap(world, store_->buttonClose);
 
-    // The modification screen of the main weapon: the magazine, then the silencer.
-    // (placeholder until the screen's buttons exist)
-    store_->Show();
-    store_->OpenPatronTab(rifle);
-    store_->ClearMagazine();
-    for (game::StoreAmmoType* t : {ap, standard, ap, ap, standard}) store_->PressAmmoType(t);
-    store_->OpenSilencerTab(rifle);
-    world.Step();
+    // The modification screen of the main weapon, on the magazine tab: cleared, then armour-
+    // piercing and standard rounds tapped in slot by slot.
+    Tap(world, store_->buttonMainPatrons);
+    ASSERT_TRUE(store_->patronScreen->activeInHierarchy());
+    EXPECT_EQ(store_->settingWeapon, rifle);
+    Tap(world, store_->patronClearMagazine);
+    for (game::StoreAmmoType* t : {ap, standard, ap, ap, standard}) Tap(world, t->selectButton);
+    EXPECT_EQ(ap->count(), 57);
+
+    // The silencer tab: the rifle's two silencers are offered, none mounted yet.
+    Tap(world, store_->silencerTabButton);
+    ASSERT_TRUE(store_->silencerScreen->activeInHierarchy());
+    EXPECT_EQ(store_->silencerSpecs->text(), "8\n - - \n - - ");
     game::TouchButtonPointer* silencerButton = SilencerButton(store_, "silencer");
     ASSERT_NE(silencerButton, nullptr);
+    EXPECT_TRUE(SilencerButton(store_, "silencer_heavy")->gameObject()->activeSelf());
+    EXPECT_FALSE(SilencerButton(store_, "silencer_short")->gameObject()->activeSelf()) << "a pistol's";
     Tap(world, silencerButton);
     EXPECT_EQ(store_->silencerSpecs->text(), "2.4\n150\n90");
-    ASSERT_NE(rifle->silencer.silencer.get(), nullptr);
-    store_->Close();
+    EXPECT_EQ(rifle->silencer.name(), "silencer");
+    Tap(world, store_->modsCloseButton);
+    EXPECT_TRUE(screen_->gameObject()->activeSelf());
     EXPECT_EQ(engine::PlayerPrefs::GetString(m + "rifleSilencer", ""), "silencer");
 
     // The level: the rifle is in hand with the silencer on.
@@ -198,10 +206,11 @@ TEST_F(SilencerRun, TheRiflesPatternIsFiredInOrderThroughASilencerThatStaysWorn)
     ASSERT_NE(rifle, nullptr);
     EXPECT_EQ(rifle->silencer.name(), "silencer");
     EXPECT_FLOAT_EQ(rifle->silencer.usedShots(), static_cast<float>(shots));
-    store_->Show();
-    store_->OpenSilencerTab(rifle);
+    Tap(world, store_->buttonMainPatrons);
+    Tap(world, store_->silencerTabButton);
+    ASSERT_TRUE(store_->silencerScreen->activeInHierarchy());
     EXPECT_EQ(store_->silencerSpecs->text(), "2.4\n" + std::to_string(150 - shots) + "\n90");
-    store_->Close();
+    Tap(world, store_->modsCloseButton);
 
     // And the next level mounts it as worn as it was left.
     p = StartLevel(world);

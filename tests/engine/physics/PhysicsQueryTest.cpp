@@ -255,6 +255,57 @@ TEST(PhysicsQuery, DisabledAndInactiveCollidersLeaveAndReturn) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), later->GetComponent<CircleCollider2D>());
 }
 
+// A trigger switched off keeps its body aside; whatever changed while it was off must show
+// when it comes back: its shape, its scale, a body now above it, or nothing at all.
+TEST(PhysicsQuery, SwitchedTriggersComeBackAsTheyNowAre) {
+    struct Case {
+        const char* change;
+        Vector2 inside, outside;  // points the trigger must and must not hold once back on
+        bool onBody;              // back on the new body above it
+    };
+    const Case cases[] = {
+        {"none", {0.4f, 1}, {0.6f, 1}, false},  {"size", {0.9f, 1}, {1.1f, 1}, false},
+        {"scale", {0.9f, 1}, {1.1f, 1}, false}, {"moved", {3.4f, 1}, {0.4f, 1}, false},
+        {"body", {0.4f, 1}, {0.6f, 1}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        TestWorld world(1);
+        auto* root = GameObject::Create("root");
+        root->transform()->SetPosition(Vector2{0, 1});
+        auto* g = GameObject::Create("part", root->transform());
+        auto* box = g->AddComponent<BoxCollider2D>();
+        box->SetIsTrigger(true);
+        box->SetSize({1, 1});
+        for (int i = 0; i < 3; ++i) {  // switched as every shot does
+            box->SetEnabled(false);
+            box->SetEnabled(true);
+        }
+        box->SetEnabled(false);
+        const std::string change = k.change;
+        if (change == "size") box->SetSize({2, 1});
+        if (change == "scale") g->transform()->SetLocalScale({2, 1, 1});
+        if (change == "moved") root->transform()->SetPosition(Vector2{3, 1});
+        Rigidbody2D* rb = nullptr;
+        if (change == "body") {
+            rb = root->AddComponent<Rigidbody2D>();
+            rb->SetBodyType(RigidbodyType2D::Kinematic);
+        }
+        EXPECT_EQ(Physics2D::OverlapPoint(k.inside), nullptr);
+        box->SetEnabled(true);
+        EXPECT_EQ(Physics2D::OverlapPoint(k.inside), box);
+        EXPECT_EQ(Physics2D::OverlapPoint(k.outside), nullptr);
+        EXPECT_EQ(box->attachedRigidbody(), rb);
+        auto hits = Physics2D::RaycastAll({k.inside.x, -5}, {0, 1}, 20);
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_FLOAT_EQ(hits[0].distance, 5.5f);
+        // Destroyed while off: nothing is left behind for queries.
+        box->SetEnabled(false);
+        Object::DestroyImmediate(g);
+        EXPECT_EQ(Physics2D::OverlapPoint(k.inside), nullptr);
+    }
+}
+
 TEST(PhysicsQuery, LayerNamesAndMasks) {
     struct Case {
         int layer;

@@ -15,6 +15,7 @@
 #include "game/MainMenu/WeaponOfStore.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerMove.h"
 #include "game/session/GameModeWeapon.h"
 #include "game/session/ManagerZombies.h"
 #include "game/session/ZombiesRandomWeapon.h"
@@ -52,6 +53,7 @@ protected:
         game::Player::mainEnityDamage = game::Player::backupEnityDamage = 0;
         game::Player::damageCount = 0;
         game::ZombieInHome::kills = 0;
+        game::PlayerMove::strikeLegCount = 0;
         game::GameResult::ClearParameters();
         game::SendHighscores::ExitGameMode();
     }
@@ -161,6 +163,8 @@ TEST_F(RandomWeapon, GameOverScoresTheWeightedDamageAndStoresTheParkKeys) {
     EXPECT_EQ(game::GameResult::Find("scores")->value, "43");
     ASSERT_NE(game::GameResult::Find("kills"), nullptr);
     EXPECT_EQ(game::GameResult::Find("kills")->value, "6");
+    ASSERT_NE(game::GameResult::Find("timePlay"), nullptr);
+    EXPECT_FALSE(game::GameResult::Find("timePlay")->value.empty());
 
     // A worse game keeps the best score; the full-density factor sends no "interval".
     game::SendHighscores::StartGameMode("park");
@@ -170,6 +174,65 @@ TEST_F(RandomWeapon, GameOverScoresTheWeightedDamageAndStoresTheParkKeys) {
     EXPECT_EQ(PrefsFile::GetInt("parkBestScores", 0), 43);
     EXPECT_EQ(PrefsFile::GetInt("parkCountDeaths", 0), 4);
     EXPECT_EQ(game::SendHighscores::PostField("interval"), "");
+}
+
+TEST_F(RandomWeapon, TheBadResultCodeTheIntervalFieldAndTheKicksFollowTheDensityAndTheKickCount) {
+    struct Case {
+        float scaleInterval;
+        int kicks;
+        bool code112;
+        const char* interval;
+        bool legStrike;
+    };
+    const Case cases[] = {
+        {1, 3, false, "", false},     {0.5f, 4, false, "", true},   {0.75f, 0, false, "0.75", false},
+        {0.4f, 9, true, "0.4", true}, {1.2f, 4, true, "1.2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scaleInterval);
+        engine::PlayerPrefs::DeleteAll();
+        PrefsFile::DeleteAll();
+        game::SendHighscores::StartGameMode("park");
+        GameModeWeapon::scaleInterval = c.scaleInterval;
+        game::PlayerMove::strikeLegCount = c.kicks;
+        game::Player::mainEnityDamage = 10;
+        GameModeWeapon::mainScale = 1;
+        GameModeWeapon::idFormHigscores = "park";
+        GameModeWeapon::markStartTime = -30;
+        GameModeWeapon::GameOver(1, nullptr, nullptr);
+        // The result kept for sending carries the codes and the player's information.
+        EXPECT_EQ(game::SendHighscores::GetLater("park", "android").find("112") != std::string::npos, c.code112);
+        EXPECT_EQ(game::SendHighscores::PostField("interval"), c.interval);
+        EXPECT_EQ(game::SendHighscores::GetLater("park", "systemInfo").find("legStrike: " + std::to_string(c.kicks)) !=
+                      std::string::npos,
+                  c.legStrike);
+        game::SendHighscores::ExitGameMode();
+    }
+}
+
+TEST_F(RandomWeapon, LeavingTheParkWithoutAKillRecordsNothingAndKeepsThePair) {
+    game::ZombiesRandomWeapon* d = nullptr;
+    {
+        engine::BuildScope scope;
+        d = engine::GameObject::Create("Director")->AddComponent<game::ZombiesRandomWeapon>();
+    }
+    GameModeWeapon::idMain = 2;
+    GameModeWeapon::idBackup = 1;
+    game::SendHighscores::StartGameMode("park");
+    game::Player::mainEnityDamage = 40;
+    GameModeWeapon::mainScale = 1;
+    d->ExitGameMode();
+    EXPECT_FALSE(PrefsFile::HasKey("parkCountDeaths"));
+    EXPECT_FALSE(PrefsFile::HasKey("parkBestScores"));
+    EXPECT_EQ(game::GameResult::Find("scores"), nullptr);
+    EXPECT_EQ(GameModeWeapon::idMain, 2) << "the pair stays until a game with a kill ends";
+    EXPECT_EQ(GameModeWeapon::idBackup, 1);
+
+    game::ZombieInHome::kills = 3;
+    d->ExitGameMode();
+    EXPECT_EQ(PrefsFile::GetInt("parkCountDeaths", 0), 1);
+    EXPECT_EQ(PrefsFile::GetInt("parkBestScores", 0), 40);
+    EXPECT_EQ(GameModeWeapon::idMain, -1);
 }
 
 TEST_F(RandomWeapon, TheDensityHalvesTheCrowdButAStartNeverFallsBelowTwoAndAHalfSeconds) {
