@@ -830,3 +830,11 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
 }
 
 }  // namespace content
+
+namespace content {
+
+game::StoreWeapons* BuildWeaponStore(const ModeStartSetup& setup, Transform* canvas) {
+    return BuildStore(setup, canvas).store;
+}
+
+}  // namespace content
