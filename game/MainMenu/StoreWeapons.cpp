@@ -376,6 +376,7 @@ void StoreWeapons::Awake() {
             if (self) self->OnSilencerTab(b);
         });
     UpdatePatronButtons();
+    BuildSilencerButtons();
 }
 
 void StoreWeapons::Start() {
@@ -681,6 +682,10 @@ void StoreWeapons::OnCloned(const engine::CloneMap& map) {
     patronSpecs = map.Remap(patronSpecs);
     cartridgeInfo = map.Remap(cartridgeInfo);
     moneySignal = map.Remap(moneySignal);
+    silencerWeaponIcon = map.Remap(silencerWeaponIcon);
+    silencerSpecs = map.Remap(silencerSpecs);
+    silencerDisable = map.Remap(silencerDisable);
+    silencerButtonTemplate = map.Remap(silencerButtonTemplate);
     onOpen = {};
     onClose = {};
     onMainSelected = {};

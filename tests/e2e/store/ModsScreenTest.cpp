@@ -201,9 +201,9 @@ TEST_F(ModsScreen, APatternTappedIntoTheRiflesSlotsIsFiredInTheLevel) {
     p->gameObject()->AddComponent<content::HeadlessDemoPlayer>();
     ASSERT_TRUE(RunUntil(
         world, [&] { return fired.size() >= 5; }, 60 * 40));
-    // The round chambered as the weapon was set up comes first, then the magazine's pattern.
+    // The pattern is the rifle's first load: its first slot is the round chambered.
     EXPECT_EQ(fired[0] + "," + fired[1] + "," + fired[2] + "," + fired[3] + "," + fired[4],
-              "5.45x39,5.45x39 AP,5.45x39 AP,5.45x39,5.45x39 AP");
+              "5.45x39 AP,5.45x39 AP,5.45x39,5.45x39 AP,5.45x39");
 }
 
 }  // namespace
