@@ -38,6 +38,69 @@ inline int CeilInt(double x) {
     return static_cast<double>(i) < x ? i + 1 : i;
 }
 
+#if ZS_RENDER_AVX2
+// RowSpans for whole groups of four rows; returns the first row not done. Both of inv's x
+// factors are far from zero (ClipAxis's other case).
+ZS_AVX2 int RowSpansAvx2(const DMat& inv, double bx0, double bx1, int py0, int py1, int W, int* spans) {
+    const __m256d ka = _mm256_set1_pd(inv.a), kb = _mm256_set1_pd(inv.b);
+    const __m256d ca = _mm256_set1_pd(inv.c), ta = _mm256_set1_pd(inv.tx);
+    const __m256d cb = _mm256_set1_pd(inv.d), tb = _mm256_set1_pd(inv.ty);
+    const __m256d one = _mm256_set1_pd(1.0), signBit = _mm256_set1_pd(-0.0);
+    const __m256d offs = _mm256_setr_pd(0.5, 1.5, 2.5, 3.5);
+    // lo and hi after one axis: k > 0 takes (-c0 / k, (1 - c0) / k), k < 0 the other way round.
+    auto clip = [&](__m256d k, __m256d c0, bool up, __m256d& lo, __m256d& hi) ZS_AVX2_LAMBDA {
+        const __m256d x0 = _mm256_div_pd(_mm256_xor_pd(c0, signBit), k);
+        const __m256d x1 = _mm256_div_pd(_mm256_sub_pd(one, c0), k);
+        // std::max(lo, x) is x where lo < x, else lo; std::min(hi, x) is x where x < hi.
+        lo = _mm256_max_pd(up ? x0 : x1, lo);
+        hi = _mm256_min_pd(up ? x1 : x0, hi);
+    };
+    alignas(32) double los[4], his[4];
+    int py = py0;
+    for (; py + 4 <= py1; py += 4) {
+        const __m256d yc = _mm256_add_pd(_mm256_set1_pd(static_cast<double>(py)), offs);
+        __m256d lo = _mm256_set1_pd(bx0), hi = _mm256_set1_pd(bx1);
+        clip(ka, _mm256_add_pd(_mm256_mul_pd(ca, yc), ta), inv.a > 0, lo, hi);
+        clip(kb, _mm256_add_pd(_mm256_mul_pd(cb, yc), tb), inv.b > 0, lo, hi);
+        _mm256_store_pd(los, lo);
+        _mm256_store_pd(his, hi);
+        for (int k = 0; k < 4; ++k) {
+            int* out = spans + 2 * (py + k - py0);
+            out[0] = 0;
+            out[1] = 0;
+            if (!(los[k] < his[k])) continue;
+            out[0] = std::max(0, CeilInt(los[k] - 0.5));
+            out[1] = std::min(W, CeilInt(his[k] - 0.5));
+        }
+    }
+    return py;
+}
+#endif
+
+// The pixels of rows py0 .. py1 - 1 whose centres lie in the quad, between the box's bx0 and bx1:
+// [spans[2 k], spans[2 k + 1]) for row py0 + k, empty when the first is not below the second.
+void RowSpans(const DMat& inv, double bx0, double bx1, int py0, int py1, int W, int* spans) {
+    int py = py0;
+#if ZS_RENDER_AVX2
+    // Four rows at a time in double lanes: the same operations, so the same bounds; the
+    // divisions then overlap rather than wait on each other.
+    if (HasAvx2() && std::fabs(inv.a) >= 1e-12 && std::fabs(inv.b) >= 1e-12)
+        py = RowSpansAvx2(inv, bx0, bx1, py0, py1, W, spans);
+#endif
+    for (; py < py1; ++py) {
+        int* out = spans + 2 * (py - py0);
+        const double yc = py + 0.5;
+        double lo = bx0, hi = bx1;
+        ClipAxis(inv.a, inv.c * yc + inv.tx, lo, hi);
+        ClipAxis(inv.b, inv.d * yc + inv.ty, lo, hi);
+        out[0] = 0;
+        out[1] = 0;
+        if (!(lo < hi)) continue;
+        out[0] = std::max(0, CeilInt(lo - 0.5));
+        out[1] = std::min(W, CeilInt(hi - 0.5));
+    }
+}
+
 // Scratch rows (main thread only): fetched texels, mixed texture rows.
 uint32_t* RowBuffer(size_t n) {
     static std::vector<uint32_t> buf;
@@ -91,8 +154,7 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
 
     Color tintColor = it.color;
     const Material* mat = it.material;
-    if (mat && mat != Material::DefaultSprite().get() && mat->HasProperty("_Color"))
-        tintColor = tintColor * mat->color();
+    if (mat && mat != Material::DefaultSprite().get() && mat->hasColor()) tintColor = tintColor * mat->color();
     const Shader* shader = mat ? mat->shader() : nullptr;
     PixelFunction pixelFn;
     ShaderContext ctx;
@@ -167,17 +229,24 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
 #endif
     auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
 
+    static std::vector<int> spanBuf;  // main thread only
+    if (py1 > py0 && spanBuf.size() < 2 * static_cast<size_t>(py1 - py0))
+        spanBuf.resize(2 * static_cast<size_t>(py1 - py0));
+    int* spans = spanBuf.data();
+    if (py1 > py0) RowSpans(inv, bx0, bx1, py0, py1, W, spans);
+
     for (int py = py0; py < py1; ++py) {
         const double yc = py + 0.5;
-
-        double lo = bx0, hi = bx1;
-        ClipAxis(inv.a, inv.c * yc + inv.tx, lo, hi);
-        ClipAxis(inv.b, inv.d * yc + inv.ty, lo, hi);
-        if (!(lo < hi)) continue;
-        int px0 = std::max(0, CeilInt(lo - 0.5));
-        int px1 = std::min(W, CeilInt(hi - 0.5));
+        const int px0 = spans[2 * (py - py0)], px1 = spans[2 * (py - py0) + 1];
         if (px0 >= px1) continue;
         uint32_t* row = fb.row(py);
+        // The next row's pixels are on their way from the outer caches while this one is drawn.
+        if (py + 1 < py1) {
+            const int q0 = spans[2 * (py + 1 - py0)], q1 = spans[2 * (py + 1 - py0) + 1];
+            const uint32_t* next = fb.row(py + 1);
+            for (int q = q0; q < q1; q += 16) __builtin_prefetch(next + q, 1);
+            if (q0 < q1) __builtin_prefetch(next + q1 - 1, 1);
+        }
         const double xc = px0 + 0.5;
         const double u = T.a * xc + T.c * yc + T.tx, v = T.b * xc + T.d * yc + T.ty;
 
