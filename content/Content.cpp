@@ -8,6 +8,8 @@
 #include "content/scenes/LevelScenes.h"
 #include "content/scenes/RoomScenes.h"
 #include "content/scenes/ForestScenes.h"
+#include "content/scenes/TrainingScenes.h"
+#include "content/scenes/PeopleScenes.h"
 #include "content/scenes/DebugWeapons.h"
 #include "content/scenes/DebugZombie.h"
 #include "content/scenes/DebugZombieKinds.h"
@@ -32,6 +34,8 @@ void RegisterAll() {
     RegisterLevelScenes();
     RegisterRoomScenes();
     RegisterForestScenes();
+    RegisterTrainingScenes();
+    RegisterPeopleScenes();
     RegisterDebugGoreScene();
     RegisterDebugPlayerScene();
     RegisterDebugZombieScene();

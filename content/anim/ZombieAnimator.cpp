@@ -181,6 +181,117 @@ Pose Crouch(float torsoAngle, float hip, float thigh, float shin) {
     return q;
 }
 
+// The parameters every body's components and reactions set (zombies and persons alike).
+void AddBodyParameters(engine::AnimatorController& c) {
+    for (const char* f : {"speedMove", "walkSpeedScale"}) c.AddFloat(f, 1);
+    for (const char* f : {"walkRandomScale", "againPainSpeed", "aggressionScale", "painScale", "painLegsScale",
+                          "blendRandomScale", "transitionRandom", "legLeading"})
+        c.AddFloat(f, 0);
+    c.AddFloat("healthScale", 1);
+    c.AddFloat("distanceToPlayer", 999);
+    for (const char* b :
+         {"move", "lame", "breakLeg", "destroyLegLeft", "destroyLegRight", "destroyFootLeft", "destroyFootRight",
+          "destroyFootAny", "destroyLegAny", "destroyLegEvery", "destroyHandRight", "destroyHandLeft",
+          "destroyHandEvery", "destroyArmEvery", "destroyArmRight", "destroyArmLeft", "running", "painStateActive"})
+        c.AddBool(b, false);
+    c.AddBool("againPain", false);
+}
+
+// The hit-reaction and pain layers, the same on every body.
+void AddReactionLayers(engine::AnimatorController& c) {
+    ClipSpec hitHead;
+    hitHead.name = "zombieHitHead";
+    {
+        Pose a = Standing(), b = Standing();
+        b[HEAD] = -42;
+        hitHead.keys = {{0, a}, {0.08f, b}, {0.5f, a}};
+        hitHead.channels = {HEAD};
+    }
+    ClipSpec hitBody;
+    hitBody.name = "zombieHitBody";
+    {
+        Pose a = Standing(), b = Standing();
+        b[TORSO] = -12;
+        hitBody.keys = {{0, a}, {0.1f, b}, {0.6f, a}};
+        hitBody.channels = {TORSO};
+    }
+    ClipSpec painLegs;
+    painLegs.name = "zombiePainLegs";
+    {
+        Pose a = Standing(), b = Crouch(28, 1.45f, -30, 42);
+        painLegs.keys = {{0, a}, {0.3f, b}, {0.8f, b}, {1.2f, a}};
+        painLegs.channels = {TY, TORSO, TH, SH, FT, THB, SHB, FTB};
+    }
+    auto& hits = c.AddLayer(kHitLayer, 0);
+    hits.defaultState = kEmpty;
+    hits.AddState(kEmpty);
+    hits.AddState(kHitHead, Build(hitHead));
+    hits.AddState(kHitBody, Build(hitBody));
+    hits.AddTransition(kHitHead, kEmpty).ExitTime(0.95f).Duration(0.05f);
+    hits.AddTransition(kHitBody, kEmpty).ExitTime(0.95f).Duration(0.05f);
+
+    auto& pain = c.AddLayer(kPainLayer, 0);
+    pain.defaultState = kEmpty;
+    pain.AddState(kEmpty);
+    pain.AddState(kPainLegs, Build(painLegs));
+}
+
+ClipSpec CrawlClip() {
+    ClipSpec crawl = Cycle("zombieCrawl", 1.3f, 12, [](float p) {
+        Pose q = LyingFront();
+        const float s = std::sin(kTau * p);
+        q[TY] = 0.3f + 0.04f * std::fabs(s);
+        q[TORSO] = 84 + 3 * s;
+        q[HEAD] = -60;
+        q[UA] = -150 + 30 * s, q[UAB] = -150 - 30 * s;
+        q[FA] = -30 - 20 * s, q[FAB] = -30 + 20 * s;
+        q[TH] = 4 + 5 * s, q[THB] = 4 - 5 * s;
+        return q;
+    });
+    crawl.events = {Ev(0.01f, "StartMove", -0.45f)};
+    return crawl;
+}
+
+ClipSpec GetUpBackClip() {
+    ClipSpec getUpBack;
+    getUpBack.name = "zombieGetUpBack";
+    {
+        Pose sit = Crouch(-30, 0.32f, -90, 100);
+        sit[UA] = 20, sit[FA] = -30, sit[UAB] = 30, sit[FAB] = -20;
+        Pose crouch = Crouch(22, 1.0f, -100, 110);
+        crouch[UA] = -60, crouch[UAB] = -50;
+        getUpBack.keys = {{0, LyingBack()}, {0.45f, sit}, {0.95f, crouch}, {1.4f, Standing()}};
+    }
+    getUpBack.events = {Ev(0.01f, "StartMove", 0.0f), Ev(1.35f, "ReadyMove")};
+    return getUpBack;
+}
+
+ClipSpec GetUpFrontClip() {
+    ClipSpec getUpFront;
+    getUpFront.name = "zombieGetUpFront";
+    {
+        Pose push = Crouch(60, 0.55f, -50, 90);
+        push[UA] = -60, push[FA] = -10, push[UAB] = -70, push[FAB] = -10;
+        Pose crouch = Crouch(30, 1.1f, -90, 110);
+        crouch[UA] = -70, crouch[UAB] = -60;
+        getUpFront.keys = {{0, LyingFront()}, {0.5f, push}, {1.0f, crouch}, {1.4f, Standing()}};
+    }
+    getUpFront.events = {Ev(0.01f, "StartMove", 0.0f), Ev(1.35f, "ReadyMove")};
+    return getUpFront;
+}
+
+ClipSpec KickClip() {
+    ClipSpec kick;
+    kick.name = "zombieKicked";
+    {
+        Pose back = Standing();
+        back[TX] = 0.15f, back[TORSO] = -14, back[HEAD] = -24, back[UA] = -40, back[UAB] = -30;
+        kick.keys = {{0, Standing()}, {0.15f, back}, {0.6f, Standing()}};
+    }
+    kick.events = {Ev(0.01f, "StartMove", 0.0f), Ev(0.05f, "PlaySoundPain")};
+    return kick;
+}
+
 }  // namespace
 
 float ZombieHipHeight() {
@@ -196,18 +307,7 @@ float ZombieHipHeight() {
 const engine::AnimatorControllerPtr& ZombieAnimatorController() {
     static const engine::AnimatorControllerPtr controller = [] {
         auto c = std::make_shared<engine::AnimatorController>("Zombie");
-        for (const char* f : {"speedMove", "walkSpeedScale"}) c->AddFloat(f, 1);
-        for (const char* f : {"walkRandomScale", "againPainSpeed", "aggressionScale", "painScale", "painLegsScale",
-                              "blendRandomScale", "transitionRandom", "legLeading"})
-            c->AddFloat(f, 0);
-        c->AddFloat("healthScale", 1);
-        c->AddFloat("distanceToPlayer", 999);
-        for (const char* b :
-             {"move", "lame", "breakLeg", "destroyLegLeft", "destroyLegRight", "destroyFootLeft", "destroyFootRight",
-              "destroyFootAny", "destroyLegAny", "destroyLegEvery", "destroyHandRight", "destroyHandLeft",
-              "destroyHandEvery", "destroyArmEvery", "destroyArmRight", "destroyArmLeft", "running", "painStateActive"})
-            c->AddBool(b, false);
-        c->AddBool("againPain", false);
+        AddBodyParameters(*c);
 
         // ---- clips ----
         ClipSpec walk = Cycle("zombieWalk", 1.1f, 12, [](float p) { return WalkPose(p, 22, 10, 0.03f); });
@@ -221,18 +321,7 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
             return q;
         });
         run.events = {Ev(0.01f, "StartMove", -6.5f), Ev(0.3f, "PlaySoundRage")};
-        ClipSpec crawl = Cycle("zombieCrawl", 1.3f, 12, [](float p) {
-            Pose q = LyingFront();
-            const float s = std::sin(kTau * p);
-            q[TY] = 0.3f + 0.04f * std::fabs(s);
-            q[TORSO] = 84 + 3 * s;
-            q[HEAD] = -60;
-            q[UA] = -150 + 30 * s, q[UAB] = -150 - 30 * s;
-            q[FA] = -30 - 20 * s, q[FAB] = -30 + 20 * s;
-            q[TH] = 4 + 5 * s, q[THB] = 4 - 5 * s;
-            return q;
-        });
-        crawl.events = {Ev(0.01f, "StartMove", -0.45f)};
+        const ClipSpec crawl = CrawlClip();
 
         ClipSpec strike;
         strike.name = "zombieStrike";
@@ -277,63 +366,12 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
         });
         lie.events = {Ev(0.01f, "StartMove", 0.0f)};
 
-        ClipSpec getUpBack;
-        getUpBack.name = "zombieGetUpBack";
-        {
-            Pose sit = Crouch(-30, 0.32f, -90, 100);
-            sit[UA] = 20, sit[FA] = -30, sit[UAB] = 30, sit[FAB] = -20;
-            Pose crouch = Crouch(22, 1.0f, -100, 110);
-            crouch[UA] = -60, crouch[UAB] = -50;
-            getUpBack.keys = {{0, LyingBack()}, {0.45f, sit}, {0.95f, crouch}, {1.4f, Standing()}};
-        }
-        getUpBack.events = {Ev(0.01f, "StartMove", 0.0f), Ev(1.35f, "ReadyMove")};
-        ClipSpec getUpFront;
-        getUpFront.name = "zombieGetUpFront";
-        {
-            Pose push = Crouch(60, 0.55f, -50, 90);
-            push[UA] = -60, push[FA] = -10, push[UAB] = -70, push[FAB] = -10;
-            Pose crouch = Crouch(30, 1.1f, -90, 110);
-            crouch[UA] = -70, crouch[UAB] = -60;
-            getUpFront.keys = {{0, LyingFront()}, {0.5f, push}, {1.0f, crouch}, {1.4f, Standing()}};
-        }
-        getUpFront.events = {Ev(0.01f, "StartMove", 0.0f), Ev(1.35f, "ReadyMove")};
-
-        ClipSpec kick;
-        kick.name = "zombieKicked";
-        {
-            Pose back = Standing();
-            back[TX] = 0.15f, back[TORSO] = -14, back[HEAD] = -24, back[UA] = -40, back[UAB] = -30;
-            kick.keys = {{0, Standing()}, {0.15f, back}, {0.6f, Standing()}};
-        }
-        kick.events = {Ev(0.01f, "StartMove", 0.0f), Ev(0.05f, "PlaySoundPain")};
+        const ClipSpec getUpBack = GetUpBackClip(), getUpFront = GetUpFrontClip();
+        const ClipSpec kick = KickClip();
         ClipSpec kickSit = kick;
         kickSit.name = "zombieKickedSit";
         kickSit.keys[1].second = Crouch(10, 1.3f, -50, 60);
         kickSit.events.push_back(Ev(0.5f, "AnimatorPlay", std::string(kWalk)));
-
-        ClipSpec hitHead;
-        hitHead.name = "zombieHitHead";
-        {
-            Pose a = Standing(), b = Standing();
-            b[HEAD] = -42;
-            hitHead.keys = {{0, a}, {0.08f, b}, {0.5f, a}};
-            hitHead.channels = {HEAD};
-        }
-        ClipSpec hitBody;
-        hitBody.name = "zombieHitBody";
-        {
-            Pose a = Standing(), b = Standing();
-            b[TORSO] = -12;
-            hitBody.keys = {{0, a}, {0.1f, b}, {0.6f, a}};
-            hitBody.channels = {TORSO};
-        }
-        ClipSpec painLegs;
-        painLegs.name = "zombiePainLegs";
-        {
-            Pose a = Standing(), b = Crouch(28, 1.45f, -30, 42);
-            painLegs.keys = {{0, a}, {0.3f, b}, {0.8f, b}, {1.2f, a}};
-            painLegs.channels = {TY, TORSO, TH, SH, FT, THB, SHB, FTB};
-        }
 
         auto& base = c->AddLayer(kBaseLayer);
         base.defaultState = kWalk;
@@ -380,18 +418,66 @@ const engine::AnimatorControllerPtr& ZombieAnimatorController() {
         for (const char* k : {kKick, kKickSit, kKickStand, kKickBack})
             base.AddTransition(k, kWalk).ExitTime(0.92f).Duration(0.1f);
 
-        auto& hits = c->AddLayer(kHitLayer, 0);
-        hits.defaultState = kEmpty;
-        hits.AddState(kEmpty);
-        hits.AddState(kHitHead, Build(hitHead));
-        hits.AddState(kHitBody, Build(hitBody));
-        hits.AddTransition(kHitHead, kEmpty).ExitTime(0.95f).Duration(0.05f);
-        hits.AddTransition(kHitBody, kEmpty).ExitTime(0.95f).Duration(0.05f);
+        AddReactionLayers(*c);
+        return c;
+    }();
+    return controller;
+}
 
-        auto& pain = c->AddLayer(kPainLayer, 0);
-        pain.defaultState = kEmpty;
-        pain.AddState(kEmpty);
-        pain.AddState(kPainLegs, Build(painLegs));
+const engine::AnimatorControllerPtr& PersonAnimatorController() {
+    static const engine::AnimatorControllerPtr controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("Person");
+        AddBodyParameters(*c);
+        c->AddBool(kPersonRagdollSwitch, false);
+
+        // Upright, arms pumping with bent elbows, a long stride.
+        ClipSpec run = Cycle("personRun", 0.62f, 12, [](float p) {
+            Pose q = WalkPose(p, 36, 8, 0.07f);
+            const float s = std::sin(kTau * p);
+            q[HEAD] = -4;
+            q[UA] = -72 + 38 * s, q[UAB] = -72 - 38 * s, q[FA] = -85, q[FAB] = -85;
+            return q;
+        });
+        run.events = {Ev(0.01f, "StartMove", -3.4f)};
+        // After a fall: a short stride, the torso bent over the hurt side.
+        ClipSpec limp = Cycle("personLimp", 0.95f, 12, [](float p) {
+            Pose q = WalkPose(p, 22, 16, 0.02f);
+            const float s = std::sin(kTau * p);
+            q[TY] -= 0.05f * std::max(0.0f, s);
+            q[UA] = -60 + 12 * s, q[UAB] = -30, q[FA] = -50, q[FAB] = -70;
+            return q;
+        });
+        limp.events = {Ev(0.01f, "StartMove", -1.7f)};
+        ClipSpec flinch = KickClip();
+        flinch.name = "personFlinch";
+
+        auto& base = c->AddLayer(kBaseLayer);
+        base.defaultState = kPersonRun;
+        auto add = [&](const char* state, const ClipSpec& spec, const char* tag,
+                       const char* speedParam = "") -> engine::AnimatorState& {
+            auto& st = base.AddState(state, Build(spec));
+            st.tag = tag;
+            st.speedParameter = speedParam;
+            return st;
+        };
+        add(kPersonRun, run, "move", "speedMove");
+        add(kPersonLimp, limp, "move", "speedMove");
+        // Hurt in the body, a person sprints.
+        add(kRunFast, run, "running", "speedMove").speed = 1.35f;
+        add(kCrawl, CrawlClip(), "move", "speedMove");
+        add(kGetUpBack, GetUpBackClip(), "getUp");
+        add(kGetUpFront, GetUpFrontClip(), "getUp");
+        for (const char* k : {kKick, kKickSit, kKickStand, kKickBack}) add(k, flinch, "kicked");
+
+        for (const char* g : {kGetUpBack, kGetUpFront}) {
+            base.AddTransition(g, kPersonLimp).If(kPersonRagdollSwitch).ExitTime(0.95f).Duration(0.15f);
+            base.AddTransition(g, kPersonRun).ExitTime(0.95f).Duration(0.15f);
+        }
+        for (const char* k : {kKick, kKickSit, kKickStand, kKickBack})
+            base.AddTransition(k, kPersonRun).ExitTime(0.92f).Duration(0.1f);
+        base.AddTransition(kRunFast, kPersonRun).ExitTime(3.0f).Duration(0.2f);
+        base.AddTransition(kPersonRun, kCrawl).If("destroyLegAny").Duration(0.3f);
+        AddReactionLayers(*c);
         return c;
     }();
     return controller;

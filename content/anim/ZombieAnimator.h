@@ -34,10 +34,17 @@ inline constexpr const char* kHitHead = "HitHead";
 inline constexpr const char* kHitBody = "HitBody";
 inline constexpr const char* kPainLegs = "БольНоги";
 inline constexpr const char* kEmpty = "Empty";
+// The living persons' own states and their fall switch.
+inline constexpr const char* kPersonRun = "PersonRun";
+inline constexpr const char* kPersonLimp = "PersonLimp";
+inline constexpr const char* kPersonRagdollSwitch = "ragdollSwitch";
 }  // namespace zombie_anim
 
 // Built once and shared by every zombie.
 const engine::AnimatorControllerPtr& ZombieAnimatorController();
+// The living persons' controller: they run left upright, flinch, sprint when hurt, get up after
+// a fall and limp on after it; the zombie's hit-reaction and pain layers and parameters.
+const engine::AnimatorControllerPtr& PersonAnimatorController();
 
 // The hip height of the standing body (local y of the torso under the root).
 float ZombieHipHeight();

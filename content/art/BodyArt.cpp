@@ -83,12 +83,20 @@ struct Look {
     bool barefoot;
     Color hair;
     uint32_t seed;
+    bool living = false;  // a person: clean, healthy skin and an unharmed face
+    bool coat = false;    // a long coat over the shirt that reaches down the thighs
 };
 
 const Look kLooks[kBodyLooks] = {
     {Hex(0x7d8f69), Hex(0x3b5a7a), Hex(0x5a4632), Hex(0x2b2420), 2, false, false, Hex(0x2a2118), 11},
     {Hex(0xbdb79a), Hex(0x8a2e2a), Hex(0x5b5e63), Hex(0x1c1c1c), 1, false, false, Hex(0x6b6250), 23},
     {Hex(0x5e4d3c), Hex(0xc2bdae), Hex(0x2c3a55), Hex(0x000000), 0, true, true, Hex(0x141010), 37},
+};
+
+const Look kPeople[kPersonLooks] = {
+    {Hex(0xe2b99c), Hex(0xecece6), Hex(0x3d4f66), Hex(0x222222), 2, false, false, Hex(0x4a3222), 51, true, true},
+    {Hex(0x8d5b3e), Hex(0x4e9c8f), Hex(0x4e9c8f), Hex(0xe4e4e0), 1, false, false, Hex(0x151010), 63, true, false},
+    {Hex(0xd9a582), Hex(0xd8b23a), Hex(0x35507a), Hex(0x5a3a22), 1, false, false, Hex(0xc9a25a), 77, true, false},
 };
 
 const Color kOutline = Hex(0x161111);
@@ -160,7 +168,12 @@ Color PaintSkin(const PartDef& def, const Look& look, float x, float y) {
             base = *cl;
             clothed = true;
         }
-    if (!clothed) {
+    if (look.living) {
+        // Healthy skin with a faint warm variation; clean cloth with its weave.
+        const float tone = ValueNoise(x, y, 9, look.seed + 5);
+        if (!clothed) base = Mix(base, base * 1.08f, tone);
+        else base = base * (((static_cast<int>(x) + static_cast<int>(y)) & 1) ? 0.98f : 1.02f);
+    } else if (!clothed) {
         // Mottled, sickly skin: greenish and bruised blotches.
         const float blot = ValueNoise(x, y, 7, look.seed + 5);
         base = Mix(base, Mix(base, Hex(0x4f5a3a), 0.6f), Mathf::Clamp01((blot - 0.55f) * 2.5f));
@@ -211,6 +224,25 @@ Color PaintBone(const PartDef& def, float x, float y) {
 
 // ---------------------------------------------------------------- parts
 
+// A living face looking left: tidy hair, an open eye with its iris, a brow, closed lips.
+void LivingFace(const Look& look, float x, float y, float d, Color& c) {
+    const float hairEdge = 57.0f + (ValueNoise(x, 0, 6, look.seed + 3) - 0.5f) * 3.0f;
+    if ((y > hairEdge && x > 12) || (x > 44 && y > 36)) {
+        const float strand = ((static_cast<int>(x) * 2 + static_cast<int>(y)) % 7 == 0) ? 0.85f : 1.0f;
+        c = look.hair * strand * (0.85f + 0.25f * Mathf::Clamp01(-d / 10.0f));
+        return;
+    }
+    const float eye = Vector2::Distance({x, y * 1.6f}, {18, 46 * 1.6f});
+    if (eye < 4.2f) c = eye > 3.4f ? c * 0.6f : Hex(0xf2efe8);
+    if (Vector2::Distance({x, y}, {16.0f, 46}) < 1.7f) c = Hex(0x3a2a1c);
+    if (Vector2::Distance({x, y}, {15.6f, 46.4f}) < 0.6f) c = Hex(0xf6f6f0);
+    if (y > 50.5f && y < 52.5f && x > 12 && x < 24) c = look.hair * 0.9f;
+    if (x > 10 && x < 21 && std::fabs(y - (26.5f + (x - 10) * 0.08f)) < 1.1f) c = Mix(look.skin, Hex(0x8a3a34), 0.6f);
+    const float ear = Vector2::Distance({x, y * 0.7f}, {41, 42 * 0.7f});
+    if (ear < 4.2f) c = c * (ear > 3.0f ? 0.7f : 0.92f);
+    if (Vector2::Distance({x, y}, {10, 38}) < 2.5f) c = c * 0.88f;
+}
+
 std::vector<PartDef> PartDefs() {
     std::vector<PartDef> defs(kBodyPartCount);
 
@@ -226,6 +258,10 @@ std::vector<PartDef> PartDefs() {
     head.bone.ells = {{{34, 48}, 20, 22}};
     head.bone.caps = {{{22, 28}, {35, 24}, 6, 5}, {{35, 20}, {35, 5}, 4, 4}};
     head.detail = [](const Look& look, float x, float y, float d, Color& c) {
+        if (look.living) {
+            LivingFace(look, x, y, d, c);
+            return;
+        }
         // Hair on the crown, ragged at its edge.
         const float hairEdge = 58.0f + (ValueNoise(x, 0, 3, look.seed + 3) - 0.5f) * 8.0f;
         if (y > hairEdge && x > 14 && !(look.seed == 23 && ValueNoise(x, y, 5, 4) > 0.6f)) {
@@ -265,7 +301,13 @@ std::vector<PartDef> PartDefs() {
         torso.bone.caps.push_back({{53, static_cast<float>(y)}, {22, static_cast<float>(y - 7)}, 2.6f, 2.0f});
     torso.bone.ells = {{{44, 26}, 18, 9}};
     torso.cloth = [](const Look& look, float x, float y) -> std::optional<Color> {
-        (void)x;
+        if (look.coat) {
+            // The coat's opening runs down the front, a darker line with two buttons.
+            if (y < 106 && std::fabs(x - 30) < 1.0f) return look.shirt * 0.8f;
+            if (y < 106 && std::fabs(x - 27) < 1.6f && (static_cast<int>(y) % 24) < 3) return Hex(0x9a9a94);
+            if (y < 106) return look.shirt;
+            return std::nullopt;
+        }
         if (y <= 30) return y > 27 ? Hex(0x1e1a16) : look.trousers;  // belt, then trousers
         const float top = look.tank ? 96.0f : 106.0f;
         if (y < top) {
@@ -332,6 +374,7 @@ std::vector<PartDef> PartDefs() {
     thigh.bone.caps = {{{21, 86}, {20, 12}, 4.5f, 4.0f}};
     thigh.bone.ells = {{{21, 85}, 7, 6}, {{20, 12}, 6, 5}};
     thigh.cloth = [](const Look& look, float x, float y) -> std::optional<Color> {
+        if (look.coat && y > 52) return look.shirt;  // the coat's hem
         // Trousers, with a rip over the knee on the jeans.
         if (look.tank && y < 26 && ValueNoise(x, y, 4, 7) > 0.6f) return std::nullopt;
         return look.trousers;
@@ -462,6 +505,13 @@ BodyArt Generate() {
             return PaintMeat(def, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
         });
         part.meat = MakeSprite(meat, def.pivot, std::string(def.name) + "_meat");
+        for (int look = 0; look < kPersonLooks; ++look) {
+            const std::string name = std::string(def.name) + "_person" + std::to_string(look);
+            auto tex = MakeTexture(def.w, def.h, name, [&](int x, int y) {
+                return PaintSkin(def, kPeople[look], static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            });
+            part.people.push_back(MakeSprite(tex, def.pivot, name));
+        }
         auto bone = MakeTexture(def.w, def.h, std::string(def.name) + "_bone", [&](int x, int y) {
             return PaintBone(def, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
         });

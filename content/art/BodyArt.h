@@ -17,11 +17,16 @@ enum class BodyPart { Head, Torso, UpperArm, Forearm, Hand, Thigh, Shin, Foot, C
 constexpr int kBodyPartCount = static_cast<int>(BodyPart::Count);
 // Looks: 0 grey-green in a blue shirt, 1 pale in a red T-shirt, 2 dark in a tank top, barefoot.
 constexpr int kBodyLooks = 3;
+// Living persons' outfits: 0 a doctor in a white coat, 1 a nurse in green scrubs, 2 a passer-by
+// in a yellow shirt and jeans; healthy skin, open eyes, closed lips.
+constexpr int kPersonLooks = 3;
 
 struct PartArt {
     std::string name;
     // One sprite per look; look 0 is the source sprite of the part's damage list.
     std::vector<engine::SpritePtr> skins;
+    // One sprite per person look, drawn on the same shape (so the part's damage list fits it).
+    std::vector<engine::SpritePtr> people;
     engine::SpritePtr meat;
     engine::SpritePtr bone;
     // Where the next part hangs, in pixels from the bottom-left (the pivot is the own joint).

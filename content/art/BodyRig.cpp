@@ -47,9 +47,10 @@ engine::SpriteRenderer* BodyRig::MeatOf(engine::GameObject* skinObject) {
     return t ? t->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-BodyRig BuildZombieBody(engine::Transform* parent, engine::Vector3 position, int look) {
+BodyRig BuildZombieBody(engine::Transform* parent, engine::Vector3 position, int look, bool person) {
     const BodyArt& art = GetBodyArt();
-    look = ((look % kBodyLooks) + kBodyLooks) % kBodyLooks;
+    const int looks = person ? kPersonLooks : kBodyLooks;
+    look = ((look % looks) + looks) % looks;
     BodyRig rig;
     engine::BuildScope scope;
     rig.root = engine::GameObject::Create("ZombieBody", parent);
@@ -68,7 +69,8 @@ BodyRig BuildZombieBody(engine::Transform* parent, engine::Vector3 position, int
         part.object->transform()->SetLocalPosition(local);
         part.object->transform()->SetLocalEulerAngles({0, 0, angle});
         const engine::Color tint = back ? engine::Color(0.8f, 0.8f, 0.8f, 1) : engine::Color::white();
-        part.skin = AddRenderer(part.object, pa.skins[static_cast<size_t>(look)], depth * 3 + 2, tint);
+        part.skin =
+            AddRenderer(part.object, (person ? pa.people : pa.skins)[static_cast<size_t>(look)], depth * 3 + 2, tint);
         engine::GameObject* meat = engine::GameObject::Create("meat", part.object->transform());
         part.meat = AddRenderer(meat, pa.meat, depth * 3 + 1, tint);
         engine::GameObject* bone = engine::GameObject::Create("bone", part.object->transform());

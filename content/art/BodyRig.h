@@ -31,9 +31,9 @@ struct BodyRig {
     static engine::SpriteRenderer* MeatOf(engine::GameObject* skinObject);
 };
 
-// A body standing with its feet at `position`, facing left, in one of the kBodyLooks looks.
-// Must run inside a scene or prefab build (or be followed by one frame) so that the area list
-// sets itself up before the first hit.
-BodyRig BuildZombieBody(engine::Transform* parent, engine::Vector3 position, int look);
+// A body standing with its feet at `position`, facing left, in one of the kBodyLooks looks
+// (or, for a living person, one of the kPersonLooks outfits). Must run inside a scene or prefab
+// build (or be followed by one frame) so that the area list sets itself up before the first hit.
+BodyRig BuildZombieBody(engine::Transform* parent, engine::Vector3 position, int look, bool person = false);
 
 }  // namespace content

@@ -24,6 +24,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/Area/OrganRegeneration.h"
 #include "game/zombies/PlayAnimatorLayer.h"
+#include "game/session/AliveDoctorBehaviour.h"
 #include "game/zombies/ZombieAreaReactions.h"
 #include "game/zombies/ZombieAnimatorPain.h"
 #include "game/zombies/ZombieBehaviour.h"
@@ -159,8 +160,9 @@ const ZombieArt& GetZombieArt() {
 game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, const ZombieLook& look) {
     engine::BuildScope scope;
     const BodyArt& art = GetBodyArt();
-    const int lookIndex = ((look.look % kBodyLooks) + kBodyLooks) % kBodyLooks;
-    BodyRig rig = BuildZombieBody(parent, position, lookIndex);
+    const int looks = look.person ? kPersonLooks : kBodyLooks;
+    const int lookIndex = ((look.look % looks) + looks) % looks;
+    BodyRig rig = BuildZombieBody(parent, position, lookIndex, look.person);
     engine::GameObject* root = rig.root;
     root->SetName("Zombie");
     const auto flesh = SurfaceMaterial("Flesh");
@@ -178,12 +180,14 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     auto* group = root->AddComponent<engine::SortingGroup>();
     group->SetSortingLayerName("Bodies");
     auto* animator = root->AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(ZombieAnimatorController());
+    animator->SetRuntimeAnimatorController(look.person ? PersonAnimatorController() : ZombieAnimatorController());
     auto* sound = root->AddComponent<engine::AudioSource>();
     sound->playOnAwake = false;
     auto* layers = root->AddComponent<game::PlayAnimatorLayer>();
     auto* pain = root->AddComponent<game::ZombieAnimatorPain>();
-    auto* behaviour = root->AddComponent<game::ZombieBehaviour>();
+    game::ZombieBehaviour* behaviour = nullptr;
+    if (look.person) root->AddComponent<game::AliveDoctorBehaviour>();
+    else behaviour = root->AddComponent<game::ZombieBehaviour>();
     auto* legs = root->AddComponent<game::ZombieAnimatorEntityLegs>();
     auto* z = root->AddComponent<game::ZombieInHome>();
     // Lost limbs and the deaths they bring, for every zombie a spawner makes.
@@ -491,7 +495,8 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     z->soundsRage = Sounds::Group("zombie_rage_");
     z->soundsDie = Sounds::Group("zombie_die_");
     z->soundsSliceJoints = Sounds::Group("zombie_tear_");
-    z->faceAnimation = {{"mouth", GetZombieArt().mouthFrames[static_cast<size_t>(lookIndex)]}};
+    // A person's face does not move: the mouth frames are the zombies'.
+    if (!look.person) z->faceAnimation = {{"mouth", GetZombieArt().mouthFrames[static_cast<size_t>(lookIndex)]}};
 
     // ---- hit reactions and pain ----
     layers->head = z->head;
@@ -523,7 +528,7 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     painMove.triggers = {torso->object, rig.Find(BodyPart::Thigh)->object, rig.Find(BodyPart::Thigh, true)->object};
     layers->playAnimatorParameter = {painMove};
     game::AnimatorTransitionStateName stagger;
-    stagger.from = kWalk;
+    stagger.from = look.person ? kPersonRun : kWalk;
     stagger.to = kKick;
     stagger.transitionDuration = 0.1f;
     stagger.parameter = "painScale";
@@ -536,14 +541,17 @@ game::ZombieInHome* BuildZombie(engine::Transform* parent, Vector3 position, con
     pain->layerName = kPainLayer;
     pain->speedMultiplierParameters = {"speedMove"};
     using RT = game::AnimatorStateEventRange::RangeType;
-    pain->stateEventsRange = {{kWalk, 0.0f, 0.5f, RT::AnimatorPainStop, ""},
-                              {kWalk, 0.5f, 1.0f, RT::AnimatorPainMoveState, ""},
+    const char* walkState = look.person ? kPersonRun : kWalk;
+    pain->stateEventsRange = {{walkState, 0.0f, 0.5f, RT::AnimatorPainStop, ""},
+                              {walkState, 0.5f, 1.0f, RT::AnimatorPainMoveState, ""},
                               {kStrike, 0.0f, 1.0f, RT::AnimatorPainExit, ""},
                               {kStand, 0.0f, 1.0f, RT::None, ""}};
 
     // The planted foot drives the walk while the legs hurt.
-    behaviour->leftFoot = rig.Find(BodyPart::Foot, true)->skin;
-    behaviour->rightFoot = rig.Find(BodyPart::Foot)->skin;
+    if (behaviour) {
+        behaviour->leftFoot = rig.Find(BodyPart::Foot, true)->skin;
+        behaviour->rightFoot = rig.Find(BodyPart::Foot)->skin;
+    }
 
     legs->parameterName = "legLeading";
     legs->leftLegFoot = rig.Find(BodyPart::Foot, true)->object->transform();

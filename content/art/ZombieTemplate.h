@@ -20,6 +20,9 @@ struct ZombieLook {
     int look = 0;        // skin and clothes, 0..kBodyLooks-1
     bool armor = false;  // a vest over the torso: the torso collider is "Armor"
     bool club = false;   // a club in the near hand, held by a joint
+    // A living person of the saving-people level: a person outfit (look 0..kPersonLooks-1), the
+    // persons' controller and their behaviour hooks in place of the zombie's.
+    bool person = false;
 };
 
 // Mouth frames of each look: the resting face, three open mouths and back.

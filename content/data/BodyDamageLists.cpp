@@ -55,6 +55,8 @@ std::vector<game::ListDamagesSpritesPtr> Make() {
         list->SetName(part.name + "Damages");
         list->spriteSource = part.skins[0];
         list->skins.assign(part.skins.begin() + 1, part.skins.end());
+        // The living persons' outfits take wounds as the zombies' skins do.
+        list->skins.insert(list->skins.end(), part.people.begin(), part.people.end());
         list->positionSkinScale = game::ParametersDamageSprites::PositionScale::Fit;
         for (const DamageDef& d : Defs()) {
             if (static_cast<int>(d.part) != i) continue;

@@ -30,6 +30,7 @@
 #include "game/player/PlayerMove.h"
 #include "game/session/ManagerZombies.h"
 #include "game/session/SettingsStartGame.h"
+#include "game/session/AliveDoctorBehaviour.h"
 #include "game/zombies/ZombieInHome.h"
 
 namespace content {
@@ -58,7 +59,8 @@ game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
     game::ZombieInHome* best = nullptr;
     dist = 1e9f;
     for (auto* z : FindObjectsOfType<game::ZombieInHome>()) {
-        if (z->isDead) continue;
+        // The living persons of the saving-people level are spared.
+        if (z->isDead || z->GetComponent<game::AliveDoctorBehaviour>()) continue;
         const float d = std::fabs(z->transform()->position().x - from.x);
         if (d < dist) {
             dist = d;
@@ -66,6 +68,19 @@ game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
         }
     }
     return best;
+}
+
+// A living person who can still be hit stands in the line of fire: between the player and the
+// target or just beyond it, where a shot that goes through may reach.
+bool PersonInLine(float from, float target) {
+    const float lo = std::min(from, target) - (target < from ? 4.0f : 0.5f);
+    const float hi = std::max(from, target) + (target > from ? 4.0f : 0.5f);
+    for (auto* z : FindObjectsOfType<game::ZombieInHome>()) {
+        if (z->isDead || z->triggerList.empty() || !z->GetComponent<game::AliveDoctorBehaviour>()) continue;
+        const float x = z->transform()->position().x;
+        if (x >= lo && x <= hi) return true;
+    }
+    return false;
 }
 
 Vector3 AimPoint(game::ZombieInHome* z) {
@@ -465,6 +480,12 @@ void HeadlessDemoPlayer::Update() {
         return;
     }
     if (dist < kickDistance) mover->PlayStrikeLeg();
+    // Hold fire while a person could be hit.
+    if (PersonInLine(at.x, target->transform()->position().x)) {
+        if (pressed_) player->ShotTriggerStop(nullptr);
+        pressed_ = false;
+        return;
+    }
 
     PointerEventData touch = TouchAt(AimPoint(target));
     // Press, hold a moment, release: single-shot weapons need the release to fire again.

@@ -29,6 +29,7 @@
 #include "game/session/RepairBarricade.h"
 #include "game/UI/AnimationImageUI.h"
 #include "game/UI/TouchButtonPointer.h"
+#include "game/Weapon/WeaponSilencer.h"
 #include "game/Weapon/WeaponTemplates.h"
 #include "game/session/GameModeWeapon.h"
 #include "game/session/SettingsStartGame.h"
@@ -119,6 +120,48 @@ Vector2 FitIn(const SpritePtr& s, Vector2 box) {
     return {r.width * k, r.height * k};
 }
 
+// The silencer tab of the modification screen: the edited weapon with the silencer it carries,
+// the figures of the choice, and a row of buttons: none, then one per silencer on offer (the
+// store copies the template button for each).
+void BuildSilencerTab(game::StoreWeapons* store, Transform* tab) {
+    store->silencerWeaponIcon = WeaponFrame("Weapon", tab, {-280, 130}, {560, 220}, 2.0f);
+    RectTransform* specs = Box("Specs", tab, {340, 130}, {460, 220});
+    Paint(specs, kPanel);
+    Write("Captions", specs->transform(), {-70, 0}, {280, 180}, 24,
+          Tr("Noise\nShots left\nCooling, shots a minute", "Шум\nОсталось выстрелов\nОхлаждение, выстрелов в минуту"),
+          TextAnchor::MiddleLeft, kDim);
+    store->silencerSpecs =
+        Write("Figures", specs->transform(), {160, 0}, {120, 180}, 26, "", TextAnchor::MiddleRight, kInk, true);
+
+    RectTransform* row = Box("Silencers", tab, {0, -160}, {1160, 170});
+    Paint(row, Color::FromHex(0x151a1d, 0.9f));
+    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    layout->padding.left = 20;
+    layout->padding.top = 20;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    auto button = [](const std::string& name, Transform* parent) {
+        RectTransform* rt = CreateUIObject(name, parent);
+        rt->Set({0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {240, 130});
+        Image* face = Paint(rt, kButton, uiart::Button());
+        auto* b = rt->gameObject()->AddComponent<game::TouchButtonPointer>();
+        b->image = face;
+        b->normalColor = b->pressedColor = kButton;
+        return b;
+    };
+    store->silencerDisable = button("NoSilencer", row->transform());
+    Write("Label", store->silencerDisable->transform(), {0, 0}, {220, 110}, 24, Tr("No silencer", "Без глушителя"),
+          TextAnchor::MiddleCenter, kInk, true);
+    // The template: its first child shows the silencer's picture, drawn four times its size.
+    game::TouchButtonPointer* tmpl = button("SilencerButton", tab);
+    RectTransform* picture = Box("Picture", tmpl->transform(), {0, 0}, {10, 10});
+    picture->transform()->SetLocalScale({4, 4, 1});
+    picture->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    tmpl->gameObject()->SetActive(false);
+    store->silencerButtonTemplate = tmpl;
+}
+
 // ---------------------------------------------------------------- the store
 
 struct StoreParts {
@@ -158,10 +201,26 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
     t->colorBlock = Color::FromHex(0x55585a);
     t->colorIconBuy = Color(0.55f, 0.55f, 0.55f, 1);
 
-    RectTransform* pic = Box("Picture", rt->transform(), {0, 18}, FitIn(t->icon, {230, 86}));
+    // The picture keeps the sprite's own size, scaled to fit: the silencer's place on it is in
+    // the sprite's pixels, as on every other icon of the weapon.
+    const Vector2 fit = FitIn(t->icon, {230, 86});
+    RectTransform* pic = Box("Picture", rt->transform(), {0, 18}, t->icon ? t->icon->rect().size() : fit);
+    if (t->icon) pic->transform()->SetLocalScale({fit.x / t->icon->rect().width, fit.x / t->icon->rect().width, 1});
     t->iconImage = pic->gameObject()->AddComponent<Image>();
     t->iconImage->SetSprite(t->icon);
     t->iconImage->raycastTarget = false;
+    if (const SilencerMount mount = SilencerMountOf(row.id); !mount.group.empty() && t->icon) {
+        // At the muzzle: the grip (the sprite's pivot) plus the muzzle's offset, 100 pixels a unit.
+        const Rect r = t->icon->rect();
+        const Vector2 pivot = t->icon->pivot();
+        RectTransform* place = CreateUIObject("Silencer", pic->transform());
+        place->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f},
+                   {pivot.x - r.width / 2 + mount.muzzle.x * 100, pivot.y - r.height / 2 + mount.muzzle.y * 100},
+                   {10, 10});
+        t->silencerRender = place->gameObject()->AddComponent<Image>();
+        t->silencerRender->raycastTarget = false;
+        t->silencerGroup = mount.group;
+    }
     Write("Name", rt->transform(), {0, -56}, {250, 34}, 22, t->nameFull, TextAnchor::MiddleCenter);
     t->price = Write("Price", rt->transform(), {60, 62}, {130, 32}, 22, "", TextAnchor::MiddleRight, kGold, true);
     if (row.videoLock) {
@@ -172,6 +231,20 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
               true);
     }
     return t;
+}
+
+// A masked view that scrolls its content (anchored to its top, as high as the view) up and down.
+ScrollRect* VerticalScroll(RectTransform* view, const std::string& contentName) {
+    Paint(view, Color::FromHex(0x151a1d, 0.9f));
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    RectTransform* content = CreateUIObject(contentName, view->transform());
+    content->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, view->sizeDelta().y});
+    scroll->SetContent(content);
+    scroll->SetViewport(view);
+    return scroll;
 }
 
 // A tab of the modification screen: its colour shows whether it is the open one.
@@ -251,20 +324,14 @@ void BuildModsScreen(game::StoreWeapons* store, Transform* root) {
     store->patronCancelClear = MakeButton("Undo", p, {30, -170}, {260, 76}, Tr("Undo clear", "Вернуть"), 26);
     store->patronCancelClear->gameObject()->SetActive(false);
 
+    // The view hangs from its top edge: fitted to a short magazine it shrinks from below.
     RectTransform* view = Box("Slots", p, {420, -30}, {380, 560});
     view->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {420, 250}, {380, 560});
-    Paint(view, Color::FromHex(0x151a1d, 0.9f));
-    view->gameObject()->AddComponent<RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    RectTransform* content = CreateUIObject("Content", view->transform());
-    content->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 560});
+    ScrollRect* scroll = VerticalScroll(view, "Content");
+    RectTransform* content = scroll->content();
     auto* slots = content->gameObject()->AddComponent<VerticalLayoutGroup>();
     slots->childForceExpandHeight = false;
     slots->childControlWidth = true;
-    scroll->SetContent(content);
-    scroll->SetViewport(view);
     store->patronScrollRect = scroll;
     store->patronResizeRect = content;
 
@@ -299,6 +366,7 @@ void BuildModsScreen(game::StoreWeapons* store, Transform* root) {
     // The silencer tab.
     RectTransform* silencer = Fill("Silencer", m, false);
     store->silencerScreen = silencer->gameObject();
+    BuildSilencerTab(store, silencer->transform());
 
     // The notice of a weapon that takes no ammunition type or no silencer.
     RectTransform* notice = Fill("Notice", m, false);
@@ -324,6 +392,9 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     parts.store = store;
     store->idStore = s.mode;
     store->startMoney = s.startMoney;
+    // A limited ammunition type the store keeps no stock of starts with one pack, so the packs
+    // that come with bought weapons count from there.
+    store->gameAmmoReset = true;
     store->gamePropertyWpn = game::GameModeProperty::Profit;
 
     // The main screen: tabs, the scrolled grids, the money and the close button.
@@ -337,15 +408,8 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     store->buttonClose = MakeButton("Close", main->transform(), {545, 318}, {170, 64}, Tr("Back", "Назад"));
 
     RectTransform* view = Box("WeaponsScroll", main->transform(), {0, -64}, {1180, 560});
-    Paint(view, Color::FromHex(0x151a1d, 0.9f));
-    view->gameObject()->AddComponent<RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    RectTransform* content = CreateUIObject("Container", view->transform());
-    content->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 560});
-    scroll->SetContent(content);
-    scroll->SetViewport(view);
+    ScrollRect* scroll = VerticalScroll(view, "Container");
+    RectTransform* content = scroll->content();
     store->container = content;
     store->weaponScrollRect = scroll;
 
@@ -384,6 +448,15 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
             if (row.id == s.presetBackup) store->selectedBackup = t;
         }
     }
+
+    // The silencers on offer: the level's own templates, so a mounted one goes into the level.
+    for (const SilencerRow& row : SilencerRows())
+        if (game::WeaponSilencer* tmpl = game::WeaponTemplates::FindSilencer(row.id)) {
+            game::WeaponSilencerUI offer;
+            offer.group = row.group;
+            offer.silencer = tmpl;
+            store->silencerList.push_back(offer);
+        }
 
     // The selection screen of one weapon.
     RectTransform* sel = Fill("StoreSelect", root->transform(), false);
@@ -688,8 +761,8 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
           kDim);
     Write("BackupCaption", a, {220, 135}, {380, 36}, 24, Tr("Backup weapon", "Запасное оружие"),
           TextAnchor::MiddleCenter, kDim);
-    mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 2.0f);
-    mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 2.0f);
+    mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 1.7f);
+    mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 1.7f);
     // The roll: two reels of the candidates' pictures spinning over the two frames.
     RectTransform* rollRt = Box("WeaponRoll", a, {0, 10}, {820, 200});
     Image* rollImage = rollRt->gameObject()->AddComponent<Image>();
@@ -701,18 +774,21 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
     mode->animationImage = roll;
     mode->buttonWeapons = MakeButton("WeaponsInfo", a, {0, -132}, {320, 56}, Tr("About the weapons", "Об оружии"), 24);
 
-    // After a game the frames show that game's weapons until the player asks for the next pair.
+    // After a game the frames show that game's weapons under a veil that holds the screen's
+    // buttons until the player asks for the next pair.
+    RectTransform* lastGame = nullptr;
     if (!game::GameModeWeapon::idResultMain.empty()) {
-        RectTransform* last = Box("LastGame", sc, {0, 272}, {900, 48});
-        Paint(last, Color::FromHex(0x2a2216, 0.95f));
-        Write("Caption", last->transform(), {-160, 0}, {560, 44}, 24,
+        lastGame = Fill("LastGame", sc);
+        Paint(lastGame, Color::FromHex(0x000000, 0.45f), nullptr);
+        RectTransform* band = Box("Band", lastGame->transform(), {0, 272}, {900, 48});
+        Paint(band, Color::FromHex(0x2a2216, 0.95f));
+        Write("Caption", band->transform(), {-160, 0}, {560, 44}, 24,
               Tr("The weapons of your last game", "Оружие прошлой игры"), TextAnchor::MiddleLeft, kGold, true);
         mode->closeResult =
-            MakeButton("NextPair", last->transform(), {330, 0}, {220, 44}, Tr("Next pair", "Новая пара"), 22);
-        GameObject* strip = last->gameObject();
-        ObjectRef<GameObject> stripRef(strip);
-        mode->closeResult->onClick.Add([stripRef] {
-            if (stripRef) stripRef->SetActive(false);
+            MakeButton("NextPair", band->transform(), {330, 0}, {220, 44}, Tr("Next pair", "Новая пара"), 22);
+        ObjectRef<GameObject> veil(lastGame->gameObject());
+        mode->closeResult->onClick.Add([veil] {
+            if (veil) veil->SetActive(false);
         });
     }
 
@@ -729,6 +805,7 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
     if (game::SendHighscores::HasResult())
         mode->formSendResult = MakeButton("SendResult", sc, {-310, -310}, {220, 76}, Tr("Send result", "Отправить"));
     mode->buttonPlay = MakeButton("Start", sc, {470, -305}, {300, 96}, Tr("Start", "Начать"), 38, kStart);
+    if (lastGame) lastGame->transform()->SetAsLastSibling();
 
     // The weapon information screen: the pair's figures with their efficiency, the score weight.
     RectTransform* info = Fill("WeaponsScreen", c, false);
@@ -746,7 +823,7 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
         Write("Caption", ct, {0, 240}, {500, 36}, 24,
               side == 0 ? Tr("Main weapon", "Основное оружие") : Tr("Backup weapon", "Запасное оружие"),
               TextAnchor::MiddleCenter, kDim);
-        game::WeaponImageUI* icon = WeaponFrame("Icon", ct, {0, 120}, {460, 180}, 2.0f);
+        game::WeaponImageUI* icon = WeaponFrame("Icon", ct, {0, 120}, {460, 180}, 1.6f);
         Text* name = Write("Name", ct, {0, 0}, {500, 48}, 34, "", TextAnchor::MiddleCenter, kInk, true);
         Write("Captions", ct, {-90, -140}, {300, 230}, 24, captions, TextAnchor::UpperLeft, kDim);
         Text* figures = Write("Figures", ct, {150, -140}, {160, 230}, 24, "", TextAnchor::UpperRight, kInk, true);
@@ -755,6 +832,14 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
         (side == 0 ? mode->mainProperties : mode->backupProperties) = figures;
     }
     mode->buttonClose = MakeButton("Close", k, {470, -305}, {300, 96}, Tr("Back", "Назад"), 34);
+}
+
+}  // namespace content
+
+namespace content {
+
+game::StoreWeapons* BuildWeaponStore(const ModeStartSetup& setup, Transform* canvas) {
+    return BuildStore(setup, canvas).store;
 }
 
 }  // namespace content

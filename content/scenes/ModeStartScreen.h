@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+namespace game {
+class StoreWeapons;
+}
+
 namespace content {
 
 struct ModeStartSetup {
@@ -28,6 +35,10 @@ struct ModeStartSetup {
 };
 
 void BuildModeStartScreen(const ModeStartSetup& setup);
+
+// The weapon store of a setup alone, covering the canvas (the training ground opens it during
+// play); its open button is the caller's to set.
+game::StoreWeapons* BuildWeaponStore(const ModeStartSetup& setup, engine::Transform* canvas);
 
 // The random-weapon start screen: no shopping, a rolled pair from two candidate lists of the
 // store's weapons, the crowd density slider and the best score.

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HiddenItems.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/ScreenshotWriter.h"
 #include "engine/render/SortKey.h"
@@ -116,6 +117,8 @@ void Graphics::RenderFrame() {
     static std::vector<Submitter> subs;
     static std::vector<Overlay> overlays;
     static SortingGroupIndex groups;
+    static raster::HiddenItems hiddenItems;
+    static std::vector<uint8_t> hidden;
 
     for (Renderer* r : Renderer::all()) r->MarkVisible(false);
     Camera::AllCameras(cams);
@@ -160,7 +163,10 @@ void Graphics::RenderFrame() {
         std::sort(order.begin(), order.end(),
                   [&](uint32_t a, uint32_t b) { return KeyLess(list, list.entries[a], list.entries[b]); });
         const DMat m = DMat::From(w2s);
-        for (uint32_t i : order) Raster(list.entries[i].item, m, fb);
+        // Layers that a later copy of their quad hides completely are not drawn.
+        hiddenItems.Find(list, order, DMat::From(w2s), hidden);
+        for (uint32_t i : order)
+            if (!hidden[i]) Raster(list.entries[i].item, m, fb);
         drawn += static_cast<int>(list.entries.size());
         Camera::onPostRender.Invoke(cam);
     }

@@ -15,12 +15,34 @@ MaterialPtr Material::Create(const std::string& shaderName) { return std::make_s
 
 MaterialPtr Material::Copy(const Material& source) { return std::make_shared<Material>(source); }
 
-const Shader* Material::shader() const {
+void Material::Refresh() const {
+    if (cachedVersion_ == version_ && cachedShaders_ == ShaderRegistry::generation()) return;
     const Shader* s = ShaderRegistry::Find(shaderName_);
-    return s ? s : ShaderRegistry::DefaultSprite();
+    shader_ = s ? s : ShaderRegistry::DefaultSprite();
+    const MaterialValue* c = Find("_Color");
+    hasColor_ = c != nullptr;
+    color_ = hasColor_ ? GetColor("_Color") : Color::white();
+    cachedVersion_ = version_;
+    cachedShaders_ = ShaderRegistry::generation();
+}
+
+const Shader* Material::shader() const {
+    Refresh();
+    return shader_;
+}
+
+Color Material::color() const {
+    Refresh();
+    return color_;
+}
+
+bool Material::hasColor() const {
+    Refresh();
+    return hasColor_;
 }
 
 void Material::SetShader(const std::string& shaderName) {
+    ++version_;
     shaderName_ = shaderName;
     if (const Shader* s = ShaderRegistry::Find(shaderName))
         for (auto& [n, v] : s->properties)
@@ -72,12 +94,30 @@ template <class T> static void Put(std::map<std::string, MaterialValue, std::les
     else it->second = std::move(v);
 }
 
-void Material::SetFloat(std::string_view n, float v) { Put(props_, n, v); }
-void Material::SetInt(std::string_view n, int v) { Put(props_, n, static_cast<float>(v)); }
-void Material::SetColor(std::string_view n, Color c) { Put(props_, n, c); }
-void Material::SetVector(std::string_view n, Vector4 v) { Put(props_, n, v); }
-void Material::SetVectorArray(std::string_view n, std::vector<Vector4> v) { Put(props_, n, std::move(v)); }
-void Material::SetTexture(std::string_view n, TexturePtr t) { Put(props_, n, std::move(t)); }
+void Material::SetFloat(std::string_view n, float v) {
+    ++version_;
+    Put(props_, n, v);
+}
+void Material::SetInt(std::string_view n, int v) {
+    ++version_;
+    Put(props_, n, static_cast<float>(v));
+}
+void Material::SetColor(std::string_view n, Color c) {
+    ++version_;
+    Put(props_, n, c);
+}
+void Material::SetVector(std::string_view n, Vector4 v) {
+    ++version_;
+    Put(props_, n, v);
+}
+void Material::SetVectorArray(std::string_view n, std::vector<Vector4> v) {
+    ++version_;
+    Put(props_, n, std::move(v));
+}
+void Material::SetTexture(std::string_view n, TexturePtr t) {
+    ++version_;
+    Put(props_, n, std::move(t));
+}
 
 std::vector<std::string> Material::PropertyNames() const {
     std::vector<std::string> out;

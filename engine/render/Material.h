@@ -57,7 +57,8 @@ public:
     void SetTexture(std::string_view name, TexturePtr t);
 
     // "_Color" and "_MainTex".
-    Color color() const { return HasProperty("_Color") ? GetColor("_Color") : Color::white(); }
+    Color color() const;
+    bool hasColor() const;  // HasProperty("_Color")
     void SetColor(Color c) { SetColor("_Color", c); }
     Texture2D* mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(TexturePtr t) { SetTexture("_MainTex", std::move(t)); }
@@ -70,9 +71,29 @@ public:
     // The shared material sprite renderers start with ("Sprites-Default").
     static const MaterialPtr& DefaultSprite();
 
+    // Changes whenever a property or the shader changes.
+    uint64_t version() const { return version_; }
+    // What the shader derived from the properties, kept with the material so that it reads
+    // them once rather than for every quad; stale once version() has moved past `version`.
+    struct ShaderDigest {
+        std::shared_ptr<void> data;
+        const void* kind = nullptr;  // whose digest it is (a shader's own tag)
+        uint64_t version = ~uint64_t{0};
+    };
+    ShaderDigest& shaderDigest() const { return digest_; }
+
 private:
+    void Refresh() const;
+
     std::string shaderName_;
     std::map<std::string, MaterialValue, std::less<>> props_;
+    uint64_t version_ = 0;
+    mutable ShaderDigest digest_;
+    // Looked up once per version (and registry change): the shader and "_Color".
+    mutable uint64_t cachedVersion_ = ~uint64_t{0}, cachedShaders_ = ~uint64_t{0};
+    mutable const Shader* shader_ = nullptr;
+    mutable bool hasColor_ = false;
+    mutable Color color_;
 };
 
 }  // namespace engine

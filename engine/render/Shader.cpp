@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+uint64_t g_generation = 0;
+
 std::map<std::string, Shader>& Registry() {
     static std::map<std::string, Shader> r = [] {
         std::map<std::string, Shader> m;
@@ -63,7 +65,10 @@ int Wrap(int v, int n, TextureWrapMode m) {
 void ShaderRegistry::Register(Shader shader) {
     std::string n = shader.name;
     Registry()[n] = std::move(shader);
+    ++g_generation;
 }
+
+uint64_t ShaderRegistry::generation() { return g_generation; }
 
 const Shader* ShaderRegistry::Find(const std::string& name) {
     auto& r = Registry();

@@ -97,6 +97,10 @@ public:
     std::vector<std::pair<std::string, MaterialValue>> properties;
     // Per-quad setup returning the per-pixel function; empty = the built-in sprite path.
     std::function<PixelFunction(const ShaderContext&)> begin;
+    // Optional: true when, for this material, the per-pixel function is exactly
+    // Sample(uv) * tint * the material's colour, as the built-in path draws (the render pass
+    // may then tell where the quad is opaque or clear).
+    std::function<bool(const Material&)> plain;
 };
 
 class ShaderRegistry {
@@ -108,6 +112,8 @@ public:
     // "Sprites/Default": texture x tint, alpha blended.
     static const Shader* DefaultSprite();
     static std::vector<std::string> Names();
+    // Counts registrations, so that lookups kept elsewhere know when to look again.
+    static uint64_t generation();
 };
 
 }  // namespace engine

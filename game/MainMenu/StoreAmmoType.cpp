@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/MainMenu/StorePurchaseRecord.h"
 #include "game/MainMenu/StoreWeaponPatron.h"
@@ -69,6 +68,8 @@ void StoreAmmoType::SetCount(int value) {
 
 void StoreAmmoType::AddPurchasePack() {
     if (startNum == -1 || !cartrige) return;
+    // A stock of -1 is unlimited: a pack adds nothing to it (rather than leaving buyNum - 1).
+    if (cartrige->totalStockNum == -1) return;
     cartrige->totalStockNum += buyNum;
     StoreWeapons* store = StoreWeapons::current();
     const std::string storeId = store ? store->idStore : StoreWeapons::id;

@@ -22,6 +22,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "game/MainMenu/StorePurchaseRecord.h"
+#include "game/player/WeaponSilencerUI.h"
 
 namespace engine {
 class Button;
@@ -41,6 +42,7 @@ class WeaponCartridge;
 class WeaponHandBase;
 class WeaponImageUI;
 class WeaponOfStore;
+class WeaponSilencer;
 
 // What the rewarded video reported last; the names are shown to the player.
 enum class AdsVideoState {
@@ -228,8 +230,19 @@ public:
     static bool TabShowsPressed(const TouchButtonPointer* tab);
 
     // ---- the silencer tab ----
+    WeaponImageUI* silencerWeaponIcon = nullptr;
+    engine::Text* silencerSpecs = nullptr;                 // noise, shots left and cooling of the choice
+    TouchButtonPointer* silencerDisable = nullptr;         // the button for no silencer
+    TouchButtonPointer* silencerButtonTemplate = nullptr;  // copied once per silencer on offer
+    std::vector<WeaponSilencerUI> silencerList;            // the store's silencers, in order
+    // Opens the silencer tab on a weapon: the silencers of its group that are not worn out, or
+    // the notice when it takes none.
     void OpenSilencerTab(WeaponOfStore* weapon);
     void OnSilencerTab(TouchButtonPointer* /*tabButton*/) { OpenSilencerTab(settingWeapon); }
+    // A silencer's button mounts it on the edited weapon; any other button takes it off.
+    void SelectSilencer(TouchButtonPointer* button);
+    // The specs text of a weapon with that silencer mounted (none: the weapon's plain noise).
+    static std::string SilencerSpecsText(float noiseVolume, const WeaponSilencer* silencer, float usedShots);
 
     // ---- the magazine tab ----
     WeaponImageUI* patronWeaponIcon = nullptr;
@@ -278,6 +291,7 @@ private:
     std::vector<StoreAmmoType*> ammoTypesCache_;
     std::shared_ptr<StoreAdsListener> adsListener_;
     void UnlockSelectedByVideo();
+    void BuildSilencerButtons();
     void ReleaseAdsListener();
     void PlaceGrid(WeaponCategory& c, int tiles, float y);
 };

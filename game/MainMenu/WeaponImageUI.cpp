@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,8 @@ bool Unset(const engine::Vector3& v) {
 engine::SpritePtr SilencerSprite(const WeaponOfStore* w) {
     WeaponSilencer* s = w ? w->silencer.silencer.get() : nullptr;
     if (!s) return nullptr;
+    // The template is a level object: its picture is its sprite renderer's.
+    if (auto* r = s->render()) return r->sprite();
     auto* img = s->GetComponentInChildren<engine::Image>(true);
     return img ? img->sprite() : nullptr;
 }

@@ -121,10 +121,16 @@ void WeaponOfStore::Awake() {
 }
 
 void WeaponOfStore::SetBought(bool bought, bool forceAdsUnlock) {
-    // The magazine pattern and the silencer list belong to the ammunition and silencer tabs.
+    // The magazine pattern belongs to the magazine tab; the icons draw a mounted silencer.
     if (silencerRender) silencerRender->gameObject()->SetActive(false);
     const bool hasPrice = forSale();
     if (bought || cost == 0) isBought = true;
+
+    // A bought weapon that takes a silencer is offered the store's silencers of its group.
+    if (silencerList.empty() && isBought && silencerRender)
+        if (StoreWeapons* s = store())
+            for (const WeaponSilencerUI& offer : s->silencerList)
+                if (offer.group == silencerGroup) silencerList.push_back(offer.ForWeapon(StoreWeapons::id, id));
 
     if (isBought && !StoreWeapons::IsBought(id))
         StoreWeapons::purchaseLedger.push_back(std::make_unique<WeaponPurchaseRecord>(id, icon));
@@ -181,7 +187,49 @@ void WeaponOfStore::Buy(StoreWeapons* s) {
 
 void WeaponOfStore::Select() {
     if (background) background->color = colorSelected;
-    // Mounting the saved silencer belongs to the silencer tab.
+    if (silencerRender) {
+        StoreWeapons* s = store();
+        InstallSilencer(engine::PlayerPrefs::GetString(SilencerKey(StoreId(), id), ""),
+                        s ? s->silencerList : std::vector<WeaponSilencerUI>{});
+    }
+}
+
+void WeaponOfStore::InstallSilencer(const WeaponSilencerUI& silencerUI, bool playAnimation) {
+    InstallSilencer(silencerUI.silencer.get(), playAnimation);
+}
+
+void WeaponOfStore::InstallSilencer(const std::string& idSilencer, const std::vector<WeaponSilencerUI>& gameSilencerList) {
+    if (idSilencer.empty()) {
+        RemoveSilencer();
+        return;
+    }
+    for (const WeaponSilencerUI& s : gameSilencerList)
+        if (s.silencer && s.name() == idSilencer) {
+            InstallSilencer(s.silencer.get(), false);
+            return;
+        }
+}
+
+void WeaponOfStore::InstallSilencer(WeaponSilencer* silencerTemplate, bool playAnimation) {
+    silencer = WeaponSilencerUI{};
+    if (silencerTemplate)
+        for (const WeaponSilencerUI& s : silencerList)
+            if (s.silencer.get() == silencerTemplate) {
+                silencer = s;
+                break;
+            }
+    if (!silencer.isUsable()) {
+        silencer = WeaponSilencerUI{};
+        return;
+    }
+    WeaponImageUI::InstallSilencer(this, playAnimation);
+    engine::PlayerPrefs::SetString(SilencerKey(StoreId(), id), silencer.name());
+}
+
+void WeaponOfStore::RemoveSilencer() {
+    silencer = WeaponSilencerUI{};
+    WeaponImageUI::RemoveSilencer(iconImage ? iconImage->sprite() : icon);
+    engine::PlayerPrefs::DeleteKey(SilencerKey(StoreId(), id));
 }
 
 void WeaponOfStore::Deselect() {
@@ -309,7 +357,7 @@ void WeaponOfStore::SaveSilencerHealth(const std::string& idStore, const std::st
 }
 
 void WeaponOfStore::RemoveSilencer(const std::string& fullStoreWeaponId) {
-    engine::PlayerPrefs::DeleteKey(fullStoreWeaponId + "Silencer");
+    engine::PlayerPrefs::DeleteKey(SilencerKey(fullStoreWeaponId, ""));
 }
 
 void WeaponOfStore::OnCloned(const engine::CloneMap& map) {

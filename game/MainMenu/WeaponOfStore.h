@@ -26,6 +26,7 @@ class StoreAmmoType;
 class WeaponCartridge;
 class WeaponImageUI;
 class WeaponPurchaseRecord;
+class WeaponSilencer;
 
 class WeaponOfStore : public engine::UIBehaviour, public engine::IPointerClickHandler {
     ZS_COMPONENT(WeaponOfStore)
@@ -86,6 +87,17 @@ public:
     float GetEfficiency() const;
     void SetListener(std::function<void(WeaponOfStore*)> l) { listenerClick = std::move(l); }
     void AdsUnlock();
+
+    // Mounting a silencer: from its entry, by name from a list (an empty name takes it off, an
+    // unknown one changes nothing) or by template. Only a silencer offered for this weapon and
+    // not worn out is mounted; it is drawn on every icon of the weapon and its name saved.
+    void InstallSilencer(const WeaponSilencerUI& silencerUI, bool playAnimation);
+    void InstallSilencer(const std::string& idSilencer, const std::vector<WeaponSilencerUI>& gameSilencerList);
+    void InstallSilencer(WeaponSilencer* silencerTemplate, bool playAnimation);
+    void RemoveSilencer();
+    static std::string SilencerKey(const std::string& idStore, const std::string& weaponId) {
+        return idStore + weaponId + "Silencer";
+    }
 
     // The magazine as a pattern of one cartridge per slot (none: an empty slot of the editor).
     // It has floor(max(magazineSize, patronOrderSize)) slots; a saved pattern is the slots'

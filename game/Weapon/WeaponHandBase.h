@@ -133,6 +133,7 @@ public:
     // The editor pattern's load of the first frame, done once. A state handed over before the
     // weapon's first frame runs it first, so the state lands on the weapon's own magazine.
     void StartCartridges();
+    bool cartridgesStarted() const { return startCartridgesDone_; }
     virtual void OnWeaponShow() {}
     virtual void OnWeaponHide() {}
     virtual void UpdateReload() {}

@@ -33,6 +33,9 @@ WeaponSceneState& WeaponSceneState::Update(WeaponHandBase* weapon) {
 
 void WeaponSceneState::OnSelectWeapon(WeaponHandBase* weapon) const {
     if (!weapon) return;
+    // A pattern handed to a weapon that has not loaded yet (the store's, at a level's start) is
+    // its first load: the first magazine, and the round chambered from it, follow the pattern.
+    if (reloadPattern && !magazine && !chamber && !weapon->cartridgesStarted()) weapon->cartridgesList = *reloadPattern;
     weapon->StartCartridges();
     weapon->SetCartridges(reloadPattern ? &*reloadPattern : nullptr, magazine ? &*magazine : nullptr,
                           chamber ? &*chamber : nullptr, currentMagazine, currentChamber);

@@ -58,31 +58,62 @@ Color Shade(const QuadState& q, const engine::PixelInput& in) {
     return c;
 }
 
+// The material's properties as Begin reads them, kept with the material until one changes.
+struct Digest {
+    const engine::Texture2D* hole = nullptr;
+    const engine::Texture2D* blood = nullptr;
+    float widthMain = 0, heightMain = 0, widthHole = 0;
+    int count = 0;  // the slots that are set, in slot order
+    engine::Vector4 slots[SpriteHoles::kMaxSlot + 1];
+};
+
+const Digest& DigestOf(const engine::Material& m) {
+    static const char kKind = 0;
+    engine::Material::ShaderDigest& d = m.shaderDigest();
+    if (d.data && d.kind == &kKind && d.version == m.version()) return *static_cast<const Digest*>(d.data.get());
+    if (!d.data || d.kind != &kKind || d.data.use_count() > 1) d.data = std::make_shared<Digest>();
+    d.kind = &kKind;
+    d.version = m.version();
+    Digest& g = *static_cast<Digest*>(d.data.get());
+    g.hole = m.GetTexture("_HoleTex");
+    g.blood = m.GetTexture("_BloodTex");
+    g.widthMain = m.GetFloat("_WidthMainTex");
+    g.heightMain = m.GetFloat("_HeightMainTex");
+    g.widthHole = m.GetFloat("_WidthHoleTex");
+    g.count = 0;
+    for (int k = 0; k <= SpriteHoles::kMaxSlot; ++k) {
+        const engine::MaterialValue* v = m.Find(SpriteHoles::SlotName(k));
+        if (!v) break;
+        const engine::Vector4* s = std::get_if<engine::Vector4>(v);
+        if (!s || (s->x == 0 && s->y == 0)) continue;
+        g.slots[g.count++] = *s;
+    }
+    return g;
+}
+
 engine::PixelFunction Begin(const engine::ShaderContext& ctx) {
     static QuadState ring[8];
     static unsigned next = 0;
     QuadState& q = ring[next++ % 8];
     const engine::Material& m = *ctx.material;
+    const Digest& g = DigestOf(m);
     q.ctx = &ctx;
-    q.hole = m.GetTexture("_HoleTex");
-    q.blood = m.GetTexture("_BloodTex");
+    q.hole = g.hole;
+    q.blood = g.blood;
     const int texW = ctx.texture ? ctx.texture->device().width : 1;
     const int texH = ctx.texture ? ctx.texture->device().height : 1;
     // Slot centres are texture coordinates; distances are in the material's pixel units.
-    q.Wm = m.GetFloat("_WidthMainTex") > 0 ? m.GetFloat("_WidthMainTex") : static_cast<float>(texW);
-    q.Hm = m.GetFloat("_HeightMainTex") > 0 ? m.GetFloat("_HeightMainTex") : static_cast<float>(texH);
-    const float widthHole = m.GetFloat("_WidthHoleTex");
+    q.Wm = g.widthMain > 0 ? g.widthMain : static_cast<float>(texW);
+    q.Hm = g.heightMain > 0 ? g.heightMain : static_cast<float>(texH);
+    const float widthHole = g.widthHole;
     const float holeW = q.hole && q.hole->device().width > 0 ? static_cast<float>(q.hole->device().width) : 0.0f;
     const float bloodW = q.blood && q.blood->device().width > 0 ? static_cast<float>(q.blood->device().width) : 0.0f;
     // The blood picture keeps its size relative to the hole picture.
     const float bloodScale = holeW > 0 ? widthHole / holeW : 1.0f;
 
     q.count = 0;
-    for (int k = 0; k <= SpriteHoles::kMaxSlot; ++k) {
-        const engine::MaterialValue* v = m.Find(SpriteHoles::SlotName(k));
-        if (!v) break;
-        const engine::Vector4* s = std::get_if<engine::Vector4>(v);
-        if (!s || (s->x == 0 && s->y == 0)) continue;
+    for (int k = 0; k < g.count; ++k) {
+        const engine::Vector4* s = &g.slots[k];
         Slot sl;
         sl.cx = s->x * q.Wm;
         sl.cy = s->y * q.Hm;
@@ -133,6 +164,7 @@ void HolesShader::Register() {
         s.properties.emplace_back(SpriteHoles::SlotName(k),
                                   engine::Vector4(0, 0, (k % 2) ? -1.0f : 1.0f, (k % 3 == 1) ? -1.0f : 1.0f));
     s.begin = Begin;
+    s.plain = [](const engine::Material& m) { return DigestOf(m).count == 0; };
     engine::ShaderRegistry::Register(std::move(s));
 }
 

@@ -2,10 +2,23 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/Weapon/WeaponSilencer.h"
 
 namespace game {
+
+WeaponSilencerUI WeaponSilencerUI::ForWeapon(const std::string& storeId, const std::string& weaponId) const {
+    WeaponSilencerUI w = *this;
+    w.idWeapon = weaponId;
+    w.idPrefs = storeId + weaponId + name();
+    return w;
+}
+
+std::string WeaponSilencerUI::name() const {
+    const WeaponSilencer* s = silencer.get();
+    return s && s->gameObject() ? s->gameObject()->name() : std::string();
+}
 
 float WeaponSilencerUI::usedShots() const {
     return static_cast<float>(engine::PlayerPrefs::GetInt(idPrefs + "Health", 0));

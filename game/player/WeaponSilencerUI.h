@@ -18,6 +18,12 @@ struct WeaponSilencerUI {
     std::string idWeapon;  // empty in the store's own list
     std::string idPrefs;   // store id + weapon id + silencer name
 
+    // The entry of a store silencer made for one weapon: group, template and button are
+    // copied; the wear key is store id + weapon id + the template's name.
+    WeaponSilencerUI ForWeapon(const std::string& storeId, const std::string& weaponId) const;
+    // The silencer's name (its template object's name), empty when none.
+    std::string name() const;
+
     // Used shots, read from and written to the preferences (written only for a weapon).
     float usedShots() const;
     void SetUsedShots(float shots) const;

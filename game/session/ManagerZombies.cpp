@@ -51,7 +51,14 @@ const ZombieTemplate* ManagerZombies::DrawTemplate() {
         run += z.priority + z.hardPriority;
     }
     priorityTotal = run;
+    // A draw that lands on no band (a value of exactly 0) takes the first type that has one, so
+    // a type left out with no share is never released.
     zombieTemplate = zombies.empty() ? nullptr : &zombies[0].zombie;
+    for (auto& z : zombies)
+        if (z.rangeMax > z.rangeMin) {
+            zombieTemplate = &z.zombie;
+            break;
+        }
     const float v = engine::Random::value() * priorityTotal;
     for (auto& z : zombies) {
         if (!(z.rangeMin < v && v <= z.rangeMax)) continue;

@@ -20,7 +20,10 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/PlayerServices.h"
+#include "game/session/GameSavingPeople.h"
+#include "game/session/TrainingManager.h"
 #include "game/zombies/ZombieInHome.h"
+#include "game/zombies/TestDummy.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace testsupport {
@@ -60,6 +63,9 @@ inline void ResetZombieState() {
     game::WeaponCartridge::entities.clear();
     game::WeaponCartridge::idTriggers = 0;
     game::ZombieServices::Reset();
+    game::TestDummy::kills = 0;
+    game::TestDummy::SetMaxRagdolls(4);
+    game::TestDummy::entities.assign(2, nullptr);
 }
 
 inline void ResetPlayerState() {
@@ -74,11 +80,16 @@ inline void ResetPlayerState() {
     game::PlayerServices::updatePlayerResult = nullptr;
     game::PlayerMove::playerStrike = nullptr;
     game::CameraGame::snake = true;
+    game::WeaponCartridge::infiniteAmmo = false;
 }
+
+// The training ground's settings carried between its two scenes.
+inline void ResetTrainingState() { game::TrainingManager::ResetAll(); }
 
 inline void ResetSceneState() {
     game::ResetSceneState();
     game::Door::ResetListBlocked();
+    game::GameSavingPeople::scene = nullptr;
 }
 
 inline void ResetClassWideState() {
@@ -88,6 +99,7 @@ inline void ResetClassWideState() {
     ResetZombieState();
     ResetPlayerState();
     ResetSceneState();
+    ResetTrainingState();
 }
 
 }  // namespace testsupport

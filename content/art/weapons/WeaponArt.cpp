@@ -208,12 +208,13 @@ engine::SpritePtr DrawMagazine(bool pistol) {
     return c.Make(pistol ? "weapon_pistol_magazine" : "weapon_rifle_magazine", 0.5f, 1.0f);
 }
 
-engine::SpritePtr DrawSilencer() {
-    Canvas c(34, 10, 20);
-    c.Rect(1, 1, 32, 8, kBlack, 0.04f);
-    c.Rect(2, 6, 31, 7, kMetalLight, 0.02f);
+// A tube of the given length in pixels; a longer one is a little thicker.
+engine::SpritePtr DrawSilencer(int length, int height, uint32_t seed, const char* name) {
+    Canvas c(length + 2, height, seed);
+    c.Rect(1, 1, length, height - 2, kBlack, 0.04f);
+    c.Rect(2, height - 4, length - 1, height - 3, kMetalLight, 0.02f);
     c.Outline();
-    return c.Make("weapon_silencer", 0.0f, 0.5f);
+    return c.Make(name, 0.0f, 0.5f);
 }
 
 engine::SpritePtr DrawArrow() {
@@ -269,7 +270,9 @@ const WeaponArt& GetWeaponArt() {
         a.shotgun = DrawShotgun();
         a.rifleMagazine = DrawMagazine(false);
         a.pistolMagazine = DrawMagazine(true);
-        a.silencer = DrawSilencer();
+        a.silencer = DrawSilencer(32, 10, 20, "weapon_silencer");
+        a.silencerShort = DrawSilencer(20, 9, 23, "weapon_silencer_short");
+        a.silencerHeavy = DrawSilencer(44, 12, 24, "weapon_silencer_heavy");
         a.arrow = DrawArrow();
         a.shellBrass = DrawShell(kBrass, {200, 170, 90, 255}, 5, 2, "weapon_shell_brass");
         a.shellShotgun = DrawShell(kRed, kBrass, 8, 3, "weapon_shell_shotgun");

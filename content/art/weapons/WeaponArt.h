@@ -1,5 +1,5 @@
 // Generated pictures of the hand weapons: side-view sprites of every weapon, its magazine,
-// shells, the silencer, the arrow and the frames of the muzzle flash. Drawn once by code,
+// shells, the silencers, the arrow and the frames of the muzzle flash. Drawn once by code,
 // deterministic, kept for the process; 100 pixels per unit, pivots at the grip.
 #pragma once
 #include <string>
@@ -12,7 +12,7 @@ namespace content {
 struct WeaponArt {
     engine::SpritePtr axe, musket, bow, bowDrawn, pistol, rifle, shotgun;
     engine::SpritePtr rifleMagazine, pistolMagazine;
-    engine::SpritePtr silencer;
+    engine::SpritePtr silencer, silencerShort, silencerHeavy;
     engine::SpritePtr arrow;
     engine::SpritePtr shellBrass, shellShotgun, shellPaper;
     std::vector<engine::SpritePtr> flash;  // muzzle flash frames

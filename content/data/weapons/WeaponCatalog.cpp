@@ -477,7 +477,7 @@ struct WeaponDef {
     Vector3 bolt;
     float recoilMax, recoilSteps, recoilDecrease, shotDirection;
     float noise;
-    bool silencer = false;
+    const char* silencerGroup = "";  // which silencers fit (none: it takes none)
     bool laser = false;
     bool beltFeeder = false;
     int shellFrame;  // 0 = at the shot
@@ -546,7 +546,7 @@ const std::vector<WeaponDef>& WeaponDefs() {
          .recoilDecrease = 40,
          .shotDirection = 1.5f,
          .noise = 6,
-         .silencer = true,
+         .silencerGroup = "pistol",
          .laser = true,
          .shellFrame = 0},
         {.id = "rifle",
@@ -567,7 +567,7 @@ const std::vector<WeaponDef>& WeaponDefs() {
          .recoilDecrease = 45,
          .shotDirection = 2,
          .noise = 8,
-         .silencer = true,
+         .silencerGroup = "rifle",
          .laser = true,
          .shellFrame = 0},
         {.id = "machinegun",
@@ -768,7 +768,7 @@ engine::GameObject* BuildWeapon(const WeaponDef& d, engine::Transform* parent) {
             laser->end = Vector3(d.bolt.x + 1, d.bolt.y, 0);
             firearm->distLaser = 12;
         }
-        if (d.silencer) {
+        if (*d.silencerGroup) {
             auto* mod = g->AddComponent<game::WeaponSilencerMod>();
             mod->localPoint = {d.bolt.x, d.bolt.y};
         }
@@ -776,11 +776,11 @@ engine::GameObject* BuildWeapon(const WeaponDef& d, engine::Transform* parent) {
     return g;
 }
 
-engine::GameObject* BuildSilencer(engine::Transform* parent) {
+engine::GameObject* BuildSilencer(const SilencerRow& row, engine::Transform* parent) {
     const WeaponArt& art = GetWeaponArt();
-    auto* g = engine::GameObject::Create("silencer", parent, false);
+    auto* g = engine::GameObject::Create(row.id, parent, false);
     auto* r = g->AddComponent<engine::SpriteRenderer>();
-    r->SetSprite(art.silencer);
+    r->SetSprite(art.*row.sprite);
     r->SetSortingLayerName("Weapons");
     r->SetSortingOrder(6);
     auto* burst = engine::GameObject::Create("burst", g->transform(), false);
@@ -791,9 +791,9 @@ engine::GameObject* BuildSilencer(engine::Transform* parent) {
     anim->playStart = false;
     anim->loop = false;
     auto* s = g->AddComponent<game::WeaponSilencer>();
-    s->noiseScale = 0.3f;
-    s->coolingSpeed = 90;
-    s->serviceLifeShot = 150;
+    s->noiseScale = row.noiseScale;
+    s->coolingSpeed = row.coolingSpeed;
+    s->serviceLifeShot = row.serviceLifeShot;
     s->audioShot = Sounds::Get("shot_silencer");
     s->soundVolume = engine::AnimationCurve{{0, 0.35f}, {0.3f, 0.12f}, {1, 0}};
     s->soundTimeShift = 0.004f;
@@ -805,6 +805,41 @@ engine::GameObject* BuildSilencer(engine::Transform* parent) {
 }  // namespace
 
 // ================================================================ registry
+
+const std::vector<SilencerRow>& SilencerRows() {
+    // The short one fits pistols; the rifle takes the standard one or the heavy one, which is
+    // quieter and lasts longer but cools no faster per shot.
+    static const std::vector<SilencerRow> rows = {
+        {.id = "silencer",
+         .group = "rifle",
+         .sprite = &WeaponArt::silencer,
+         .noiseScale = 0.3f,
+         .coolingSpeed = 90,
+         .serviceLifeShot = 150},
+        {.id = "silencer_heavy",
+         .group = "rifle",
+         .sprite = &WeaponArt::silencerHeavy,
+         .noiseScale = 0.2f,
+         .coolingSpeed = 140,
+         .serviceLifeShot = 400},
+        {.id = "silencer_short",
+         .group = "pistol",
+         .sprite = &WeaponArt::silencerShort,
+         .noiseScale = 0.45f,
+         .coolingSpeed = 60,
+         .serviceLifeShot = 100},
+    };
+    return rows;
+}
+
+SilencerMount SilencerMountOf(const std::string& id) {
+    SilencerMount m;
+    const WeaponDef* d = FindDef(id);
+    if (!d || !*d->silencerGroup) return m;
+    m.group = d->silencerGroup;
+    m.muzzle = {d->bolt.x, d->bolt.y};
+    return m;
+}
 
 const std::vector<std::string>& WeaponIds() {
     static const std::vector<std::string> ids = [] {
@@ -855,8 +890,11 @@ void RegisterWeapons() {
         game::WeaponTemplates::RegisterWeapon(
             d.id, engine::Prefab{d.id, [def](engine::Transform* parent) { return BuildWeapon(*def, parent); }});
     }
-    game::WeaponTemplates::RegisterSilencer(
-        "silencer", engine::Prefab{"silencer", [](engine::Transform* parent) { return BuildSilencer(parent); }});
+    for (const SilencerRow& row : SilencerRows()) {
+        const SilencerRow* r = &row;
+        game::WeaponTemplates::RegisterSilencer(
+            row.id, engine::Prefab{row.id, [r](engine::Transform* parent) { return BuildSilencer(*r, parent); }});
+    }
 }
 
 }  // namespace content

@@ -82,10 +82,17 @@ TEST_F(MenuFlow, FromLoadingThroughALevelBackToTheMenu) {
         EXPECT_FALSE(show->interactable()) << m.id;
         EXPECT_EQ(play->interactable(), SceneManager::Has(m.startScene)) << m.id;
     }
-    EXPECT_FALSE(play->interactable()) << "the training ground is not built yet";
+    // The last panel is the training ground's: its settings screen leads back to the menu.
+    EXPECT_TRUE(play->interactable());
     play->Press();
-    world.Step();
-    EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
+    ASSERT_TRUE(RunUntil(world, "TrainingStart", 5));
+    world.Step(2);
+    ASSERT_NE(Find("MenuButton"), nullptr);
+    Find("MenuButton")->Press();
+    ASSERT_TRUE(RunUntil(world, "Menu", 5));
+    world.Step(2);
+    play = Find("Play");
+    ASSERT_NE(play, nullptr);
 
     Find("Mode.levels")->Press();
     play->Press();

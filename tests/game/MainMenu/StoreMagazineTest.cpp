@@ -232,3 +232,20 @@ TEST_F(StoreMagazine, ClearAndCancelRefundEachCartridgeOnce) {
 }
 
 }  // namespace
+
+// The pack that comes with a bought weapon: it adds to a finite stock and leaves an unlimited
+// one (-1, a store that keeps no stock of a limited type) unlimited, rather than turning it
+// into buyNum - 1 cartridges.
+TEST_F(StoreMagazine, APackAddsToAFiniteStockAndLeavesAnUnlimitedOne) {
+    struct Case {
+        int stock;
+        int count, stockAfter;
+    };
+    for (const Case c : {Case{0, 30, 30}, Case{5, 35, 35}, Case{-1, 9999, -1}}) {
+        Build(c.stock);
+        apType_->AddPurchasePack();
+        EXPECT_EQ(apType_->count(), c.count) << c.stock;
+        EXPECT_EQ(ap_->totalStockNum, c.stockAfter) << c.stock;
+        EXPECT_EQ(game::PrefsFile::GetInt("lvAPtotal", 0), c.stockAfter) << c.stock;
+    }
+}

@@ -178,3 +178,19 @@ TEST_F(MusketRules, RifleCartridgesFromTheCarriedStateAndFromANewPattern) {
 }
 
 }  // namespace
+
+// A magazine pattern handed to a rifle before its own start (the store's, at a level's start)
+// is its first load: the chambered round is the pattern's first, the magazine holds the rest.
+TEST_F(MusketRules, APatternHandedBeforeTheStartIsTheFirstLoad) {
+    auto ap = MakeCartridge();
+    WeaponCartridge* A = cartridge.get();
+    WeaponCartridge* B = ap.get();
+    auto* rifle =
+        MakeWeapon<RifleWithMagazine>(cartridge.get(), nullptr, [&](RifleWithMagazine& r) { r.magazineMax = 4; });
+    WeaponSceneState{}.Update(CartridgeList{B, A, B, B}).OnSelectWeapon(rifle);
+    world.Step(1);
+    EXPECT_EQ(rifle->chamberCartridgeList, (CartridgeList{B}));
+    EXPECT_EQ(rifle->magazineCartridgeList, (CartridgeList{nullptr, A, B, B}));
+    EXPECT_EQ(rifle->currentMagazine, 3);
+    EXPECT_EQ(rifle->cartridgesList, (CartridgeList{B, A, B, B}));
+}
