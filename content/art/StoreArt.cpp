@@ -102,9 +102,10 @@ SpritePtr CartridgePicture(const std::string& id) {
     else if (id == "12x70") sh = {36, 0, 16, true, {0, 0, 0, 0}};
     else if (id == "12x70 slug") sh = {36, 6, 16, true, {120, 124, 130, 255}};
     else return cache[id] = nullptr;
+    // Drawn at twice the size the shape is given in, so the slot views show it large enough.
     const int w = sh.caseLen + sh.tipLen + 2, h = sh.h + 2;
     const std::string name = "store_cartridge_" + id;
-    SpritePtr s = Paint(w, h, name.c_str(), [sh, h](float x, float y) {
+    auto pixel = [sh, h](float x, float y) {
         const float v = (y - h / 2.0f) / (sh.h / 2.0f);  // -1..1 across
         const float light = 1.0f - 0.35f * std::fabs(v + 0.3f);
         auto shade = [light](Color32 c) {
@@ -125,7 +126,9 @@ SpritePtr CartridgePicture(const std::string& id) {
         if (cx < sh.caseLen) return std::fabs(v) < 0.86f ? shade({206, 168, 80, 255}) : Color32{0, 0, 0, 0};
         const float t = (cx - sh.caseLen) / sh.tipLen;  // the bullet narrows to its point
         return std::fabs(v) < 0.8f * std::sqrt(std::max(0.0f, 1 - t * t)) ? shade(sh.tip) : Color32{0, 0, 0, 0};
-    });
+    };
+    SpritePtr s = Paint(w * 2, h * 2, name.c_str(),
+                        [&pixel](float x, float y) { return pixel(std::floor(x / 2) + 0.5f, std::floor(y / 2) + 0.5f); });
     return cache[id] = s;
 }
 

@@ -233,6 +233,20 @@ game::WeaponOfStore* BuildTile(const StoreWeaponRow& row, Transform* grid) {
     return t;
 }
 
+// A masked view that scrolls its content (anchored to its top, as high as the view) up and down.
+ScrollRect* VerticalScroll(RectTransform* view, const std::string& contentName) {
+    Paint(view, Color::FromHex(0x151a1d, 0.9f));
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    RectTransform* content = CreateUIObject(contentName, view->transform());
+    content->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, view->sizeDelta().y});
+    scroll->SetContent(content);
+    scroll->SetViewport(view);
+    return scroll;
+}
+
 // A tab of the modification screen: its colour shows whether it is the open one.
 game::TouchButtonPointer* ModsTab(const std::string& name, Transform* parent, Vector2 pos, const std::string& label,
                                   bool open) {
@@ -310,20 +324,14 @@ void BuildModsScreen(game::StoreWeapons* store, Transform* root) {
     store->patronCancelClear = MakeButton("Undo", p, {30, -170}, {260, 76}, Tr("Undo clear", "Вернуть"), 26);
     store->patronCancelClear->gameObject()->SetActive(false);
 
+    // The view hangs from its top edge: fitted to a short magazine it shrinks from below.
     RectTransform* view = Box("Slots", p, {420, -30}, {380, 560});
     view->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {420, 250}, {380, 560});
-    Paint(view, Color::FromHex(0x151a1d, 0.9f));
-    view->gameObject()->AddComponent<RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    RectTransform* content = CreateUIObject("Content", view->transform());
-    content->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 560});
+    ScrollRect* scroll = VerticalScroll(view, "Content");
+    RectTransform* content = scroll->content();
     auto* slots = content->gameObject()->AddComponent<VerticalLayoutGroup>();
     slots->childForceExpandHeight = false;
     slots->childControlWidth = true;
-    scroll->SetContent(content);
-    scroll->SetViewport(view);
     store->patronScrollRect = scroll;
     store->patronResizeRect = content;
 
@@ -400,15 +408,8 @@ StoreParts BuildStore(const ModeStartSetup& s, Transform* canvas) {
     store->buttonClose = MakeButton("Close", main->transform(), {545, 318}, {170, 64}, Tr("Back", "Назад"));
 
     RectTransform* view = Box("WeaponsScroll", main->transform(), {0, -64}, {1180, 560});
-    Paint(view, Color::FromHex(0x151a1d, 0.9f));
-    view->gameObject()->AddComponent<RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    RectTransform* content = CreateUIObject("Container", view->transform());
-    content->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 560});
-    scroll->SetContent(content);
-    scroll->SetViewport(view);
+    ScrollRect* scroll = VerticalScroll(view, "Container");
+    RectTransform* content = scroll->content();
     store->container = content;
     store->weaponScrollRect = scroll;
 

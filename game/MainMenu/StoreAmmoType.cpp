@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/MainMenu/StorePurchaseRecord.h"
 #include "game/MainMenu/StoreWeaponPatron.h"

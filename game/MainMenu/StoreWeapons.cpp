@@ -290,6 +290,16 @@ void StoreWeapons::Awake() {
     freeMode = false;
 
     if (!weaponScrollRect) weaponScrollRect = GetComponentInChildren<engine::ScrollRect>(true);
+    // The magazine view around the first slot, and the notice's picture and button.
+    if (patronFirstElement && !patronResizeRect)
+        if (engine::Transform* up = patronFirstElement->transform()->parent())
+            patronResizeRect = up->GetComponent<engine::RectTransform>();
+    if (patronResizeRect && !patronScrollRect)
+        patronScrollRect = patronResizeRect->GetComponentInParent<engine::ScrollRect>(true);
+    if (messageScreen) {
+        if (!messageWeaponIcon) messageWeaponIcon = messageScreen->GetComponentInChildren<WeaponImageUI>(true);
+        if (!messageWeaponClose) messageWeaponClose = messageScreen->GetComponentInChildren<engine::Button>(true);
+    }
     if (moneyDisplay) moneyDisplay->SetText(GetMoneyText());
 
     if (buttonShow)
@@ -353,18 +363,18 @@ void StoreWeapons::Awake() {
     wire(messageWeaponClose, &StoreWeapons::CloseMods);
     wire(patronCancelClear, &StoreWeapons::CancelClearMagazine);
     wire(patronClearMagazine, &StoreWeapons::ClearMagazine);
-    if (buttonMainPatrons) {
-        wire(buttonMainPatrons, &StoreWeapons::OpenModsMain);
-        if (patronTabButton)
-            patronTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
-                if (self) self->OnPatronTab(b);
-            });
-        if (silencerTabButton)
-            silencerTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
-                if (self) self->OnSilencerTab(b);
-            });
-    }
+    wire(buttonMainPatrons, &StoreWeapons::OpenModsMain);
     wire(buttonBackPatrons, &StoreWeapons::OpenModsBackup);
+    // The tabs work whether or not the scene has the start screen's buttons: a store reached
+    // only through its weapon list still switches tabs.
+    if (patronTabButton)
+        patronTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
+            if (self) self->OnPatronTab(b);
+        });
+    if (silencerTabButton)
+        silencerTabButton->SetListenerPointerUp([self](TouchButtonPointer* b) {
+            if (self) self->OnSilencerTab(b);
+        });
     UpdatePatronButtons();
     BuildSilencerButtons();
 }

@@ -31,26 +31,15 @@
 #include "game/player/Player.h"
 #include "game/session/SettingsStartGame.h"
 #include "support/FreshRun.h"
+#include "tests/e2e/store/StoreTaps.h"
 
 using namespace engine;
 using game::PrefsFile;
 
 namespace {
 
-void Tap(TestWorld& world, const Component* c) {
-    ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name();
-    const Rect r = c->GetComponent<RectTransform>()->WorldRect();
-    ScriptedInput::Press(1, {r.x + r.width / 2, r.y + r.height / 2});
-    world.Step();
-    ScriptedInput::Release(1);
-    world.Step();
-}
-
-bool RunUntil(TestWorld& world, const std::function<bool()>& done, int cap) {
-    for (int i = 0; i < cap && !done(); ++i) world.Step();
-    return done();
-}
+using storee2e::RunUntil;
+using storee2e::Tap;
 
 game::StoreAmmoType* Type(game::StoreWeapons* store, const std::string& cartridge) {
     for (auto* t : store->ammoTypes())
@@ -178,6 +167,17 @@ TEST_F(ModsScreen, APatternTappedIntoTheRiflesSlotsIsFiredInTheLevel) {
     EXPECT_EQ(Slots(rifle, 6), "5.45x39 AP 5.45x39 AP 5.45x39 5.45x39 AP 5.45x39 -");
     EXPECT_EQ(Views(store), "1:5.45x39 AP 2:5.45x39 AP 3:5.45x39 4:5.45x39 AP 5:5.45x39 | | | | |")
         << "the spacers of the 30 slots stand after the shown views";
+
+    // The silencer tab and back: the magazine tab shows the pattern again, and its opening
+    // press of the first slot's type (armour-piercing, now exhausted) loads the next empty slot
+    // with a standard round.
+    Tap(world, store->silencerTabButton);
+    EXPECT_TRUE(game::StoreWeapons::TabShowsPressed(store->silencerTabButton));
+    EXPECT_FALSE(store->patronScreen->activeSelf());
+    Tap(world, store->patronTabButton);
+    EXPECT_TRUE(store->patronScreen->activeSelf());
+    EXPECT_EQ(Slots(rifle, 7), "5.45x39 AP 5.45x39 AP 5.45x39 5.45x39 AP 5.45x39 5.45x39 -");
+    EXPECT_EQ(ap->countText->text(), "0");
 
     // Leaving the editor saves the pattern, the empty slots as standard rounds.
     Tap(world, store->modsCloseButton);

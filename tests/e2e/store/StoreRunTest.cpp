@@ -31,31 +31,20 @@
 #include "game/session/SettingsStartGame.h"
 #include "game/zombies/ZombieInHome.h"
 #include "support/FreshRun.h"
+#include "tests/e2e/store/StoreTaps.h"
 
 using namespace engine;
 using game::PrefsFile;
 
 namespace {
 
-// A tap at the centre of a control: press, then release a frame later.
-void Tap(TestWorld& world, const Component* c) {
-    ASSERT_NE(c, nullptr);
-    const Rect r = c->GetComponent<RectTransform>()->WorldRect();
-    ScriptedInput::Press(1, {r.x + r.width / 2, r.y + r.height / 2});
-    world.Step();
-    ScriptedInput::Release(1);
-    world.Step();
-}
+using storee2e::RunUntil;
+using storee2e::Tap;
 
 game::WeaponOfStore* Tile(game::StoreWeapons* store, const std::string& id) {
     for (auto* t : store->weapons)
         if (t->id == id) return t;
     return nullptr;
-}
-
-bool RunUntil(TestWorld& world, const std::function<bool()>& done, int cap) {
-    for (int i = 0; i < cap && !done(); ++i) world.Step();
-    return done();
 }
 
 class StoreRun : public ::testing::Test {
