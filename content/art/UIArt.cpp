@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LoadingSteps.h"
 #include "engine/ui/Font.h"
 
 namespace content::uiart {
@@ -118,44 +119,23 @@ SpritePtr Checkmark() {
     return C().check;
 }
 
-namespace {
-
 // One step per art piece, then one per text size and style (Latin and Cyrillic letters).
-class UIArtLoading : public game::IScreenLoadingGame {
-public:
-    void OnStartLoading(game::ILoadingScreen&) override { next_ = 0; }
-    int GetSizeData() override { return static_cast<int>(Steps().size()); }
-    void OnLoad(game::ILoadingScreen&) override {
-        auto& s = Steps();
-        if (next_ < s.size()) s[next_++]();
-    }
-
-private:
-    static std::vector<std::function<void()>>& Steps() {
-        static std::vector<std::function<void()>> steps = [] {
-            std::vector<std::function<void()>> v{[] { Panel(); },      [] { Button(); },       [] { SliderTrack(); },
-                                                 [] { SliderFill(); }, [] { SliderHandle(); }, [] { Checkmark(); }};
-            for (engine::FontStyle style : {engine::FontStyle::Normal, engine::FontStyle::Bold})
-                for (int px : {18, 20, 24, 28, 32, 40})
-                    v.push_back([style, px] {
-                        engine::Font* f = engine::Font::Get(style);
-                        if (!f) return;
-                        static const std::u32string letters = engine::DecodeUtf8(
-                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?-+%()/ "
-                            "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-                        for (char32_t c : letters) f->GetGlyph(c, px);
-                    });
-            return v;
-        }();
-        return steps;
-    }
-    size_t next_ = 0;
-};
-
-}  // namespace
-
 game::IScreenLoadingGame* Loading() {
-    static UIArtLoading loader;
+    static LoadingSteps loader([] {
+        LoadingSteps::Steps v{[] { Panel(); },      [] { Button(); },       [] { SliderTrack(); },
+                              [] { SliderFill(); }, [] { SliderHandle(); }, [] { Checkmark(); }};
+        for (engine::FontStyle style : {engine::FontStyle::Normal, engine::FontStyle::Bold})
+            for (int px : {18, 20, 24, 28, 32, 40})
+                v.push_back([style, px] {
+                    engine::Font* f = engine::Font::Get(style);
+                    if (!f) return;
+                    static const std::u32string letters = engine::DecodeUtf8(
+                        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?-+%()/ "
+                        "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+                    for (char32_t c : letters) f->GetGlyph(c, px);
+                });
+        return v;
+    });
     return &loader;
 }
 
