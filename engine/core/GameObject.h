@@ -73,9 +73,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // Changes whenever a component joins or leaves any object, so a lookup of a component may
-    // be kept until it does.
-    static inline uint64_t componentsEpoch = 0;
+    // Changes whenever a component joins or leaves this object, so a lookup of one of its
+    // components may be kept until it does.
+    uint64_t componentsVersion() const { return componentsVersion_; }
     // Adds an already made component (clones); same activation rule as AddComponent.
     Component* AddComponentRaw(std::unique_ptr<Component> c) {
         Component* raw = c.get();
@@ -114,6 +114,7 @@ private:
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int creationIndex_ = 0;

@@ -36,9 +36,11 @@ void Joint2D::SetEnableCollision(bool e) {
 }
 
 Rigidbody2D* Joint2D::attachedRigidbody() const {
-    if (ownFoundEpoch_ != GameObject::componentsEpoch) {
-        ownFound_ = gameObject() ? gameObject()->GetComponent<Rigidbody2D>() : nullptr;
-        ownFoundEpoch_ = GameObject::componentsEpoch;
+    const GameObject* g = gameObject();
+    if (!g) return nullptr;
+    if (ownFoundEpoch_ != g->componentsVersion()) {
+        ownFound_ = g->GetComponent<Rigidbody2D>();
+        ownFoundEpoch_ = g->componentsVersion();
     }
     return ownFound_;
 }

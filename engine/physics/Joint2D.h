@@ -64,7 +64,7 @@ protected:
     Rigidbody2D* builtOther_ = nullptr;
     bool registered_ = false;
     bool configured_ = false;  // auto values were taken (once per connected body)
-    // attachedRigidbody() as last found, while no object's components have changed since.
+    // attachedRigidbody() as last found, while its object's components stay as they were.
     mutable Rigidbody2D* ownFound_ = nullptr;
     mutable uint64_t ownFoundEpoch_ = ~0ull;
 };
