@@ -8,7 +8,7 @@
 //    at the end prints the cost per zombie at 50 and at 200 and their ratio (1 when the
 //    simulation grows linearly with the crowd).
 //  - LevelFirstFrame: building the level scene and its first frame, each from a fresh world,
-//    the first time with no art made yet.
+//    the first time right after the loading screen and the menu, as a run starts.
 //  - Screenshot: a screenshot of the level frame; "stall_ms" is the time the frame loop waits
 //    for it, "written_ms" the time until the file is on disk (encoding and writing).
 #include <benchmark/benchmark.h>
@@ -66,11 +66,24 @@ void StartLevel(TestWorld& world, int zombies) {
     world.Step(60);
 }
 
-// Runs first, so that its first round meets the level as a fresh start of the game does: no
-// art made yet. "cold_ms" is that round (building the scene and its first frame), "warm_ms" the
-// mean of the later rounds, "first_frame_ms" the first frame alone in them.
+// Runs first, so that its first round meets the level as a fresh start of the game does: after
+// the loading screen and the menu, with nothing else made yet. "cold_ms" is that round
+// (building the scene and its first frame), "warm_ms" the mean of the later rounds,
+// "first_frame_ms" the first frame alone in them; "loading_s" is how long the loading screen
+// took to reach the menu, at 60 frames a second of game time.
 void BM_LevelFirstFrame(benchmark::State& state) {
     Prepare();
+    int loadingFrames = 0;
+    {
+        TestWorld world(3, 1.0f / 60.0f, true);
+        world.LoadScene("Loading");
+        while (SceneManager::activeSceneName() != "Menu" && loadingFrames < 6000) {
+            world.Step();
+            ++loadingFrames;
+        }
+        world.Step();
+    }
+    state.counters["loading_s"] = loadingFrames / 60.0;
     double coldMs = 0, warmMs = 0, firstMs = 0;
     int round = 0;
     for (auto _ : state) {

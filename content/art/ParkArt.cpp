@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <tuple>
 
 #include "content/art/PixelNoise.h"
 #include "engine/math/Color.h"
@@ -275,6 +276,17 @@ SpritePtr Bin() { return Cached("bin", MakeBin); }
 
 std::vector<SpritePtr> RollFrames(const std::vector<SpritePtr>& mains, const std::vector<SpritePtr>& backups, int width,
                                   int height) {
+    // The start screen is built on every visit: the same reels are made once.
+    using Reel = std::vector<const Sprite*>;
+    auto reel = [](const std::vector<SpritePtr>& list) {
+        Reel r;
+        for (const SpritePtr& s : list) r.push_back(s.get());
+        return r;
+    };
+    static std::map<std::tuple<int, int, Reel, Reel>, std::vector<SpritePtr>> made;
+    const auto key = std::make_tuple(width, height, reel(mains), reel(backups));
+    std::vector<SpritePtr>& out = made[key];
+    if (!out.empty()) return out;
     // Each reel steps down by half a picture per frame; both loop together after the least
     // common multiple of their lengths.
     const int nMain = std::max<int>(1, static_cast<int>(mains.size()));
@@ -282,7 +294,6 @@ std::vector<SpritePtr> RollFrames(const std::vector<SpritePtr>& mains, const std
     const int frames = std::min(2 * std::lcm(nMain, nBackup), 60);
     const int reelW = width * 9 / 20, gap = width - 2 * reelW;
     const float cellH = static_cast<float>(height);
-    std::vector<SpritePtr> out;
     for (int f = 0; f < frames; ++f) {
         Canvas c(width, height);
         for (int reel = 0; reel < 2; ++reel) {

@@ -45,8 +45,8 @@ const std::vector<MenuMode>& MenuModes() {
         {"people", "PeopleStart", 2120, 2121, "Saving people", "Спасение людей",
          "Get the survivors out before the zombies reach them.", "Выведите выживших, пока до них не добрались зомби."},
         {"park", "ParkStart", 2122, 2123, "Random weapon", "Случайное оружие",
-         "Every level hands you a weapon at random. Make it work.",
-         "Каждый уровень даёт случайное оружие. Справьтесь с ним."},
+         "Every game hands you two weapons at random. Make them work.",
+         "Каждая игра даёт два случайных оружия. Справьтесь с ними."},
         {"training.", "TrainingStart", 2124, 2125, "Training", "Тренировка",
          "Try every weapon on the training dummies, without risk.", "Испытайте любое оружие на манекенах без риска."},
     };
@@ -56,8 +56,8 @@ const std::vector<MenuMode>& MenuModes() {
 namespace {
 
 LevelLook LookOf(size_t i) {
-    static const LevelLook looks[] = {LevelLook::Room,   LevelLook::Corridor, LevelLook::Room,     LevelLook::Corridor,
-                                      LevelLook::Forest, LevelLook::Room,     LevelLook::Corridor, LevelLook::Room};
+    static const LevelLook looks[] = {LevelLook::Room,   LevelLook::Corridor, LevelLook::Room, LevelLook::Corridor,
+                                      LevelLook::Forest, LevelLook::Room,     LevelLook::Park, LevelLook::Room};
     return looks[i % 8];
 }
 

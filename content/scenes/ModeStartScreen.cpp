@@ -761,8 +761,8 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
           kDim);
     Write("BackupCaption", a, {220, 135}, {380, 36}, 24, Tr("Backup weapon", "Запасное оружие"),
           TextAnchor::MiddleCenter, kDim);
-    mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 2.0f);
-    mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 2.0f);
+    mode->mainWeaponImage = WeaponFrame("MainWeapon", a, {-220, 10}, {380, 200}, 1.7f);
+    mode->backupWeaponImage = WeaponFrame("BackupWeapon", a, {220, 10}, {380, 200}, 1.7f);
     // The roll: two reels of the candidates' pictures spinning over the two frames.
     RectTransform* rollRt = Box("WeaponRoll", a, {0, 10}, {820, 200});
     Image* rollImage = rollRt->gameObject()->AddComponent<Image>();
@@ -774,18 +774,21 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
     mode->animationImage = roll;
     mode->buttonWeapons = MakeButton("WeaponsInfo", a, {0, -132}, {320, 56}, Tr("About the weapons", "Об оружии"), 24);
 
-    // After a game the frames show that game's weapons until the player asks for the next pair.
+    // After a game the frames show that game's weapons under a veil that holds the screen's
+    // buttons until the player asks for the next pair.
+    RectTransform* lastGame = nullptr;
     if (!game::GameModeWeapon::idResultMain.empty()) {
-        RectTransform* last = Box("LastGame", sc, {0, 272}, {900, 48});
-        Paint(last, Color::FromHex(0x2a2216, 0.95f));
-        Write("Caption", last->transform(), {-160, 0}, {560, 44}, 24,
+        lastGame = Fill("LastGame", sc);
+        Paint(lastGame, Color::FromHex(0x000000, 0.45f), nullptr);
+        RectTransform* band = Box("Band", lastGame->transform(), {0, 272}, {900, 48});
+        Paint(band, Color::FromHex(0x2a2216, 0.95f));
+        Write("Caption", band->transform(), {-160, 0}, {560, 44}, 24,
               Tr("The weapons of your last game", "Оружие прошлой игры"), TextAnchor::MiddleLeft, kGold, true);
         mode->closeResult =
-            MakeButton("NextPair", last->transform(), {330, 0}, {220, 44}, Tr("Next pair", "Новая пара"), 22);
-        GameObject* strip = last->gameObject();
-        ObjectRef<GameObject> stripRef(strip);
-        mode->closeResult->onClick.Add([stripRef] {
-            if (stripRef) stripRef->SetActive(false);
+            MakeButton("NextPair", band->transform(), {330, 0}, {220, 44}, Tr("Next pair", "Новая пара"), 22);
+        ObjectRef<GameObject> veil(lastGame->gameObject());
+        mode->closeResult->onClick.Add([veil] {
+            if (veil) veil->SetActive(false);
         });
     }
 
@@ -802,6 +805,7 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
     if (game::SendHighscores::HasResult())
         mode->formSendResult = MakeButton("SendResult", sc, {-310, -310}, {220, 76}, Tr("Send result", "Отправить"));
     mode->buttonPlay = MakeButton("Start", sc, {470, -305}, {300, 96}, Tr("Start", "Начать"), 38, kStart);
+    if (lastGame) lastGame->transform()->SetAsLastSibling();
 
     // The weapon information screen: the pair's figures with their efficiency, the score weight.
     RectTransform* info = Fill("WeaponsScreen", c, false);
@@ -819,7 +823,7 @@ void BuildRandomWeaponStartScreen(const RandomWeaponStartSetup& s) {
         Write("Caption", ct, {0, 240}, {500, 36}, 24,
               side == 0 ? Tr("Main weapon", "Основное оружие") : Tr("Backup weapon", "Запасное оружие"),
               TextAnchor::MiddleCenter, kDim);
-        game::WeaponImageUI* icon = WeaponFrame("Icon", ct, {0, 120}, {460, 180}, 2.0f);
+        game::WeaponImageUI* icon = WeaponFrame("Icon", ct, {0, 120}, {460, 180}, 1.6f);
         Text* name = Write("Name", ct, {0, 0}, {500, 48}, 34, "", TextAnchor::MiddleCenter, kInk, true);
         Write("Captions", ct, {-90, -140}, {300, 230}, 24, captions, TextAnchor::UpperLeft, kDim);
         Text* figures = Write("Figures", ct, {150, -140}, {160, 230}, 24, "", TextAnchor::UpperRight, kInk, true);

@@ -1,13 +1,16 @@
 // The end of a level whose director watches its spawners for the last zombie (the crowd and
 // the random-weapon park): "CheckAlive" updates the zombies-left counter and, once none is
 // left, shows the completion title before the director's LoadScene; the player's death stops
-// the spawners and loads the scene 5 s later. D has `managers`, `numZombies`, `titleLevel`
-// and LoadScene().
+// the spawners and loads the scene 5 s later; leaving through the pause window ends the game
+// mode. D has `managers`, `numZombies`, `titleLevel`, CheckAlive(), OnDeathPlayer(), LoadScene()
+// and ExitGameMode().
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/MainMenu/GamePause.h"
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/session/ManagerZombies.h"
 
@@ -36,6 +39,27 @@ template <class D> void StopLevelOnDeath(D& d) {
         m = nullptr;
     }
     d.managers.clear();
+}
+
+// The pause window's way out to the menu ends the director's game mode (removed again in
+// D's OnDestroy by its owner).
+template <class D> void ExitGameModeOnPauseExit(D& d) {
+    engine::ObjectRef<D> self(&d);
+    GamePause::onExitToMenu.Add(
+        [self] {
+            if (self) self->ExitGameMode();
+        },
+        &d);
+}
+
+// The director's calls by name (delayed calls and the editor's bindings); false for others.
+template <class D> bool CallLevelEndMethod(D& d, std::string_view name) {
+    if (name == "CheckAlive") d.CheckAlive();
+    else if (name == "LoadScene") d.LoadScene();
+    else if (name == "OnDeathPlayer") d.OnDeathPlayer();
+    else if (name == "ExitGameMode") d.ExitGameMode();
+    else return false;
+    return true;
 }
 
 }  // namespace game

@@ -179,16 +179,10 @@ void GameModeWeapon::CloseScreenWeapons() {
 
 void GameModeWeapon::OnSliderZombieInterval(float valueSlider) {
     if (!zombieIcon) return;
-    if (zombieIcons.empty()) {
-        if (valueSlider == 0 ||
-            !BuildZombieIntervalIcons(zombieIcon, zombieIconRight, zombieIcons, startPositionIcons, targetPositionIcons))
-            return;
-        OnSliderZombieInterval(valueSlider);
-        return;
-    }
     const float maxValue = zombieIntervalSlider ? zombieIntervalSlider->maxValue() : 1.0f;
-    PlaceZombieIntervalIcons(zombieIcons, startPositionIcons, targetPositionIcons,
-                             maxValue > 0 ? Mathf::Clamp01(valueSlider / maxValue) : 0.0f);
+    if (!MoveZombieIntervalIcons(zombieIcon, zombieIconRight, zombieIcons, startPositionIcons, targetPositionIcons,
+                                 valueSlider, maxValue))
+        return;
     scaleInterval = IntervalScale(valueSlider, maxValue);
     if (zombieIntervalValue) zombieIntervalValue->SetText(std::to_string(Mathf::RoundToInt(scaleInterval * 100)) + "%");
     zombieInterval = valueSlider;

@@ -295,16 +295,10 @@ void SettingsStartGame::OnSelectBackWeapon(WeaponOfStore* weapon) {
 
 void SettingsStartGame::OnSliderZombieInterval(float v) {
     if (!zombieIcon) return;
-    if (zombieIcons.empty()) {
-        if (v == 0 ||
-            !BuildZombieIntervalIcons(zombieIcon, zombieIconRight, zombieIcons, startPositionIcons, targetPositionIcons))
-            return;
-        OnSliderZombieInterval(v);
-        return;
-    }
     const float max = zombieIntervalSlider ? zombieIntervalSlider->maxValue() : 1;
+    if (!MoveZombieIntervalIcons(zombieIcon, zombieIconRight, zombieIcons, startPositionIcons, targetPositionIcons, v, max))
+        return;
     const float s = engine::Mathf::Clamp01(max != 0 ? v / max : 0);
-    PlaceZombieIntervalIcons(zombieIcons, startPositionIcons, targetPositionIcons, s);
     ZombiesInRoom::scaleInterval = 1 - 0.5f * s;
     zombieInterval = v;
     if (zombieIntervalValue)

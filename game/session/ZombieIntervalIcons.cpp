@@ -11,8 +11,10 @@
 
 namespace game {
 
-bool BuildZombieIntervalIcons(engine::Image* icon, engine::Image* iconRight, std::vector<engine::Image*>& icons,
-                              std::vector<engine::Vector2>& startPositions, std::vector<engine::Vector2>& targetPositions) {
+namespace {
+
+bool Build(engine::Image* icon, engine::Image* iconRight, std::vector<engine::Image*>& icons,
+           std::vector<engine::Vector2>& startPositions, std::vector<engine::Vector2>& targetPositions) {
     engine::RectTransform* a = icon ? icon->rectTransform() : nullptr;
     engine::RectTransform* b = iconRight ? iconRight->rectTransform() : nullptr;
     if (!a || !b) return false;
@@ -40,12 +42,18 @@ bool BuildZombieIntervalIcons(engine::Image* icon, engine::Image* iconRight, std
     return true;
 }
 
-void PlaceZombieIntervalIcons(const std::vector<engine::Image*>& icons, const std::vector<engine::Vector2>& startPositions,
-                              const std::vector<engine::Vector2>& targetPositions, float share) {
+}  // namespace
+
+bool MoveZombieIntervalIcons(engine::Image* icon, engine::Image* iconRight, std::vector<engine::Image*>& icons,
+                             std::vector<engine::Vector2>& startPositions,
+                             std::vector<engine::Vector2>& targetPositions, float value, float maxValue) {
+    if (icons.empty() && (value == 0 || !Build(icon, iconRight, icons, startPositions, targetPositions))) return false;
+    const float share = maxValue > 0 ? engine::Mathf::Clamp01(value / maxValue) : 0.0f;
     for (size_t i = 0; i < icons.size() && i < startPositions.size() && i < targetPositions.size(); ++i)
         if (icons[i])
             icons[i]->rectTransform()->SetAnchoredPosition(startPositions[i] +
                                                            (targetPositions[i] - startPositions[i]) * share);
+    return true;
 }
 
 }  // namespace game

@@ -12,14 +12,14 @@ class Image;
 
 namespace game {
 
-// Builds the six icons the first time: `icon`, `iconRight` and four copies of `icon` under its
-// parent, named its name + 2..5 and placed at i x d, d the distance between the two; their start
-// positions and their bunched-up targets (with a small random offset each) are filled in, and
-// the two scene icons are drawn above the copies. False (nothing built) without both icons.
-bool BuildZombieIntervalIcons(engine::Image* icon, engine::Image* iconRight, std::vector<engine::Image*>& icons,
-                              std::vector<engine::Vector2>& startPositions, std::vector<engine::Vector2>& targetPositions);
-// Moves each icon from its start toward its target by `share` (0 to 1).
-void PlaceZombieIntervalIcons(const std::vector<engine::Image*>& icons, const std::vector<engine::Vector2>& startPositions,
-                              const std::vector<engine::Vector2>& targetPositions, float share);
+// The slider's value moves the icons: the first value other than 0 builds the six icons
+// (`icon`, `iconRight` and four copies of `icon` under its parent, named its name + 2..5 and
+// placed at i x d, d the distance between the two; the two scene icons drawn above the copies)
+// with their start positions and bunched-up targets (a small random offset each); then each
+// icon moves from its start toward its target by clamp01(value / maxValue). False while there
+// are no icons (a value of 0 so far, or no right icon): the slider then changes nothing else.
+bool MoveZombieIntervalIcons(engine::Image* icon, engine::Image* iconRight, std::vector<engine::Image*>& icons,
+                             std::vector<engine::Vector2>& startPositions,
+                             std::vector<engine::Vector2>& targetPositions, float value, float maxValue);
 
 }  // namespace game

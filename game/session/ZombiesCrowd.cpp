@@ -19,14 +19,7 @@ namespace game {
 
 using engine::Mathf;
 
-void ZombiesCrowd::Awake() {
-    engine::ObjectRef<ZombiesCrowd> self(this);
-    GamePause::onExitToMenu.Add(
-        [self] {
-            if (self) self->ExitGameMode();
-        },
-        this);
-}
+void ZombiesCrowd::Awake() { ExitGameModeOnPauseExit(*this); }
 
 void ZombiesCrowd::Start() {
     if (playerContainer) transform()->SetParent(playerContainer);
@@ -90,23 +83,7 @@ void ZombiesCrowd::OnCloned(const engine::CloneMap& map) {
 }
 
 bool ZombiesCrowd::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "CheckAlive") {
-        CheckAlive();
-        return true;
-    }
-    if (name == "LoadScene") {
-        LoadScene();
-        return true;
-    }
-    if (name == "OnDeathPlayer") {
-        OnDeathPlayer();
-        return true;
-    }
-    if (name == "ExitGameMode") {
-        ExitGameMode();
-        return true;
-    }
-    return Component::CallMethod(name, arg);
+    return CallLevelEndMethod(*this, name) || Component::CallMethod(name, arg);
 }
 
 }  // namespace game

@@ -20,12 +20,8 @@ namespace game {
 using engine::Mathf;
 
 void ZombiesRandomWeapon::Awake() {
+    ExitGameModeOnPauseExit(*this);
     engine::ObjectRef<ZombiesRandomWeapon> self(this);
-    GamePause::onExitToMenu.Add(
-        [self] {
-            if (self) self->ExitGameMode();
-        },
-        this);
     Player::listenersDeath = [self] {
         if (self) self->OnDeathPlayer();
     };
@@ -92,23 +88,7 @@ void ZombiesRandomWeapon::OnCloned(const engine::CloneMap& map) {
 }
 
 bool ZombiesRandomWeapon::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "CheckAlive") {
-        CheckAlive();
-        return true;
-    }
-    if (name == "LoadScene") {
-        LoadScene();
-        return true;
-    }
-    if (name == "OnDeathPlayer") {
-        OnDeathPlayer();
-        return true;
-    }
-    if (name == "ExitGameMode") {
-        ExitGameMode();
-        return true;
-    }
-    return Component::CallMethod(name, arg);
+    return CallLevelEndMethod(*this, name) || Component::CallMethod(name, arg);
 }
 
 }  // namespace game

@@ -105,12 +105,12 @@ TEST_F(ParkMode, TheRollRevealsThePairTheIconsPopAndTheWeaponScreenTellsTheFigur
     EXPECT_EQ(screen->mainWeaponImage->render->sprite(), screen->mainWeapon->icon);
     EXPECT_EQ(screen->backupWeaponImage->render->sprite(), screen->backupWeapon->icon);
 
-    // The pop: up to 1.3 times the frames' scale of 2, held, and back within 0.6 s.
+    // The pop: up to 1.3 times the frames' scale of 1.7, held, and back within 0.6 s.
     world.Step(18);
-    EXPECT_NEAR(screen->mainWeaponImage->transform()->localScale().x, 2.6f, 0.01f);
-    EXPECT_NEAR(screen->backupWeaponImage->transform()->localScale().x, 2.6f, 0.01f);
+    EXPECT_NEAR(screen->mainWeaponImage->transform()->localScale().x, 2.21f, 0.01f);
+    EXPECT_NEAR(screen->backupWeaponImage->transform()->localScale().x, 2.21f, 0.01f);
     world.Step(30);
-    EXPECT_FLOAT_EQ(screen->mainWeaponImage->transform()->localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(screen->mainWeaponImage->transform()->localScale().x, 1.7f);
 
     // The density: at the slider's end six heads bunch up and the crowd comes twice as often.
     EXPECT_TRUE(screen->zombieIcons.empty()) << "a slider at 0 builds no heads";
@@ -224,7 +224,8 @@ TEST_F(ParkMode, TheRolledPairPlaysTheParkToAResultWithTheParkKeys) {
     world.Step();
     EXPECT_TRUE(screen->animationImage->gameObject()->activeSelf());
     EXPECT_FALSE(Shown(screen->mainWeaponImage));
-    EXPECT_FALSE(screen->closeResult->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->closeResult->transform()->parent()->parent()->gameObject()->activeSelf())
+        << "the veil over the screen's buttons is gone";
     world.Step(215);
     EXPECT_TRUE(Shown(screen->mainWeaponImage));
     EXPECT_EQ(screen->mainWeaponImage->render->sprite(), screen->mainWeapon->icon);

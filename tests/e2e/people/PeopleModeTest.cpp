@@ -14,6 +14,7 @@
 #include "game/MainMenu/GameMenu.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/Highscores/SendHighscores.h"
+#include "engine/ui/Text.h"
 #include "game/Scene/SceneState.h"
 #include "game/core/PrefsFile.h"
 #include "game/player/Player.h"
@@ -64,6 +65,13 @@ TEST_F(PeopleMode, FromTheStartScreenThroughTheCorridorToTheResultOfThePeopleSav
     EXPECT_EQ(menu->lastChoice, game::GameMenu::FirstChoice::ResultScreen);
     ASSERT_NE(game::GameResult::Find("scores"), nullptr);
     EXPECT_EQ(game::GameResult::Find("scores")->value, std::to_string(saved));
+    auto* screen = FindObjectOfType<game::GameResult>();
+    ASSERT_NE(screen, nullptr) << "the result screen is open";
+    bool shown = false;
+    for (const game::ParameterOfResult& slot : screen->displayParameters)
+        if (slot.name == "scores" && slot.text)
+            shown = slot.text->text().find(std::to_string(saved)) != std::string::npos;
+    EXPECT_TRUE(shown) << "the result screen shows the number saved";
     EXPECT_EQ(game::SettingsStartGame::gameMode, game::SettingsStartGame::NONE);
     PrefsFile::Reload();
     EXPECT_FLOAT_EQ(PrefsFile::GetFloat("peoplescoresBest", 0), static_cast<float>(saved));

@@ -1,6 +1,7 @@
 // The random-weapon mode: the candidate lists (icons that are no store weapon's, empty lists),
 // the roll with its equal-id rule and its persistence, the crowd factor, the end of a game with
-// its "park" keys, form fields and result table, and the level director's density scaling.
+// its "park" keys, form fields and result table, a game left without a kill, and the level
+// director's density scaling.
 #include <filesystem>
 #include <string>
 #include <vector>

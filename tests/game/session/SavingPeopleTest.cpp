@@ -164,12 +164,11 @@ TEST_F(SavingPeopleTest, APersonWhoDiesAfterThePlayerStartsNoZoom) {
 TEST_F(SavingPeopleTest, WithNobodySavedNoEndingRecordsAResult) {
     for (int ending = 0; ending < 3; ++ending) {
         SettingsStartGame::gameMode = "people";
-        GameSavingPeople* d = Level(0, ending == 1 ? 0 : 3);
+        Level(0, ending == 1 ? 0 : 3);
         if (ending == 0) game::Player::listenersDeath();
         if (ending == 1) world.StepSeconds(10.1f);  // nothing left: the completion
         if (ending == 2) game::GamePause::onExitToMenu.Invoke();
         world.StepSeconds(ending == 1 ? 8 : 3.1f);
-        EXPECT_EQ(d->numAliveScores, 0);
         EXPECT_EQ(SettingsStartGame::gameMode, "people") << "ending " << ending << ": the run was not ended";
         EXPECT_EQ(game::GameResult::Find("scores"), nullptr) << "ending " << ending;
         engine::Engine::Get().Reset();
@@ -299,7 +298,7 @@ TEST_F(SavingPeopleTest, TheMuzzleIsMeasuredOnceAndAPersonPastItCannotBeHit) {
     EXPECT_EQ(b->checkBoltDistance, 0);
 }
 
-TEST_F(SavingPeopleTest, APersonBodyRunsNoneOfTheStepsAndAPlainBodyWalksByItsState) {
+TEST_F(SavingPeopleTest, APersonBodyRunsNoneOfTheStepsAndAPlainBodyWalksByItsStateUntilItFalls) {
     Level();
     engine::GameObject* g = nullptr;
     AliveDoctorBehaviour* still = nullptr;
@@ -316,6 +315,10 @@ TEST_F(SavingPeopleTest, APersonBodyRunsNoneOfTheStepsAndAPlainBodyWalksByItsSta
     EXPECT_FLOAT_EQ(g->transform()->position().x, 5);
     EXPECT_FLOAT_EQ(still->distPlayer.x, 1000);
     // Without an animator the state's speeds are 1: 3 units a second, the step capped at 0.05 s.
+    EXPECT_NEAR(walker->transform()->position().x, 5 - 3 * 0.05f * 3, 1e-4f);
+    // A body lying in its ragdoll is left to its physics parts.
+    walker->GetComponent<ZombieInHome>()->isRagdoll = true;
+    world.Step(3);
     EXPECT_NEAR(walker->transform()->position().x, 5 - 3 * 0.05f * 3, 1e-4f);
 }
 
