@@ -20,17 +20,7 @@ namespace {
 
 constexpr float kPpu = 32;  // 640 px = 20 units: the view's width
 
-// Smooth value noise at a scale of `cell` pixels.
-float Noise(float x, float y, float cell, uint32_t seed) {
-    float fx = x / cell, fy = y / cell;
-    int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    float tx = fx - ix, ty = fy - iy;
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    float a = PixelHash01(ix, iy, seed), b = PixelHash01(ix + 1, iy, seed);
-    float c = PixelHash01(ix, iy + 1, seed), d = PixelHash01(ix + 1, iy + 1, seed);
-    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
+float Noise(float x, float y, float cell, uint32_t seed) { return ValueNoise(x, y, cell, seed); }
 
 SpritePtr Finish(const TexturePtr& t, std::vector<Color32>& px, Vector2 pivot, const std::string& name) {
     t->SetPixels32(px);

@@ -1,6 +1,7 @@
 // Hashes and colour mixing shared by the generated art: the same pixel and seed always give
 // the same value, so every picture is the same from run to run.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Color.h"
@@ -27,6 +28,20 @@ inline engine::Color32 Mix(engine::Color32 a, engine::Color32 b, float t) {
         return static_cast<uint8_t>(engine::Mathf::RoundToInt(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
     };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+// Smooth value noise at a scale of `cell` pixels: the hashes of the cell's corners blended
+// by a smoothstep.
+inline float ValueNoise(float x, float y, float cell, uint32_t seed) {
+    const float fx = x / cell, fy = y / cell;
+    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+    float tx = fx - ix, ty = fy - iy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    const float a = PixelHash01(ix, iy, seed), b = PixelHash01(ix + 1, iy, seed);
+    const float c = PixelHash01(ix, iy + 1, seed), d = PixelHash01(ix + 1, iy + 1, seed);
+    const float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
+    return top + (bottom - top) * ty;
 }
 
 }  // namespace content

@@ -34,18 +34,7 @@ SpritePtr Make(int w, int h, engine::Vector2 pivot, float ppu, const std::string
     return s;
 }
 
-// Smooth value noise at a scale of `cell` pixels.
-float Noise(float x, float y, float cell, uint32_t seed) {
-    const float fx = x / cell, fy = y / cell;
-    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    float tx = fx - ix, ty = fy - iy;
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    const float a = PixelHash01(ix, iy, seed), b = PixelHash01(ix + 1, iy, seed);
-    const float c = PixelHash01(ix, iy + 1, seed), d = PixelHash01(ix + 1, iy + 1, seed);
-    const float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
-    return top + (bottom - top) * ty;
-}
+float Noise(float x, float y, float cell, uint32_t seed) { return ValueNoise(x, y, cell, seed); }
 
 // Concentric rings of a painted target: red, pale, red..., the bull dark.
 bool Ring(float dx, float dy, float radius, Color32& c) {

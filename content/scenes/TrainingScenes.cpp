@@ -194,6 +194,9 @@ void BuildTrainingGround() {
     storeSetup.startMoney = 0;
     game::StoreWeapons* store = BuildWeaponStore(storeSetup, canvas);
     store->buttonShow = MakeButton("OpenStore", canvas, {1, 1}, {-130, -120}, {220, 64}, T("Weapons", "Оружие"), 26);
+    // The modification screen of the weapon in hand (magazine, silencer), also during play.
+    store->buttonMainPatrons =
+        MakeButton("OpenMods", canvas, {1, 1}, {-130, -192}, {220, 64}, T("Modifications", "Модификации"), 22);
 
     GameObject* spawner = GameObject::Create("Spawner");
     spawner->transform()->SetPosition({m.spawnerX, 0, 0});

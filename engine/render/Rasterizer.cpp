@@ -101,6 +101,86 @@ void RowSpans(const DMat& inv, double bx0, double bx1, int py0, int py1, int W, 
     }
 }
 
+// The pixels from floor(a) - 1 to ceil(b) + 1 of [0, n), or more; truncation in place of the
+// library's floor and ceil, which cost a call per row.
+inline void SpareEnds(double a, double b, int n, int& i0, int& i1) {
+    i0 = std::max(0, static_cast<int>(std::max(a, -2.0)) - 2);
+    i1 = std::min(n, static_cast<int>(std::clamp(b, -2.0, static_cast<double>(n))) + 3);
+}
+
+// The pixels of a row whose texel position lies in a texture's hull widened by kMargin
+// texels: every texel that nearest or bilinear sampling (integer or float) reads for the
+// others is clear.
+struct HullSpan {
+    static constexpr double kMargin = 3;
+    double lo[4], hi[4], step[4], inv[4];
+    HullSpan(const Texture2D::Device* d, double dx, double dy) {
+        if (!d) return;
+        const double widen[4] = {kMargin, kMargin, 2 * kMargin, 2 * kMargin};
+        // Texel (x, y) covers [x, x + 1) x [y, y + 1).
+        const double extra[4][2] = {{0, 1}, {0, 1}, {0, 2}, {-1, 1}};
+        step[0] = dx;
+        step[1] = dy;
+        step[2] = dx + dy;
+        step[3] = dx - dy;
+        for (int k = 0; k < 4; ++k) {
+            lo[k] = d->hullMin[k] + extra[k][0] - widen[k];
+            hi[k] = d->hullMax[k] + extra[k][1] + widen[k];
+            inv[k] = std::fabs(step[k]) < 1e-9 ? 0 : 1.0 / step[k];
+        }
+    }
+    // [i0, i1) of the n pixels from texel position (X, Y), with a pixel to spare either side.
+    void Trim(double X, double Y, int n, int& i0, int& i1) const {
+        const double at[4] = {X, Y, X + Y, X - Y};
+        double a = 0, b = n - 1;
+        for (int k = 0; k < 4; ++k) {
+            if (inv[k] == 0) {
+                if (at[k] < lo[k] || at[k] > hi[k]) {
+                    i0 = i1 = 0;
+                    return;
+                }
+                continue;
+            }
+            double t0 = (lo[k] - at[k]) * inv[k], t1 = (hi[k] - at[k]) * inv[k];
+            if (t0 > t1) std::swap(t0, t1);
+            a = std::max(a, t0);
+            b = std::min(b, t1);
+        }
+        if (!(a <= b + 2)) {
+            i0 = i1 = 0;
+            return;
+        }
+        SpareEnds(a, b, n, i0, i1);
+    }
+};
+
+// The widened hull within the texture, so that no sample near it wraps round.
+inline bool HullInside(const Texture2D::Device& d, double margin) {
+    return d.hullMin[0] - margin >= 0 && d.hullMax[0] + 1 + margin <= d.width && d.hullMin[1] - margin >= 0 &&
+           d.hullMax[1] + 1 + margin <= d.height;
+}
+
+#if ZS_RENDER_AVX2
+// The float uv of n pixels from x: u = ((a * x + r) + t) * s in doubles, as the per-pixel
+// loop computes it, four pixels at a time.
+ZS_AVX2 void UvRow(float* fu, float* fv, int n, double x, double au, double ru, double tu, float su, double av,
+                   double rv, double tv, float sv) {
+    const __m256d Au = _mm256_set1_pd(au), Ru = _mm256_set1_pd(ru), Tu = _mm256_set1_pd(tu);
+    const __m256d Su = _mm256_set1_pd(static_cast<double>(su));
+    const __m256d Av = _mm256_set1_pd(av), Rv = _mm256_set1_pd(rv), Tv = _mm256_set1_pd(tv);
+    const __m256d Sv = _mm256_set1_pd(static_cast<double>(sv));
+    __m256d X = _mm256_add_pd(_mm256_set1_pd(x), _mm256_setr_pd(0, 1, 2, 3));
+    const __m256d four = _mm256_set1_pd(4);
+    for (int i = 0; i < n; i += 4) {
+        _mm_storeu_ps(fu + i,
+                      _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(Au, X), Ru), Tu), Su)));
+        _mm_storeu_ps(fv + i,
+                      _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(Av, X), Rv), Tv), Sv)));
+        X = _mm256_add_pd(X, four);
+    }
+}
+#endif
+
 // Scratch rows (main thread only): fetched texels, mixed texture rows.
 uint32_t* RowBuffer(size_t n) {
     static std::vector<uint32_t> buf;
@@ -229,6 +309,19 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
 #endif
     auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
 
+    // Rows are cut to the texture's hull where what is drawn outside it is surely clear: on
+    // the built-in paths, and for stamps (a clear sprite texel stays clear under them) where
+    // the float samples cannot wrap round to the far edge.
+    bool trim = dev && !pixelFn;
+#if ZS_RENDER_AVX2
+    if (dev && stampSpans)
+        trim = it.texture->wrapMode() != TextureWrapMode::Repeat || HullInside(*dev, HullSpan::kMargin);
+#endif
+    if (dev && dev->hullMin[0] > dev->hullMax[0] && (!pixelFn || trim)) return;  // nothing but clear texels
+    const HullSpan hull(dev, T.a, T.b);
+    // Only where the art is magnified do the ends cut off outweigh the cutting.
+    const bool hullTrim = trim && std::sqrt(T.a * T.a + T.b * T.b) < 0.75;
+
     static std::vector<int> spanBuf;  // main thread only
     if (py1 > py0 && spanBuf.size() < 2 * static_cast<size_t>(py1 - py0))
         spanBuf.resize(2 * static_cast<size_t>(py1 - py0));
@@ -237,18 +330,22 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
 
     for (int py = py0; py < py1; ++py) {
         const double yc = py + 0.5;
-        const int px0 = spans[2 * (py - py0)], px1 = spans[2 * (py - py0) + 1];
+        int px0 = spans[2 * (py - py0)], px1 = spans[2 * (py - py0) + 1];
         if (px0 >= px1) continue;
         uint32_t* row = fb.row(py);
-        // The next row's pixels are on their way from the outer caches while this one is drawn.
-        if (py + 1 < py1) {
-            const int q0 = spans[2 * (py + 1 - py0)], q1 = spans[2 * (py + 1 - py0) + 1];
-            const uint32_t* next = fb.row(py + 1);
-            for (int q = q0; q < q1; q += 16) __builtin_prefetch(next + q, 1);
-            if (q0 < q1) __builtin_prefetch(next + q1 - 1, 1);
-        }
         const double xc = px0 + 0.5;
         const double u = T.a * xc + T.c * yc + T.tx, v = T.b * xc + T.d * yc + T.ty;
+        // Leave out the ends of the row that read only clear texels; the texel walks below
+        // still step from the row's first pixel, so every pixel reads what it read before.
+        int skip = 0;
+        if (hullTrim) {
+            int i0, i1;
+            hull.Trim(u, v, px1 - px0, i0, i1);
+            if (i0 >= i1) continue;
+            skip = i0;
+            px1 = px0 + i1;
+            px0 += i0;
+        }
 
         if (!dev && !pixelFn) {
             if ((plain >> 24) == 255u) std::fill(row + px0, row + px1, plain);
@@ -275,13 +372,7 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
             if (plainSpans) {
                 float* fu = uvRow;
                 float* fv = uvRow + W + 8;
-                double x = px0 + 0.5;
-                for (int i = 0; i < n; ++i, x += 1.0) {
-                    const __m128 uv =
-                        _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(tA, _mm_set1_pd(x)), tR), tT), tS));
-                    fu[i] = _mm_cvtss_f32(uv);
-                    fv[i] = _mm_cvtss_f32(_mm_shuffle_ps(uv, uv, 1));
-                }
+                UvRow(fu, fv, n, px0 + 0.5, T.a, ru, T.tx, invW, T.b, rv, T.ty, invH);
                 if (stampSpans) {
                     avx2::StampSpan(buf, fu, fv, n, it.texture, plainOut.tint, plainOut);
                     BlendRow(out, buf, n);
@@ -339,7 +430,7 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         }
 
         // Texel coordinates in 16.16 fixed point, stepped along the row.
-        int64_t U = RoundHalfAway(u * 65536.0), V = RoundHalfAway(v * 65536.0);
+        int64_t U = RoundHalfAway(u * 65536.0) + skip * dU, V = RoundHalfAway(v * 65536.0) + skip * dV;
 
         if (bilinear && dV == 0) {
             // Axis-aligned: blend the two texture rows once, then only across per pixel.

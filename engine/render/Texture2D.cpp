@@ -51,6 +51,19 @@ std::shared_ptr<Texture2D::Device> MakeDevice(int w, int h, const std::vector<Co
         }
         d->rowKind[y] = allOpaque ? 1 : (allClear ? 2 : 0);
     }
+    bool any = false;
+    for (int y = 0; y < h; ++y) {
+        if (d->rowKind[y] == 2) continue;
+        for (int x = 0; x < w; ++x) {
+            if (d->premul[static_cast<size_t>(y) * w + x] == 0) continue;
+            const int v[4] = {x, y, x + y, x - y};
+            for (int k = 0; k < 4; ++k) {
+                d->hullMin[k] = any ? std::min(d->hullMin[k], v[k]) : v[k];
+                d->hullMax[k] = any ? std::max(d->hullMax[k], v[k]) : v[k];
+            }
+            any = true;
+        }
+    }
     return d;
 }
 

@@ -102,6 +102,9 @@ public:
         // Per row: 1 when every texel is fully opaque, 2 when every texel is fully transparent.
         std::vector<uint8_t> rowKind;
         bool anyTranslucent = false;
+        // The texels that are not clear lie within this octagon: x, y, x + y and x - y
+        // between their min and max (texel indices); empty when min > max.
+        int hullMin[4] = {1, 1, 1, 1}, hullMax[4] = {0, 0, 0, 0};
     };
     const Device& device() const { return *device_; }
 

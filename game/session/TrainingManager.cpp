@@ -304,6 +304,7 @@ void TrainingManager::StartLevel() {
     }
 
     if (ManagerZombies* m = manager.get()) {
+        hasSpawner_ = true;
         m->ResetIntervalOnce(m->timeStart, settings.periodAdd);
         m->limitOnStage = settings.limitOnStage;
         const std::string& list = settings.listSelectedZombies;
@@ -401,7 +402,8 @@ void TrainingManager::LeaveLevel() {
         p->SetHealth(normalStartHealth_);
         godApplied_ = false;
     }
-    if (!manager) return;
+    // Whether the scene's spawner goes before or after this at a scene change does not matter.
+    if (!hasSpawner_) return;
     GameResult::SetParametr("scoresTraining", Mathf::FloorToInt(p->bulletHits()));
     const int seconds = Mathf::FloorToInt(engine::Time::realtimeSinceStartup - startTimeGame);
     GameResult::SetParametr("timeTraining", GameResult::FullTime(seconds));
@@ -431,6 +433,7 @@ void TrainingManager::OnCloned(const engine::CloneMap& map) {
     left_ = false;
     godApplied_ = false;
     screenRead_ = false;
+    hasSpawner_ = false;
 }
 
 bool TrainingManager::CallMethod(std::string_view name, const engine::MethodArg& arg) {

@@ -116,6 +116,7 @@ private:
     float normalStartHealth_ = 0, normalRecoveryHealth_ = 0;
     bool godApplied_ = false;
     bool left_ = false;
+    bool hasSpawner_ = false;  // the level had its spawner
     // What the settings screen's controls show, followed as they change.
     TrainingManagerSettings screenValues_;
     bool screenRead_ = false;

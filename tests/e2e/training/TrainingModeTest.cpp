@@ -3,20 +3,16 @@
 // unlimited ammunition hold while the scripted player fights, the store opened during play
 // pauses the game, re-arms the player when it closes and still finishes a video unlock while
 // paused, and leaving through the pause window brings the menu up on the training's result.
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "content/Content.h"
 #include "content/data/TrainingData.h"
 #include "content/scenes/HeadlessDemo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TestWorld.h"
-#include "engine/io/Application.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Advertising.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -35,6 +31,7 @@
 #include "game/session/TrainingManager.h"
 #include "game/session/ZombieTypeToogle.h"
 #include "game/zombies/ZombieInHome.h"
+#include "tests/support/FreshRun.h"
 
 using namespace engine;
 using game::PrefsFile;
@@ -66,33 +63,19 @@ struct InstantVideoAds : platform::IAdvertising {
 
 class TrainingMode : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old = Application::persistentDataPath();
-        dir = old + "/e2e-training";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Application::SetDataPath(dir);
-        PrefsFile::Reload();
-        PlayerPrefs::Reload();
-        Reset();
-        content::RegisterAll();
-    }
+    void SetUp() override { Reset(); }
     void TearDown() override {
         Engine::Get().Reset();
         platform::SetAdvertising(nullptr);
         Reset();
-        Application::SetDataPath(old);
-        PrefsFile::Reload();
-        PlayerPrefs::Reload();
     }
     static void Reset() {
         TrainingManager::ResetAll();
         game::GameResult::ClearParameters();
-        game::StoreWeapons::ResetAll();
         Time::timeScale = 1;
         AudioListener::pause = false;
     }
-    std::string old, dir;
+    testsupport::FreshRun fresh{"e2e-training"};
 };
 
 bool RunUntil(TestWorld& w, const std::string& scene, int cap) {
@@ -263,6 +246,23 @@ TEST_F(TrainingMode, TheYardPlaysWithTheStoreOpenToAResultOnTheMenu) {
     store->buttonClose->Press();
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(AudioListener::pause);
+    world.Step();
+    ASSERT_NE(p->mainWeapon.get(), nullptr);
+    EXPECT_EQ(p->mainWeapon->gameObject()->name(), "shotgun");
+    EXPECT_TRUE(p->mainWeapon->infiniteAmmo);
+
+    // The modification screen of the weapon in hand, from the HUD: paused while open, and the
+    // player re-armed with the edited magazine when it closes.
+    ASSERT_NE(store->buttonMainPatrons, nullptr);
+    ASSERT_TRUE(store->buttonMainPatrons->gameObject()->activeSelf()) << "the shotgun takes a magazine";
+    store->buttonMainPatrons->Press();
+    ASSERT_NE(store->modsScreen, nullptr);
+    EXPECT_TRUE(store->modsScreen->activeInHierarchy());
+    EXPECT_EQ(store->settingWeapon, shotgun);
+    EXPECT_EQ(Time::timeScale, 0);
+    store->modsCloseButton->Press();
+    EXPECT_FALSE(store->gameObject()->activeSelf());
+    EXPECT_EQ(Time::timeScale, 1);
     world.Step();
     ASSERT_NE(p->mainWeapon.get(), nullptr);
     EXPECT_EQ(p->mainWeapon->gameObject()->name(), "shotgun");

@@ -250,6 +250,24 @@ TEST_F(Training, InvulnerableHealthIsRefilledAndNeverCarriedOnAs2To31) {
     ASSERT_NE(game::GameResult::Find("timeTraining"), nullptr);
 }
 
+TEST_F(Training, ADeathLeavesForTheGameOverSceneFiveSecondsLaterWithTheResult) {
+    int& loads = sessiontest::SceneLoads("TrainingOver");
+    const int before = loads;
+    Level l = MakeLevel();
+    l.director->sceneGameOver = "TrainingOver";
+    world.Step();
+    ASSERT_TRUE(game::Player::listenersDeath);
+    game::Player::listenersDeath();
+    world.StepSeconds(4.9f);
+    EXPECT_EQ(loads, before);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(loads, before + 1);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "TrainingOver");
+    ASSERT_NE(game::GameResult::Find("scoresTraining"), nullptr);
+    EXPECT_EQ(game::GameResult::Find("scoresTraining")->value, "0");
+    EXPECT_EQ(game::GameResult::Find("kills")->value, "0");
+}
+
 TEST_F(Training, TheStoresPauseHoldsTheGameAndRestoresWhatWasThere) {
     Level l = MakeLevel();
     world.Step();
