@@ -85,7 +85,7 @@ RectTransform* BuildTypeWindow(Transform* canvas, const TrainingMode& m, game::T
     for (size_t i = 0; i < m.types.size(); ++i) {
         const TrainingType& type = m.types[i];
         const std::string name = std::string("Type.") + ZombieKindName(type.kind);
-        RectTransform* rt = Rect(name.c_str(), card, kCentre, kCentre, kCentre, {x0 + step * i, 10}, {170, 220});
+        RectTransform* rt = Rect(name.c_str(), card, kCentre, kCentre, kCentre, {x0 + step * i, 24}, {170, 220});
         auto* back = rt->gameObject()->AddComponent<Image>();
         back->SetSprite(uiart::Button());
         back->type = Image::Type::Sliced;
