@@ -187,16 +187,19 @@ void BuildTrainingGround() {
     dressing::LevelFrame f = dressing::BuildLevelFrame(s, Color::FromHex(0x16181e));
     DressYard(m);
 
-    // The store, open during play in its free mode: every weapon, no money.
+    // The store, open during play in its free mode: every weapon, no money. Its two HUD
+    // buttons come first, so the open store covers them.
     Transform* canvas = f.hud.canvas->transform();
+    Button* openStore = MakeButton("OpenStore", canvas, {1, 1}, {-130, -120}, {220, 64}, T("Weapons", "Оружие"), 26);
+    // The modification screen of the weapon in hand (magazine, silencer), also during play.
+    Button* openMods =
+        MakeButton("OpenMods", canvas, {1, 1}, {-130, -192}, {220, 64}, T("Modifications", "Модификации"), 22);
     ModeStartSetup storeSetup;
     storeSetup.mode = s.mode;
     storeSetup.startMoney = 0;
     game::StoreWeapons* store = BuildWeaponStore(storeSetup, canvas);
-    store->buttonShow = MakeButton("OpenStore", canvas, {1, 1}, {-130, -120}, {220, 64}, T("Weapons", "Оружие"), 26);
-    // The modification screen of the weapon in hand (magazine, silencer), also during play.
-    store->buttonMainPatrons =
-        MakeButton("OpenMods", canvas, {1, 1}, {-130, -192}, {220, 64}, T("Modifications", "Модификации"), 22);
+    store->buttonShow = openStore;
+    store->buttonMainPatrons = openMods;
 
     GameObject* spawner = GameObject::Create("Spawner");
     spawner->transform()->SetPosition({m.spawnerX, 0, 0});
