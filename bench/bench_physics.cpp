@@ -35,10 +35,11 @@ void Ragdoll(Vector2 base, std::vector<Part>& parts) {
         auto* g = GameObject::Create(name, root->transform());
         g->layer = layer;
         g->transform()->SetPosition(base + center);
-        if (circle) g->AddComponent<CircleCollider2D>()->SetRadius(size.x * 0.5f);
-        else g->AddComponent<BoxCollider2D>()->SetSize(size);
+        // The body first, then its shape, as the zombies' parts are made.
         auto* rb = g->AddComponent<Rigidbody2D>();
         rb->SetUseAutoMass(true);
+        if (circle) g->AddComponent<CircleCollider2D>()->SetRadius(size.x * 0.5f);
+        else g->AddComponent<BoxCollider2D>()->SetSize(size);
         parts.push_back({rb, base + center, 0});
         return rb;
     };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art/UIArt.h"
+#include "content/scenes/LevelLoading.h"
 #include "content/scenes/MenuUI.h"
 #include "content/data/Languages.h"
 #include "game/MainMenu/GameSettingsLoad.h"
@@ -77,6 +78,7 @@ void BuildLoadingScene() {
     loader->openScene = !g_nextScene.empty() ? g_nextScene : "Menu";
     loader->objects.push_back(LanguageSettings());
     loader->objects.push_back(uiart::Loading());
+    loader->objects.push_back(LevelContentLoading());
     for (auto* o : Extra()) loader->objects.push_back(o);
 }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Component::Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+Component::Component(const Component& o) : Object(o), engineKind_(o.engineKind_), enabled_(o.enabled_) {}
 
 Component::~Component() = default;
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -23,6 +25,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 
@@ -42,13 +45,41 @@ public:
 // Argument of a call by name: none, float, int or string (as animation events carry).
 using MethodArg = std::variant<std::monostate, float, int, std::string>;
 
-#define ZS_COMPONENT(ClassName)                                            \
-public:                                                                    \
-    std::unique_ptr<::engine::Component> CloneComponent() const override { \
-        return std::make_unique<ClassName>(*this);                         \
-    }                                                                      \
-    const char* TypeName() const override { return #ClassName; }           \
-                                                                           \
+// The frame phases a component class takes part in; the engine calls only those (the rest are
+// the base's empty calls). A class derived from one that declared this without declaring it
+// itself takes part in every phase.
+enum : unsigned char {
+    kPhaseUpdate = 1,
+    kPhaseLateUpdate = 2,
+    kPhaseFixedUpdate = 4,
+    kPhasePreRender = 8,
+    kPhasesAll = 15,
+};
+// The class that declares the no-argument member a pointer points to (overloads taking
+// arguments are passed over).
+template <class C> C* DeclaringClass(void (C::*)());
+template <class U, class L, class F, class P> constexpr unsigned char PhaseBits() {
+    return static_cast<unsigned char>(
+        (std::is_same_v<U, Component*> ? 0 : kPhaseUpdate) | (std::is_same_v<L, Component*> ? 0 : kPhaseLateUpdate) |
+        (std::is_same_v<F, Component*> ? 0 : kPhaseFixedUpdate) | (std::is_same_v<P, Component*> ? 0 : kPhasePreRender));
+}
+
+#define ZS_COMPONENT(ClassName)                                                               \
+public:                                                                                       \
+    std::unique_ptr<::engine::Component> CloneComponent() const override {                    \
+        return std::make_unique<ClassName>(*this);                                            \
+    }                                                                                         \
+    const char* TypeName() const override { return #ClassName; }                              \
+    unsigned char PhaseMask() const override {                                                \
+        using ::engine::DeclaringClass;                                                       \
+        return typeid(*this) == typeid(ClassName)                                             \
+                   ? ::engine::PhaseBits<decltype(DeclaringClass(&ClassName::Update)),        \
+                                         decltype(DeclaringClass(&ClassName::LateUpdate)),    \
+                                         decltype(DeclaringClass(&ClassName::FixedUpdate)),   \
+                                         decltype(DeclaringClass(&ClassName::OnPreRender))>() \
+                   : static_cast<unsigned char>(::engine::kPhasesAll);                        \
+    }                                                                                         \
+                                                                                              \
 private:
 
 class Component : public Object {
@@ -60,6 +91,7 @@ public:
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     virtual const char* TypeName() const = 0;
+    virtual unsigned char PhaseMask() const { return kPhasesAll; }
     // After a clone: map references to objects inside the cloned tree onto the clone.
     virtual void OnCloned(const CloneMap&) {}
 
@@ -113,6 +145,13 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // Kinds the engine's own hot loops tell apart without a dynamic_cast (set by those classes).
+    enum class EngineKind : unsigned char { Other, Rigidbody2D, Collider2D };
+    EngineKind engineKind() const { return engineKind_; }
+
+protected:
+    EngineKind engineKind_ = EngineKind::Other;
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -122,6 +161,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool startQueued_ = false;
+    size_t registryIndex_ = 0;  // slot in the engine's component list
 };
 
 }  // namespace engine

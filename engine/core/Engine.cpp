@@ -45,7 +45,25 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent, bool a
     return raw;
 }
 
-void Engine::RegisterComponent(Component* c) { components_.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+    c->registryIndex_ = components_.size();
+    components_.push_back(c);
+    phases_.push_back(c->PhaseMask());
+}
+
+void Engine::Unregister(Component* c) {
+    const size_t i = c->registryIndex_;
+    if (i < components_.size() && components_[i] == c) {
+        components_[i] = nullptr;
+        ++unregistered_;
+        return;
+    }
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) {
+        *it = nullptr;
+        ++unregistered_;
+    }
+}
 
 void Engine::ActivateComponent(Component* c) {
     if (buildDepth > 0) {
@@ -142,8 +160,7 @@ void Engine::DestroyComponent(Component* c) {
     if (c->awoken_) c->OnDestroy();
     if (!ref) return;
     CancelInvoke(c, nullptr);
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
+    Unregister(c);
     auto sq = std::find(startQueue_.begin(), startQueue_.end(), c);
     if (sq != startQueue_.end()) *sq = nullptr;
     auto& d = deferredActivation;
@@ -171,8 +188,7 @@ void Engine::DestroyObjectTree(GameObject* g) {
         v.erase(std::remove(v.begin(), v.end(), t), v.end());
         t->parent_ = nullptr;
     }
-    auto ct = std::find(components_.begin(), components_.end(), t);
-    if (ct != components_.end()) *ct = nullptr;
+    Unregister(t);
     // A transform queued for its start by a re-activation must not outlive its object there.
     std::replace(startQueue_.begin(), startQueue_.end(), static_cast<Component*>(t), static_cast<Component*>(nullptr));
     auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
@@ -207,7 +223,22 @@ void Engine::ProcessDestroy() {
 }
 
 void Engine::Compact() {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    if (unregistered_ > 0) {
+        // From the first gap on, the ones that stay move down (and learn their new slot).
+        size_t k = 0;
+        while (k < components_.size() && components_[k]) ++k;
+        for (size_t i = k; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (!c) continue;
+            c->registryIndex_ = k;
+            components_[k] = c;
+            phases_[k] = phases_[i];
+            ++k;
+        }
+        components_.resize(k);
+        phases_.resize(k);
+        unregistered_ = 0;
+    }
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
 }
 
@@ -368,6 +399,7 @@ void Engine::RunFixedSteps(float dt) {
         Time::fixedTime += Time::fixedDeltaTime;
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
+            if (!(phases_[i] & kPhaseFixedUpdate)) continue;
             Component* c = components_[i];
             if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy() && !c->markedForDestroy_)
                 c->FixedUpdate();
@@ -402,10 +434,11 @@ void Engine::RunStarts() {
     }
 }
 
-#define ZS_FOR_EACH_LIVE(call)                                                                        \
+#define ZS_FOR_EACH_LIVE(phase, call)                                                                 \
     do {                                                                                              \
         size_t n_ = components_.size();                                                               \
         for (size_t i_ = 0; i_ < n_; ++i_) {                                                          \
+            if ((phase) && !(phases_[i_] & (phase))) continue;                                        \
             Component* c_ = components_[i_];                                                          \
             if (c_ && c_->started_ && c_->enabled_ && c_->gameObject_->activeInHierarchy()) c_->call; \
         }                                                                                             \
@@ -428,13 +461,13 @@ void Engine::Frame(float realDt) {
     RunHooks(Phase::Input);
     RunFixedSteps(dt);
     RunStarts();
-    ZS_FOR_EACH_LIVE(Update());
+    ZS_FOR_EACH_LIVE(kPhaseUpdate, Update());
     RunInvokes();
     RunCoroutines(WaitKind::NextFrame);
     RunHooks(Phase::Animators);
     RunHooks(Phase::Particles);
-    ZS_FOR_EACH_LIVE(LateUpdate());
-    ZS_FOR_EACH_LIVE(OnPreRender());
+    ZS_FOR_EACH_LIVE(kPhaseLateUpdate, LateUpdate());
+    ZS_FOR_EACH_LIVE(kPhasePreRender, OnPreRender());
     if (renderingEnabled) RunHooks(Phase::Render);
     ++endOfFramePass;
     RunCoroutines(WaitKind::EndOfFrame);
@@ -444,8 +477,8 @@ void Engine::Frame(float realDt) {
     RunHooks(Phase::FrameEnd);
 }
 
-void Engine::SendApplicationFocus(bool focus) { ZS_FOR_EACH_LIVE(OnApplicationFocus(focus)); }
-void Engine::SendApplicationPause(bool pause) { ZS_FOR_EACH_LIVE(OnApplicationPause(pause)); }
+void Engine::SendApplicationFocus(bool focus) { ZS_FOR_EACH_LIVE(0, OnApplicationFocus(focus)); }
+void Engine::SendApplicationPause(bool pause) { ZS_FOR_EACH_LIVE(0, OnApplicationPause(pause)); }
 
 void Engine::Reset() {
     // Children go with their roots.
@@ -459,6 +492,8 @@ void Engine::Reset() {
     }
     objects_.clear();
     components_.clear();
+    phases_.clear();
+    unregistered_ = 0;
     startQueue_.clear();
     invokes_.clear();
     for (auto& s : coroutines_) s->finished = true;

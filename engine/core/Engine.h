@@ -143,12 +143,15 @@ private:
     void ProcessDestroy();
     void DestroyObjectTree(GameObject* g);
     void DestroyComponent(Component* c);
+    void Unregister(Component* c);  // its slot in components_ reads nullptr
     void ChangeScene();
     void Compact();
     void RunHooks(Phase p);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; nullptr once gone
+    std::vector<unsigned char> phases_;   // each one's PhaseMask, beside it
+    size_t unregistered_ = 0;             // slots cleared since the last Compact
     std::vector<Component*> startQueue_;
     std::vector<Component*> startScratch_;
     std::vector<std::shared_ptr<Object*>> tokenScratch_;

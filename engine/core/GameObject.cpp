@@ -10,7 +10,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     return Engine::Get().NewObject(name, parent, active);
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { ++componentsEpoch; }
 
 GameObject* GameObject::ParentObject() const {
     Transform* p = transform_ ? transform_->parent() : nullptr;
@@ -21,6 +21,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ++componentsEpoch;
     Engine::Get().RegisterComponent(raw);
     if (activeInHierarchy_) Engine::Get().ActivateComponent(raw);
 }
@@ -28,6 +29,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 void GameObject::RemoveComponent(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
+    ++componentsEpoch;
 }
 
 void GameObject::SetActive(bool a) {

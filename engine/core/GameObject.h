@@ -1,5 +1,6 @@
 // Scene object: name, tag, layer, active state, a Transform and components in the order added.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component joins or leaves any object, so a lookup of a component may
+    // be kept until it does.
+    static inline uint64_t componentsEpoch = 0;
     // Adds an already made component (clones); same activation rule as AddComponent.
     Component* AddComponentRaw(std::unique_ptr<Component> c) {
         Component* raw = c.get();

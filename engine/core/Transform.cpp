@@ -8,8 +8,26 @@
 
 namespace engine {
 
+namespace {
+
+// The cosine and sine of recent angles (bit for bit), since the same world angles are asked for
+// again and again (a body's frame while its colliders follow it, a trigger switched on).
+struct TrigSlot {
+    uint32_t key = 0;  // +0 degrees
+    float co = 1, si = 0;
+};
+thread_local TrigSlot t_trig[256];
+
+}  // namespace
+
 Matrix2D Matrix2D::TRS(Vector2 t, float zDeg, Vector2 s) {
-    float r = zDeg * Mathf::Deg2Rad, co = std::cos(r), si = std::sin(r);
+    const uint32_t bits = std::bit_cast<uint32_t>(zDeg);
+    TrigSlot& slot = t_trig[(bits * 2654435761u) >> 24];
+    if (slot.key != bits) {
+        const float r = zDeg * Mathf::Deg2Rad;
+        slot = {bits, std::cos(r), std::sin(r)};
+    }
+    const float co = slot.co, si = slot.si;
     return {co * s.x, si * s.x, -si * s.y, co * s.y, t.x, t.y};
 }
 

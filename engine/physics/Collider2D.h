@@ -21,7 +21,7 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
-    Collider2D() = default;
+    Collider2D() { engineKind_ = EngineKind::Collider2D; }
     Collider2D(const Collider2D& o);  // settings only
     ~Collider2D() override;
 

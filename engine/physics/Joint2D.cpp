@@ -36,7 +36,11 @@ void Joint2D::SetEnableCollision(bool e) {
 }
 
 Rigidbody2D* Joint2D::attachedRigidbody() const {
-    return gameObject() ? gameObject()->GetComponent<Rigidbody2D>() : nullptr;
+    if (ownFoundEpoch_ != GameObject::componentsEpoch) {
+        ownFound_ = gameObject() ? gameObject()->GetComponent<Rigidbody2D>() : nullptr;
+        ownFoundEpoch_ = GameObject::componentsEpoch;
+    }
+    return ownFound_;
 }
 
 void Joint2D::Rebuild() { PhysicsWorld::Get().RebuildJoint(this); }

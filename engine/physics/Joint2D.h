@@ -5,6 +5,7 @@
 // bodies are in the world; a joint whose connected body is destroyed stops working (it does not
 // fall back to the world).
 #pragma once
+#include <cstdint>
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -63,6 +64,9 @@ protected:
     Rigidbody2D* builtOther_ = nullptr;
     bool registered_ = false;
     bool configured_ = false;  // auto values were taken (once per connected body)
+    // attachedRigidbody() as last found, while no object's components have changed since.
+    mutable Rigidbody2D* ownFound_ = nullptr;
+    mutable uint64_t ownFoundEpoch_ = ~0ull;
 };
 
 // Joints with an anchor on each side.

@@ -137,11 +137,13 @@ void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies,
     if (t->physicsOwn > 0)
         for (auto& comp : t->gameObject()->components()) {
             Component* c = comp.get();
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
+            if (c->engineKind() == Component::EngineKind::Rigidbody2D) {
+                auto* rb = static_cast<Rigidbody2D*>(c);
                 if (!rb->body_ || (stamp && rb->moveStamp_ == stamp)) continue;
                 rb->moveStamp_ = stamp;
                 bodies.push_back(rb);
-            } else if (auto* col = dynamic_cast<Collider2D*>(c)) {
+            } else if (c->engineKind() == Component::EngineKind::Collider2D) {
+                auto* col = static_cast<Collider2D*>(c);
                 if (!col->registered_ || (stamp && col->moveStamp_ == stamp)) continue;
                 col->moveStamp_ = stamp;
                 colliders.push_back(col);
@@ -174,12 +176,15 @@ bool PhysicsWorld::HierarchyChanged(Transform* t) const {
         if (x->physicsUsers <= 0) continue;
         if (x->physicsOwn > 0)
             for (auto& comp : x->gameObject()->components()) {
-                if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
+                const Component::EngineKind kind = comp->engineKind();
+                if (kind == Component::EngineKind::Rigidbody2D) {
+                    auto* rb = static_cast<Rigidbody2D*>(comp.get());
                     if (rb->body_) {
                         chain = &rb->countedChain_;
                         break;
                     }
-                } else if (auto* col = dynamic_cast<Collider2D*>(comp.get())) {
+                } else if (kind == Component::EngineKind::Collider2D) {
+                    auto* col = static_cast<Collider2D*>(comp.get());
                     if (col->registered_) {
                         chain = &col->countedChain_;
                         break;
@@ -426,7 +431,12 @@ void PhysicsWorld::Park(Collider2D* c) {
 }
 
 bool PhysicsWorld::Unpark(Collider2D* c) {
-    const Matrix2D rel = RelativeMatrix(c, nullptr);
+    // RelativeMatrix(c, nullptr) and the pose Attach would give a new body, from one walk up
+    // the hierarchy: the world matrix's translation is the transform's position, bit for bit.
+    Transform* t = c->transform();
+    const Matrix2D world = t->localToWorldMatrix();
+    const float deg = t->WorldAngle();
+    const Matrix2D rel = Matrix2D::TRS({world.tx, world.ty}, deg, {1, 1}).Inverse() * world;
     const Matrix2D& was = c->parkedRel_;
     // Bit for bit the matrix the fixture was built with, so a rebuild would make the same shape.
     const bool same =
@@ -437,9 +447,7 @@ bool PhysicsWorld::Unpark(Collider2D* c) {
     }
     b2Body* body = c->parkedBody_;
     c->parkedBody_ = nullptr;
-    // The pose Attach would give a new body.
-    Vector3 p = c->transform()->position();
-    body->SetTransform(b2Vec2(p.x, p.y), c->transform()->WorldAngle() * Mathf::Deg2Rad);
+    body->SetTransform(b2Vec2(world.tx, world.ty), deg * Mathf::Deg2Rad);
     c->cachedLayer_ = c->gameObject()->layer;
     c->cachedFriction_ = c->friction();
     c->cachedBounciness_ = c->bounciness();

@@ -228,6 +228,11 @@ public:
     void CloseMods();
     // Whether a tab's image shows its pressed colour (the open tab).
     static bool TabShowsPressed(const TouchButtonPointer* tab);
+    // Shows the magazine or the silencer tab, and colours the two tab buttons to match.
+    void ShowModsTab(bool magazineTab);
+    // In place of the open tab: the notice with the weapon's picture, saying that it takes no
+    // ammunition of the store (or no silencer).
+    void ShowModsNotice(WeaponOfStore* weapon, bool noAmmunition);
 
     // ---- the silencer tab ----
     WeaponImageUI* silencerWeaponIcon = nullptr;

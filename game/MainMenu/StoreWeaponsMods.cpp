@@ -27,9 +27,6 @@ void SetActive(engine::GameObject* g, bool a) {
 void ShowButton(engine::Button* b, bool a) {
     if (b) b->gameObject()->SetActive(a);
 }
-void Paint(TouchButtonPointer* tab, bool pressed) {
-    if (tab && tab->image) tab->image->color = pressed ? tab->pressedColor : tab->normalColor;
-}
 // The id of the weapon the player on stage holds ("" when there is none).
 std::string WeaponInHand() {
     Player* p = Player::onStage.get();
@@ -128,11 +125,7 @@ void StoreWeapons::ScrollToSlot(int k) {
 
 bool StoreWeapons::OpenPatronTab(WeaponOfStore* weapon) {
     settingWeapon = weapon;
-    SetActive(patronScreen, true);
-    SetActive(silencerScreen, false);
-    SetActive(messageScreen, false);
-    Paint(silencerTabButton, false);
-    Paint(patronTabButton, true);
+    ShowModsTab(true);
     ShowButton(patronClearMagazine, true);
     ShowButton(patronCancelClear, false);
     if (patronWeaponIcon) patronWeaponIcon->SetIcon(weapon ? weapon->icon : nullptr);
@@ -141,12 +134,7 @@ bool StoreWeapons::OpenPatronTab(WeaponOfStore* weapon) {
     const std::string caliber = weapon->caliber();
     if (caliber.empty() ||
         std::none_of(types.begin(), types.end(), [&](StoreAmmoType* t) { return t->caliberName == caliber; })) {
-        // The notice: this weapon takes no ammunition of the store.
-        SetActive(patronScreen, false);
-        SetActive(messageScreen, true);
-        if (messageWeaponIcon) messageWeaponIcon->SetIcon(weapon->icon);
-        SetActive(patronTypeEmpty, true);
-        SetActive(silencerEmptyText, false);
+        ShowModsNotice(weapon, true);
         return false;
     }
     for (StoreAmmoType* t : types) t->ShowForWeapon(weapon, selectedMain, selectedBackup);

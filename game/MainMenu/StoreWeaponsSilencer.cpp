@@ -75,23 +75,31 @@ void StoreWeapons::BuildSilencerButtons() {
     }
 }
 
+void StoreWeapons::ShowModsTab(bool magazineTab) {
+    Activate(patronScreen, magazineTab);
+    Activate(silencerScreen, !magazineTab);
+    Activate(messageScreen, false);
+    PaintTab(patronTabButton, magazineTab);
+    PaintTab(silencerTabButton, !magazineTab);
+}
+
+void StoreWeapons::ShowModsNotice(WeaponOfStore* weapon, bool noAmmunition) {
+    Activate(noAmmunition ? patronScreen : silencerScreen, false);
+    Activate(messageScreen, true);
+    if (messageWeaponIcon) messageWeaponIcon->SetIcon(weapon ? weapon->icon : nullptr);
+    Activate(patronTypeEmpty, noAmmunition);
+    Activate(silencerEmptyText, !noAmmunition);
+}
+
 void StoreWeapons::OpenSilencerTab(WeaponOfStore* weapon) {
     settingWeapon = weapon;
-    Activate(patronScreen, false);
-    Activate(silencerScreen, true);
-    Activate(messageScreen, false);
-    PaintTab(silencerTabButton, true);
-    PaintTab(patronTabButton, false);
+    ShowModsTab(false);
     if (silencerWeaponIcon) silencerWeaponIcon->SetIcon(weapon ? weapon->icon : nullptr);
     if (!weapon) return;
 
     if (weapon->silencerList.empty()) {
-        // The notice: nothing on offer fits this weapon.
-        Activate(silencerScreen, false);
-        Activate(messageScreen, true);
-        if (messageWeaponIcon) messageWeaponIcon->SetIcon(weapon->icon);
-        Activate(silencerEmptyText, true);
-        Activate(patronTypeEmpty, false);
+        // Nothing on offer fits this weapon.
+        ShowModsNotice(weapon, false);
         return;
     }
     Activate(silencerEmptyText, false);

@@ -1,6 +1,8 @@
 #include "game/Weapon/WeaponCartridge.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 
@@ -178,6 +180,61 @@ void WeaponCartridge::RemoveEntityTriggers(IWeaponCartridgeEntity* entity) {
     }
 }
 
+namespace {
+
+// A small open-addressed map from object addresses to a value, emptied in constant time: the
+// trace asks "seen before?" and "whose collider?" for every hit of every pellet.
+template <class V> class PointerMap {
+public:
+    // Empties the map, with room for `n` keys.
+    void Reset(size_t n) {
+        size_t cap = 16;
+        while (cap < 2 * n) cap <<= 1;
+        if (slots_.size() < cap) slots_.assign(cap, Slot{});
+        mask_ = cap - 1;
+        shift_ = 64 - static_cast<unsigned>(std::countr_zero(cap));
+        if (++gen_ == 0) {
+            for (Slot& sl : slots_) sl.gen = 0;
+            gen_ = 1;
+        }
+    }
+    // The value for `key`, or nullptr.
+    const V* Find(const void* key) const {
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            const Slot& sl = slots_[i];
+            if (sl.gen != gen_) return nullptr;
+            if (sl.key == key) return &sl.value;
+        }
+    }
+    // False (and the value kept) when `key` is already there.
+    bool Insert(const void* key, const V& value) {
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            Slot& sl = slots_[i];
+            if (sl.gen != gen_) {
+                sl = {key, gen_, value};
+                return true;
+            }
+            if (sl.key == key) return false;
+        }
+    }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        uint32_t gen = 0;
+        V value{};
+    };
+    size_t Home(const void* key) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    unsigned shift_ = 60;
+    uint32_t gen_ = 0;
+};
+
+}  // namespace
+
 struct WeaponCartridge::EntityLookup {
     struct Owner {
         const Collider2D* collider;
@@ -191,7 +248,8 @@ struct WeaponCartridge::EntityLookup {
     };
     int traceDepth = 0;
     bool valid = false;
-    std::vector<Owner> owners;  // sorted by collider
+    std::vector<Owner> owners;
+    PointerMap<IWeaponCartridgeEntity*> byCollider;  // the first owner of each collider
     std::vector<Snapshot> snapshot;
 };
 
@@ -235,16 +293,12 @@ IWeaponCartridgeEntity* WeaponCartridge::GetEntity(const Collider2D* trigger) {
             lookup.snapshot.push_back({e->entity, list.data(), list.size()});
             for (Collider2D* c : list) lookup.owners.push_back({c, order++, e->entity});
         }
-        std::sort(lookup.owners.begin(), lookup.owners.end(), [](const auto& a, const auto& b) {
-            return a.collider != b.collider ? std::less<const Collider2D*>()(a.collider, b.collider) : a.order < b.order;
-        });
+        lookup.byCollider.Reset(lookup.owners.size());
+        for (const auto& o : lookup.owners) lookup.byCollider.Insert(o.collider, o.entity);
         lookup.valid = true;
     }
-    auto it = std::lower_bound(lookup.owners.begin(), lookup.owners.end(), trigger, [](const auto& o, const Collider2D* c) {
-        return std::less<const Collider2D*>()(o.collider, c);
-    });
-    if (it != lookup.owners.end() && it->collider == trigger) return it->entity;
-    return nullptr;
+    IWeaponCartridgeEntity* const* e = lookup.byCollider.Find(trigger);
+    return e ? *e : nullptr;
 }
 
 IWeaponCartridgeEntity* WeaponCartridge::ScanEntity(const Collider2D* trigger) {
@@ -357,27 +411,22 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
         // One hit per object (the first of each), and none on the parent or a child of an
         // earlier kept hit; one pass, in order.
         {
-            // Kept transforms beside their parents (a none kept is related to nothing).
-            struct Kept {
-                const engine::Transform* t;
-                const engine::Transform* parent;
-            };
-            static std::vector<const engine::GameObject*> seen;
-            static std::vector<Kept> kept;
-            seen.clear();
-            kept.clear();
+            // Seen objects; kept transforms and their parents (a none kept is related to
+            // nothing): t is related to a kept k when t's parent is k or k's parent is t.
+            static PointerMap<bool> seen, keptSelf, keptParents;
+            seen.Reset(rayHits.size());
+            keptSelf.Reset(rayHits.size());
+            keptParents.Reset(rayHits.size());
             size_t out = 0;
             for (size_t i = 0; i < rayHits.size(); ++i) {
                 const engine::GameObject* g = ObjectOf(rayHits[i]);
-                if (std::find(seen.begin(), seen.end(), g) != seen.end()) continue;
-                seen.push_back(g);
+                if (!seen.Insert(g, true)) continue;
                 const engine::Transform* t = TransformOf(rayHits[i]);
                 if (t) {
                     const engine::Transform* tp = t->parent();
-                    const bool related = std::any_of(kept.begin(), kept.end(),
-                                                     [t, tp](const Kept& k) { return tp == k.t || k.parent == t; });
-                    if (related) continue;
-                    kept.push_back({t, t->parent()});
+                    if ((tp && keptSelf.Find(tp)) || keptParents.Find(t)) continue;
+                    keptSelf.Insert(t, true);
+                    if (tp) keptParents.Insert(tp, true);
                 }
                 if (out != i) rayHits[out] = std::move(rayHits[i]);
                 ++out;
@@ -393,21 +442,21 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
         }
         // Group filter.
         if (hitsBullet.numsMax >= 2 && rayHits.size() >= 2) {
-            std::vector<RaycastHit2D> kept;
-            kept.reserve(rayHits.size());
-            kept.push_back(rayHits[0]);
+            // Kept hits are packed at the front, in order.
+            size_t out = 1;
             IWeaponCartridgeEntity* lastEntity = GetEntity(rayHits[0].collider.get());
             for (size_t i = 1; i < rayHits.size(); ++i) {
-                const RaycastHit2D& last = kept.back();
+                const RaycastHit2D& last = rayHits[out - 1];
                 IWeaponCartridgeEntity* e = GetEntity(rayHits[i].collider.get());
                 const bool nextGroup =
                     e && e == lastEntity && e->IsHitToNextGroup(last.collider.get(), rayHits[i].collider.get());
                 if (nextGroup || hitsBullet.IsHitRangeDist(last.distance, rayHits[i].distance)) {
-                    kept.push_back(rayHits[i]);
+                    if (out != i) rayHits[out] = std::move(rayHits[i]);
+                    ++out;
                     lastEntity = e;
                 }
             }
-            rayHits = std::move(kept);
+            rayHits.resize(out);
         }
         if (hitsBullet.modeHit == ModeHit::RANDOM_ONCE && static_cast<int>(rayHits.size()) > hitsBullet.numsMin) {
             const int pick = engine::Random::Range(0, static_cast<int>(rayHits.size()));

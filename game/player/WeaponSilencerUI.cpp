@@ -1,5 +1,6 @@
 #include "game/player/WeaponSilencerUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -21,7 +22,8 @@ std::string WeaponSilencerUI::name() const {
 }
 
 float WeaponSilencerUI::usedShots() const {
-    return static_cast<float>(engine::PlayerPrefs::GetInt(idPrefs + "Health", 0));
+    // A negative count (a damaged preferences file) would give the silencer more than its life.
+    return static_cast<float>(std::max(0, engine::PlayerPrefs::GetInt(idPrefs + "Health", 0)));
 }
 
 void WeaponSilencerUI::SetUsedShots(float shots) const {

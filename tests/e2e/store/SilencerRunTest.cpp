@@ -32,27 +32,15 @@
 #include "game/player/Player.h"
 #include "game/session/SettingsStartGame.h"
 #include "support/FreshRun.h"
+#include "tests/e2e/store/StoreTaps.h"
 
 using namespace engine;
 using game::PrefsFile;
 
 namespace {
 
-// A tap at the centre of a control: press, then release a frame later.
-void Tap(TestWorld& world, const Component* c) {
-    ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name() << " is not on screen";
-    const Rect r = c->GetComponent<RectTransform>()->WorldRect();
-    ScriptedInput::Press(1, {r.x + r.width / 2, r.y + r.height / 2});
-    world.Step();
-    ScriptedInput::Release(1);
-    world.Step();
-}
-
-bool RunUntil(TestWorld& world, const std::function<bool()>& done, int cap) {
-    for (int i = 0; i < cap && !done(); ++i) world.Step();
-    return done();
-}
+using storee2e::RunUntil;
+using storee2e::Tap;
 
 game::WeaponOfStore* Tile(game::StoreWeapons* store, const std::string& id) {
     for (auto* t : store->weapons)

@@ -83,6 +83,70 @@ TEST(Lifecycle, AwakeEnableStartUpdateOrder) {
     EXPECT_EQ(g_log[3], "a.Update@1");
 }
 
+// The engine calls only the phases a class declares: every phase still reaches a class that
+// declares it itself, through a base, through an overload beside one taking arguments, or
+// through a derived class that declares no component of its own.
+namespace phases {
+struct Counts {
+    int update = 0, late = 0, fixed = 0, preRender = 0;
+};
+class FixedOnly : public Component {
+    ZS_COMPONENT(FixedOnly)
+public:
+    Counts n;
+    void FixedUpdate() override { ++n.fixed; }
+};
+class Overloaded : public Component {
+    ZS_COMPONENT(Overloaded)
+public:
+    Counts n;
+    void Update() override { ++n.update; }
+    void Update(float) { ++n.late; }  // not a phase: counted apart only if called
+    void OnPreRender() override { ++n.preRender; }
+};
+class LateBase : public Component {
+public:
+    Counts n;
+    void LateUpdate() override { ++n.late; }
+};
+class FromBase : public LateBase {
+    ZS_COMPONENT(FromBase)
+};
+class NoMacro : public FixedOnly {  // adds phases without declaring itself
+public:
+    void Update() override { ++n.update; }
+    void LateUpdate() override { ++n.late; }
+};
+}  // namespace phases
+
+TEST(Lifecycle, EveryDeclaredPhaseIsCalled) {
+    using namespace phases;
+    TestWorld world(1);
+    auto* g = GameObject::Create("g");
+    auto* fixed = g->AddComponent<FixedOnly>();
+    auto* over = g->AddComponent<Overloaded>();
+    auto* base = g->AddComponent<FromBase>();
+    auto* plain = g->AddComponent<NoMacro>();
+    world.StepWith(0.02f);
+    world.StepWith(0.02f);
+    // Two frames: the frame phases twice each; the fixed step waits for the first Start.
+    EXPECT_EQ(fixed->n.fixed, 1);
+    EXPECT_EQ(fixed->n.update + fixed->n.late, 0);
+    EXPECT_EQ(over->n.update, 2);
+    EXPECT_EQ(over->n.preRender, 2);
+    EXPECT_EQ(over->n.late, 0);
+    EXPECT_EQ(base->n.late, 2);
+    EXPECT_EQ(plain->n.update, 2);
+    EXPECT_EQ(plain->n.late, 2);
+    EXPECT_EQ(plain->n.fixed, 1);
+    // A copy keeps its phases (and the counts it was copied with).
+    auto* copy = Instantiate(g);
+    world.StepWith(0.02f);
+    world.StepWith(0.02f);
+    EXPECT_EQ(copy->GetComponent<Overloaded>()->n.update, 4);
+    EXPECT_EQ(copy->GetComponent<FromBase>()->n.late, 4);
+}
+
 TEST(Lifecycle, ObjectMadeDuringFrameStartsNextFrameBeforeItsUpdate) {
     TestWorld w;
     g_log.clear();

@@ -181,6 +181,10 @@ TEST_F(StoreSilencers, SpecsShowTheMuffledNoiseTheShotsLeftAndTheCooling) {
     EXPECT_EQ(store_->silencerSpecs->text(), "2.4\n110\n90");
     Press(store_->silencerDisable);
     EXPECT_EQ(store_->silencerSpecs->text(), "8\n - - \n - - ");
+    // A damaged wear count below 0 counts as none.
+    Wear("rifle", "silencer", -40);
+    Press(ButtonOf(standard_));
+    EXPECT_EQ(store_->silencerSpecs->text(), "2.4\n150\n90");
 }
 
 TEST_F(StoreSilencers, AMountedSilencerIsDrawnSavedAndRestoredWhenTheWeaponIsSelected) {
