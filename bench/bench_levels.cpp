@@ -1,8 +1,9 @@
 // A level frame of real play: the numbered level's scene (background, floor, HUD, player with
 // its weapons, director and spawners) with zombies walking in and crowding the player.
 //  - LevelFrame50Zombies: drawn at 1280x720 every frame; the spread of the frame times
-//    (median, 90th and 99th percentile, worst) in milliseconds, and the heap allocations of a
-//    steady frame (AllocationCounter.h counts every one made inside the measured frames); the
+//    (median, 90th and 99th percentile, worst) in milliseconds, and the heap allocations per
+//    frame (AllocationCounter.h counts every one made inside the measured frames), over all
+//    frames and over the steady ones (no objects made in them or in the frame before); the
 //    label is the last frame's checksum.
 //  - LevelSimulation/N: the same level without drawing at 0, 50 and 200 zombies; the summary
 //    at the end prints the cost per zombie at 50 and at 200 and their ratio (1 when the
@@ -24,6 +25,7 @@
 #include "content/Content.h"
 #include "content/art/zombieKinds.h"
 #include "content/data/LevelsData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/TestWorld.h"
 #include "engine/io/Application.h"
 #include "engine/render/Graphics.h"
@@ -114,14 +116,30 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
     std::vector<double> ms;
     ms.reserve(1024);
     int64_t allocations = 0;
+    // A steady frame makes no objects, and neither did the frame before it (whose new objects
+    // start in this one): frames where zombies come in or effects appear are counted apart.
+    int64_t steadyAllocations = 0, steadyFrames = 0, allocatingSteadyFrames = 0;
+    size_t objectsBefore = Engine::Get().objects().size();
+    bool madeBefore = false;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        int64_t n = 0;
         {
             bench::CountAllocations count;
             world.Step();
-            allocations += count.count();
+            n = count.count();
         }
         ms.push_back(MsSince(t0));
+        allocations += n;
+        const size_t objects = Engine::Get().objects().size();
+        const bool made = objects > objectsBefore;
+        if (!made && !madeBefore) {
+            ++steadyFrames;
+            steadyAllocations += n;
+            if (n > 0) ++allocatingSteadyFrames;
+        }
+        objectsBefore = objects;
+        madeBefore = made;
     }
     std::sort(ms.begin(), ms.end());
     auto pct = [&](double p) { return ms[std::min(ms.size() - 1, static_cast<size_t>(p * (ms.size() - 1) + 0.5))]; };
@@ -130,6 +148,10 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
     state.counters["p99_ms"] = pct(0.99);
     state.counters["max_ms"] = ms.back();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
+    state.counters["allocs_per_steady_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+    state.counters["steady_frames_allocating"] = static_cast<double>(allocatingSteadyFrames);
     state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
     // FNV-1a of the last frame, so that a change to the renderer shows whether it kept the picture.
     uint32_t h = 2166136261u;
