@@ -57,17 +57,7 @@ struct Canvas {
     }
 };
 
-float Noise(float x, float y, float cell, uint32_t seed) {
-    const float fx = x / cell, fy = y / cell;
-    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    float tx = fx - ix, ty = fy - iy;
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    const float a = PixelHash01(ix, iy, seed), b = PixelHash01(ix + 1, iy, seed);
-    const float c = PixelHash01(ix, iy + 1, seed), d = PixelHash01(ix + 1, iy + 1, seed);
-    const float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
-    return top + (bottom - top) * ty;
-}
+float Noise(float x, float y, float cell, uint32_t seed) { return ValueNoise(x, y, cell, seed); }
 
 // A bare tree: the trunk splits into two or three ever thinner limbs.
 void Branch(Canvas& c, float x, float y, float angle, float length, float r, int depth, uint32_t seed, Color32 ink) {

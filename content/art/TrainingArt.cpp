@@ -53,7 +53,7 @@ SpritePtr Backdrop(uint32_t variant) {
     if (s) return s;
     const uint32_t seed = 700 + variant % 3;
     const int W = 640, H = 360, wallTop = 210;
-    const int ringX = 150 + static_cast<int>(PixelHash01(1, 2, seed) * 340);
+    const int ringX = 340 + static_cast<int>(PixelHash01(1, 2, seed) * 160);
     s = Make(W, H, {0.5f, 0}, kPpu, "training_backdrop_" + std::to_string(variant % 3), [=](int x, int y) {
         // Dusk sky above the yard wall, darker towards the top.
         if (y >= wallTop) {

@@ -7,6 +7,7 @@
 
 #include "content/data/LevelsData.h"
 #include "content/scenes/LevelScenes.h"
+#include "content/scenes/MenuScene.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/Highscores/Highscores.h"
 #include "game/Highscores/SendHighscores.h"
+#include "game/MainMenu/GamePause.h"
 #include "game/MainMenu/GameResult.h"
 #include "engine/ui/RectTransform.h"
 #include "game/MainMenu/StoreWeapons.h"
@@ -31,6 +33,7 @@
 #include "game/session/ManagerZombies.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/session/AliveDoctorBehaviour.h"
+#include "game/session/GameModeWeapon.h"
 #include "game/zombies/ZombieInHome.h"
 
 namespace content {
@@ -207,6 +210,280 @@ bool SendResultFlow() {
     return true;
 }
 
+// Back on the start screen after the level: its menu button, else the menu scene.
+void LeaveStartScreen() {
+    if (Button* b = FindButton("MenuButton")) b->Press();
+    if (SceneManager::pendingScene() != "Menu") SceneManager::LoadScene("Menu");
+}
+
+// The centre of a control on the screen.
+Vector2 CentreOf(const Component* c) {
+    auto* rt = c ? c->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return {-1, -1};
+    const Rect r = rt->WorldRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// The tour of the other modes, after the numbered level: from the menu each mode's panel and
+// its play button; on the start screen the modification screen (magazine tab, then silencer
+// tab) where the screen has a store, then its start button; a short stretch of the level with
+// the scripted player, a screenshot, and the pause window's way back to the menu (or the
+// level's own end). One line per mode sums it up; the demo ends in the menu after the last.
+enum class TourPhase { Menu, Start, Level, Back };
+std::vector<MenuMode> g_tour;
+size_t g_stop = 0;
+TourPhase g_phase = TourPhase::Menu;
+bool g_touring = false;
+std::string g_tourScene;
+int g_tourFrames = 0;  // frames in the current scene
+int g_tourStep = 0;
+bool g_tourPressed = false;
+float g_tourSeconds = 0;
+int g_tourKillsAtStart = 0, g_tourKills = 0;
+float g_tourScore = 0, g_tourMoney = 0, g_tourHealth = 0;
+std::string g_tourLevel;  // the first level scene of the stop
+bool g_tourShot = false, g_leftByPause = false;
+bool g_tourMods = false, g_tourSilencer = false;  // the modification screen's tabs were shown
+int g_leaveFrames = 0;
+
+void StartTour() {
+    g_touring = true;
+    g_tour.clear();
+    for (const MenuMode& m : MenuModes())
+        if (m.startScene != LevelsSetup().startScene && SceneManager::Has(m.startScene)) g_tour.push_back(m);
+    g_stop = 0;
+    g_phase = TourPhase::Menu;
+    g_tourScene = SceneManager::activeSceneName();
+    g_tourFrames = 0;
+    HeadlessDemo::tour.clear();
+    if (HeadlessDemo::print) {
+        std::printf("tour: %zu more modes from the menu\n", g_tour.size());
+        std::fflush(stdout);
+    }
+    if (g_tour.empty()) EndDemo();
+}
+
+// The windows the menu may show over its main screen (a result, the highscores, a send error,
+// a notice), closed as a player would with their back and close buttons.
+void CloseMenuWindows() {
+    // A window's back button may open the one below it: closed until the main screen shows.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool pressed = false;
+        for (const char* name : {"ErrorBack", "SendResultBack", "SendResultMenu", "HighscoresBackResult",
+                                 "HighscoresBack", "LossesClose", "ResultClose", "Later"})
+            for (auto* b : FindObjectsOfType<Button>())
+                if (b->gameObject()->name() == name && b->isActiveAndEnabled() && b->interactable()) {
+                    b->Press();
+                    pressed = true;
+                }
+        if (!pressed) return;
+    }
+}
+
+// A tap at the control's centre: pressed this call, released the next.
+bool TourTap(const Component* target) {
+    if (!target || !target->gameObject()->activeInHierarchy()) return false;
+    ScriptedInput::Press(1, CentreOf(target));
+    g_tourPressed = true;
+    return true;
+}
+
+Button* ShownButton(const std::string& name) {
+    for (auto* b : FindObjectsOfType<Button>())
+        if (b->gameObject()->name() == name && b->gameObject()->activeInHierarchy()) return b;
+    return nullptr;
+}
+
+// The mode's name in file names and lines ("training." is saved under its dot).
+std::string TourName() {
+    std::string id = g_tour[g_stop].id;
+    while (!id.empty() && id.back() == '.') id.pop_back();
+    return id;
+}
+
+std::string ShotTag(const char* what) { return std::string(what) + "-" + TourName(); }
+
+void FinishStop() {
+    HeadlessDemo::TourResult r;
+    r.mode = TourName();
+    r.level = g_tourLevel;
+    r.seconds = g_tourSeconds;
+    r.kills = g_tourKills;
+    r.leftByPause = g_leftByPause;
+    r.mods = g_tourMods;
+    r.silencer = g_tourSilencer;
+    HeadlessDemo::tour.push_back(r);
+    if (HeadlessDemo::print) {
+        // "mode waves: 5.0 s of LevelWaves, kills 3, score 120, money $600, health 100.0, left through the pause menu"
+        std::printf("mode %s: %.1f s of %s, kills %d, score %.0f, money $%.0f, health %.1f, %s\n", r.mode.c_str(),
+                    g_tourSeconds, g_tourLevel.empty() ? "(no level)" : g_tourLevel.c_str(), g_tourKills, g_tourScore,
+                    g_tourMoney, g_tourHealth,
+                    g_tourLevel.empty() ? "not started"
+                    : g_leftByPause     ? "left through the pause menu"
+                                        : "the level ended");
+        std::fflush(stdout);
+    }
+    ++g_stop;
+    g_phase = TourPhase::Menu;
+    g_tourLevel.clear();
+    g_tourSeconds = 0;
+    g_tourKills = 0;
+    g_tourScore = g_tourMoney = g_tourHealth = 0;
+    g_tourMods = g_tourSilencer = g_leftByPause = false;
+}
+
+void TourMenu() {
+    const MenuMode& m = g_tour[g_stop];
+    switch (g_tourFrames) {
+        case 8: CloseMenuWindows(); break;
+        case 14:
+            if (Button* b = FindButton("Mode." + m.id)) b->Press();
+            break;
+        case 20:
+            if (Button* b = FindButton("Play")) b->Press();
+            if (HeadlessDemo::print) std::printf("menu: play %s\n", m.startScene.c_str());
+            break;
+        default:
+            // A play button that took the player nowhere: on to the next mode.
+            if (g_tourFrames > 90) {
+                FinishStop();
+                g_tourFrames = 0;
+                if (g_stop >= g_tour.size()) EndDemo();
+            }
+            break;
+    }
+}
+
+// The start screen: its picture, the modification screen where there is a store, then start.
+void TourStart() {
+    g_phase = TourPhase::Start;
+    if (g_tourFrames < 20 || g_tourFrames % 8 != 0) return;
+    if (g_tourPressed) {
+        ScriptedInput::Release(1);
+        g_tourPressed = false;
+        ++g_tourStep;
+        return;
+    }
+    auto* store = FindObjectOfType<game::StoreWeapons>(true);
+    // The random weapons are rolled first: the picture and the start wait for the pair.
+    if (g_tourStep == 0 && FindObjectOfType<game::GameModeWeapon>() &&
+        g_tourFrames < 20 + static_cast<int>(game::GameModeWeapon::kRollSeconds * 60) + 16)
+        return;
+    switch (g_tourStep) {
+        case 0:
+            Shot(ShotTag("start").c_str());
+            if (store && TourTap(store->buttonMainPatrons)) return;
+            g_tourStep = 3;
+            break;
+        case 1:
+            g_tourMods = store && store->modsScreen && store->modsScreen->activeInHierarchy() && store->patronScreen &&
+                         store->patronScreen->activeSelf();
+            Shot(ShotTag("mods").c_str());
+            if (store && TourTap(store->silencerTabButton)) return;
+            g_tourStep = 2;
+            [[fallthrough]];
+        case 2:
+            if (g_tourStep == 2 && store && store->silencerScreen && store->silencerScreen->activeInHierarchy()) {
+                g_tourSilencer = true;
+                Shot(ShotTag("silencer").c_str());
+            }
+            if (store && TourTap(store->modsCloseButton)) return;
+            g_tourStep = 3;
+            break;
+        default: break;
+    }
+    if (g_tourStep < 3) return;
+    // The start button, again until it takes (the random weapons roll first); a start screen
+    // that never starts is left through its menu button.
+    if (g_tourFrames > 60 * 20) {
+        LeaveStartScreen();
+        return;
+    }
+    TourTap(ShownButton("Start"));
+}
+
+void TourLevel(const std::string& scene) {
+    game::Player* p = game::Player::onStage.get();
+    if (!p) return;
+    if (g_phase == TourPhase::Start) {
+        g_phase = TourPhase::Level;
+        g_tourLevel = scene;
+        g_tourSeconds = 0;
+        g_tourKillsAtStart = game::ZombieInHome::kills;
+        g_tourShot = g_leftByPause = false;
+        g_leaveFrames = 0;
+        if (HeadlessDemo::print)
+            std::printf("mode %s: the scripted player starts in %s\n", TourName().c_str(), scene.c_str());
+    }
+    // A mode that walks from scene to scene gets a new player in each.
+    if (!p->GetComponent<HeadlessDemoPlayer>()) p->gameObject()->AddComponent<HeadlessDemoPlayer>();
+    g_tourSeconds += Time::deltaTime;
+    g_tourKills = std::max(0, game::ZombieInHome::kills - g_tourKillsAtStart);
+    g_tourScore = p->bulletHits();
+    g_tourMoney = p->moneyHits();
+    g_tourHealth = p->health();
+    if (!g_tourShot && g_tourSeconds >= HeadlessDemo::tourSeconds * 0.6f) {
+        Shot(ShotTag("level").c_str());
+        g_tourShot = true;
+    }
+    if (g_tourSeconds < HeadlessDemo::tourSeconds || p->isDead) return;
+    // Escape opens the pause window; its main-menu button leaves.
+    ++g_leaveFrames;
+    if (g_leaveFrames == 1) ScriptedInput::KeyDown(KeyCode::Escape);
+    if (g_leaveFrames == 2) ScriptedInput::KeyUp(KeyCode::Escape);
+    if (g_leaveFrames >= 4 && g_leaveFrames % 4 == 0) {
+        game::GamePause* pause = game::GamePause::current();
+        if (pause && pause->isOpen()) {
+            if (Button* b = ShownButton("ExitToMenu")) {
+                if (!g_leftByPause) Shot(ShotTag("pause").c_str());
+                g_leftByPause = true;
+                b->Press();
+            }
+        } else if (g_leaveFrames % 40 == 0) {
+            ScriptedInput::KeyDown(KeyCode::Escape);
+        } else if (g_leaveFrames % 40 == 4) {
+            ScriptedInput::KeyUp(KeyCode::Escape);
+        }
+    }
+}
+
+void Tour(const std::string& scene) {
+    if (g_stop >= g_tour.size()) return;
+    if (scene != g_tourScene) {
+        g_tourScene = scene;
+        g_tourFrames = 0;
+        g_tourStep = 0;
+        if (g_tourPressed) ScriptedInput::Release(1);
+        g_tourPressed = false;
+    }
+    ++g_tourFrames;
+    const MenuMode& m = g_tour[g_stop];
+    if (scene == "Menu") {
+        if (g_phase != TourPhase::Menu) {
+            FinishStop();
+            if (g_stop >= g_tour.size()) {
+                Shot("menu-end");
+                EndDemo();
+                return;
+            }
+        }
+        g_phase = TourPhase::Menu;
+        TourMenu();
+        return;
+    }
+    if (scene == m.startScene) {
+        if (g_phase == TourPhase::Level || g_phase == TourPhase::Back) {
+            // The level ended into its start screen: back to the menu from there.
+            g_phase = TourPhase::Back;
+            if (g_tourFrames == 10) LeaveStartScreen();
+            return;
+        }
+        TourStart();
+        return;
+    }
+    if (g_phase == TourPhase::Start || g_phase == TourPhase::Level) TourLevel(scene);
+}
+
 // True while the menu part handles the frame.
 bool MenuFlow(const std::string& scene) {
     if (!HeadlessDemo::menuFlow) return false;
@@ -219,9 +496,17 @@ bool MenuFlow(const std::string& scene) {
         }
     }
     ++g_menuFrames;
+    if (g_touring) {
+        Tour(scene);
+        return true;
+    }
     if (scene == "Menu") {
+        if (HeadlessDemo::tourOnly && g_menuFrames == 20) {
+            StartTour();
+            return true;
+        }
         if (g_levelDone) {
-            if (SendResultFlow()) EndDemo();
+            if (SendResultFlow()) StartTour();
             return true;
         }
         switch (g_menuFrames) {
@@ -259,20 +544,6 @@ bool MenuFlow(const std::string& scene) {
         return true;
     }
     return g_levelDone;
-}
-
-// Back on the start screen after the level: its menu button, else the menu scene.
-void LeaveStartScreen() {
-    if (Button* b = FindButton("MenuButton")) b->Press();
-    if (SceneManager::pendingScene() != "Menu") SceneManager::LoadScene("Menu");
-}
-
-// The centre of a control on the screen.
-Vector2 CentreOf(const Component* c) {
-    auto* rt = c ? c->GetComponent<RectTransform>() : nullptr;
-    if (!rt) return {-1, -1};
-    const Rect r = rt->WorldRect();
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }
 
 // The start screen, as a player taps through it: open the store, the shotgun tab, the shotgun,
@@ -521,6 +792,15 @@ void HeadlessDemo::Reset() {
     g_levelDone = false;
     g_menuFrames = 0;
     g_lastScene.clear();
+    g_touring = false;
+    g_tour.clear();
+    g_stop = 0;
+    g_phase = TourPhase::Menu;
+    g_tourScene.clear();
+    g_tourFrames = g_tourStep = 0;
+    g_tourPressed = false;
+    g_tourLevel.clear();
+    tour.clear();
 }
 
 std::string HeadlessDemo::GoreSummary() {

@@ -2,8 +2,10 @@
 // to the menu, shows the options, selects the numbered levels and presses play; on the start
 // screen it taps its way through the weapon store to buy a weapon (the shotgun, as the backup
 // weapon) and presses start; a scripted player plays level 1 until it is passed or lost; then
-// the demo goes back to the menu and ends there. The "HeadlessDemo" scene opens the start
-// screen at once instead. The player aims at the nearest zombie,
+// the demo goes back to the menu, sends the result, and tours the other modes from the mode
+// panel: each start screen's modification screen, a short stretch of each level, the pause
+// window back to the menu; it ends there. The "HeadlessDemo" scene opens the numbered levels'
+// start screen at once instead and ends with that level. The player aims at the nearest zombie,
 // fires, reloads an empty weapon, kicks a zombie that comes close and walks on when nothing is
 // in sight. Progress (time, kills, score, money, health) is printed each second, screenshots
 // are written to a folder, and the frame times are summed up at the end.
@@ -55,6 +57,18 @@ struct HeadlessDemo {
     // What the start screen's store sold: the weapon bought and the wallet after it.
     static inline std::string bought;
     static inline int walletAfterBuying = 0;
+    // The tour of the other modes after the numbered level (menu flow only): seconds of play
+    // in each mode's level, and what each stop did.
+    static inline float tourSeconds = 5;
+    static inline bool tourOnly = false;  // the menu flow goes straight to the tour
+    struct TourResult {
+        std::string mode, level;
+        float seconds = 0;
+        int kills = 0;
+        bool leftByPause = false;
+        bool mods = false, silencer = false;  // the modification screen's two tabs were shown
+    };
+    static inline std::vector<TourResult> tour;
 
     // Scene "HeadlessDemo": opens the start screen; the demo hooks drive it and follow the level.
     static void Register();

@@ -335,6 +335,9 @@ MenuHighscores BuildMenuHighscores(RectTransform* canvas, game::ScreenMenu* main
     BuildForms(canvas, mainScreen, out);
     BuildBestPlayers(mainScreen);
     BuildNoticeAndShare(canvas, mainScreen, out);
+    // The result screen's menu button leads back to the menu (its own listener only destroys
+    // the screen, which would leave the player before an empty menu).
+    out.result->buttonClose->onClick.Add([mainScreen] { mainScreen->Show(); });
     // The result screen's send button opens the form of the game that ended.
     game::GameResult* result = out.result;
     std::vector<game::SendHighscores*> forms = out.forms;

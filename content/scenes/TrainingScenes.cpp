@@ -85,7 +85,7 @@ RectTransform* BuildTypeWindow(Transform* canvas, const TrainingMode& m, game::T
     for (size_t i = 0; i < m.types.size(); ++i) {
         const TrainingType& type = m.types[i];
         const std::string name = std::string("Type.") + ZombieKindName(type.kind);
-        RectTransform* rt = Rect(name.c_str(), card, kCentre, kCentre, kCentre, {x0 + step * i, 10}, {170, 220});
+        RectTransform* rt = Rect(name.c_str(), card, kCentre, kCentre, kCentre, {x0 + step * i, 24}, {170, 220});
         auto* back = rt->gameObject()->AddComponent<Image>();
         back->SetSprite(uiart::Button());
         back->type = Image::Type::Sliced;
@@ -187,16 +187,19 @@ void BuildTrainingGround() {
     dressing::LevelFrame f = dressing::BuildLevelFrame(s, Color::FromHex(0x16181e));
     DressYard(m);
 
-    // The store, open during play in its free mode: every weapon, no money.
+    // The store, open during play in its free mode: every weapon, no money. Its two HUD
+    // buttons come first, so the open store covers them.
     Transform* canvas = f.hud.canvas->transform();
+    Button* openStore = MakeButton("OpenStore", canvas, {1, 1}, {-130, -120}, {220, 64}, T("Weapons", "Оружие"), 26);
+    // The modification screen of the weapon in hand (magazine, silencer), also during play.
+    Button* openMods =
+        MakeButton("OpenMods", canvas, {1, 1}, {-130, -192}, {220, 64}, T("Modifications", "Модификации"), 22);
     ModeStartSetup storeSetup;
     storeSetup.mode = s.mode;
     storeSetup.startMoney = 0;
     game::StoreWeapons* store = BuildWeaponStore(storeSetup, canvas);
-    store->buttonShow = MakeButton("OpenStore", canvas, {1, 1}, {-130, -120}, {220, 64}, T("Weapons", "Оружие"), 26);
-    // The modification screen of the weapon in hand (magazine, silencer), also during play.
-    store->buttonMainPatrons =
-        MakeButton("OpenMods", canvas, {1, 1}, {-130, -192}, {220, 64}, T("Modifications", "Модификации"), 22);
+    store->buttonShow = openStore;
+    store->buttonMainPatrons = openMods;
 
     GameObject* spawner = GameObject::Create("Spawner");
     spawner->transform()->SetPosition({m.spawnerX, 0, 0});

@@ -1,9 +1,11 @@
 // The headless demo as a test: on the numbered-levels start screen it buys the shotgun as the
 // backup weapon, then the scripted player plays the first level to its end; kills, score and
 // money agree with the zombies' budgets, and the save file holds the run and the purchase.
+// Then the demo's tour of the other modes from the menu.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include "game/player/Player.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/zombies/ZombieInHome.h"
+#include "support/FreshRun.h"
 
 namespace {
 
@@ -90,6 +93,61 @@ TEST(LevelDemo, TheScriptedPlayerPlaysTheFirstLevelToItsEnd) {
     game::SettingsStartGame::ResetRun();
     PrefsFile::Reload();
     engine::Application::SetDataPath(old);
+}
+
+// The tour after the numbered level, as the default demo plays it from the menu: every other
+// mode's panel and play button, its start screen's modification screen where it has a store,
+// a short stretch of its level with the scripted player, and the pause window back to the menu.
+TEST(LevelDemo, TheTourPlaysEveryOtherModeFromTheMenu) {
+    testsupport::FreshRun run("e2e-demo-tour");
+    // The demo's switches go back to the level run's whatever the test's end.
+    struct Switches {
+        ~Switches() {
+            HeadlessDemo::menuFlow = HeadlessDemo::tourOnly = HeadlessDemo::active = false;
+            HeadlessDemo::tourSeconds = 5;
+        }
+    } switches;
+    engine::TestWorld world(1);
+    HeadlessDemo::Reset();
+    HeadlessDemo::print = std::getenv("ZS_DEMO_PRINT") != nullptr;
+    HeadlessDemo::writeShots = false;
+    HeadlessDemo::quitAtEnd = false;
+    HeadlessDemo::menuFlow = true;
+    HeadlessDemo::tourOnly = true;
+    HeadlessDemo::tourSeconds = 3;
+    HeadlessDemo::active = true;
+    ASSERT_TRUE(world.LoadScene(content::FirstScene()));
+    const int cap = 60 * 150;
+    int frames = 0;
+    while (HeadlessDemo::active && frames < cap) {
+        world.Step();
+        ++frames;
+    }
+    ASSERT_FALSE(HeadlessDemo::active) << "the tour did not end in " << cap / 60 << " s";
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "Menu");
+
+    struct Stop {
+        const char* mode;
+        const char* level;
+        bool mods;
+    };
+    const Stop expected[] = {
+        {"waves", "LevelWaves", true},         {"crowd", "LevelCrowd", true},   {"rooms", "RoomsCorridor", true},
+        {"forest", "ForestLevel", true},       {"people", "LevelPeople", true}, {"park", "LevelPark", false},
+        {"training", "TrainingGround", false},
+    };
+    ASSERT_EQ(HeadlessDemo::tour.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const HeadlessDemo::TourResult& r = HeadlessDemo::tour[i];
+        SCOPED_TRACE(expected[i].mode);
+        EXPECT_EQ(r.mode, expected[i].mode);
+        EXPECT_EQ(r.level, expected[i].level);
+        EXPECT_GE(r.seconds, 3.0f);
+        EXPECT_LT(r.seconds, 4.0f) << "the pause window takes the player out soon after the stretch";
+        EXPECT_TRUE(r.leftByPause);
+        EXPECT_EQ(r.mods, expected[i].mods) << "the magazine tab of the modification screen";
+        EXPECT_EQ(r.silencer, expected[i].mods) << "the silencer tab";
+    }
 }
 
 }  // namespace

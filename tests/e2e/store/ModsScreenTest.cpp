@@ -2,7 +2,8 @@
 // the main weapon's modification button, clears the rifle's magazine, taps armour-piercing and
 // standard rounds into the slots (the armour-piercing stock runs out on the way), deletes a
 // slot and fills it again, leaves the editor and starts the level, where the rifle fires the
-// pattern in order.
+// pattern in order. And from the store's weapon list: the editor opens, switches to the other
+// weapon and back, and leaves to the list.
 #include <string>
 #include <vector>
 
@@ -204,6 +205,45 @@ TEST_F(ModsScreen, APatternTappedIntoTheRiflesSlotsIsFiredInTheLevel) {
     // The pattern is the rifle's first load: its first slot is the round chambered.
     EXPECT_EQ(fired[0] + "," + fired[1] + "," + fired[2] + "," + fired[3] + "," + fired[4],
               "5.45x39 AP,5.45x39 AP,5.45x39,5.45x39 AP,5.45x39");
+}
+
+TEST_F(ModsScreen, FromTheWeaponListTheEditorSwitchesWeaponsAndReturnsToTheList) {
+    TestWorld world(12);
+    ASSERT_TRUE(world.LoadScene(content::LevelsSetup().startScene));
+    world.Step(3);
+    auto* store = FindObjectOfType<game::StoreWeapons>(true);
+    auto* screen = FindObjectOfType<game::SettingsStartGame>(true);
+    ASSERT_NE(store, nullptr);
+    Tap(world, store->buttonShow);
+    Tap(world, store->modsOpenButton);
+    ASSERT_TRUE(store->modsScreen->activeInHierarchy());
+    EXPECT_FALSE(store->mainScreen->activeSelf());
+    EXPECT_EQ(store->settingWeapon, store->selectedMain);
+    EXPECT_TRUE(Type(store, "5.45x39")->gameObject()->activeSelf());
+
+    // The other weapon: the pistol with its own ammunition, then back to the rifle.
+    Tap(world, store->modsTabButton);
+    EXPECT_EQ(store->settingWeapon, store->selectedBackup);
+    EXPECT_EQ(store->settingWeapon->id, "pistol");
+    EXPECT_TRUE(Type(store, "9x19")->gameObject()->activeSelf());
+    EXPECT_FALSE(Type(store, "5.45x39")->gameObject()->activeSelf());
+    EXPECT_EQ(Views(store),
+              "1:9x19 2:9x19 3:9x19 4:9x19 5:9x19 | 6:9x19 7:9x19 8:9x19 9:9x19 10:9x19 | 11:9x19 12:9x19");
+    EXPECT_EQ(
+        PlayerPrefs::GetString(game::WeaponOfStore::PatternKey(content::LevelsSetup().mode, "rifle"), "").substr(0, 16),
+        "5.45x39,5.45x39,")
+        << "the rifle's pattern was saved as it was left";
+    Tap(world, store->modsTabButton);
+    EXPECT_EQ(store->settingWeapon->id, "rifle");
+
+    // Leaving goes back to the weapon list; its own close leaves the store.
+    Tap(world, store->modsCloseButton);
+    EXPECT_TRUE(store->gameObject()->activeSelf());
+    EXPECT_TRUE(store->mainScreen->activeSelf());
+    EXPECT_FALSE(store->modsScreen->activeSelf());
+    Tap(world, store->buttonClose);
+    EXPECT_FALSE(store->gameObject()->activeSelf());
+    EXPECT_TRUE(screen->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -41,12 +41,8 @@ namespace {
 
 using storee2e::RunUntil;
 using storee2e::Tap;
-
-game::WeaponOfStore* Tile(game::StoreWeapons* store, const std::string& id) {
-    for (auto* t : store->weapons)
-        if (t->id == id) return t;
-    return nullptr;
-}
+using storee2e::TapTabOf;
+using storee2e::Tile;
 
 game::TouchButtonPointer* SilencerButton(game::StoreWeapons* store, const std::string& name) {
     for (const game::WeaponSilencerUI& s : store->silencerList)
@@ -99,8 +95,7 @@ TEST_F(SilencerRun, TheRiflesPatternIsFiredInOrderThroughASilencerThatStaysWorn)
 
     // The store: the rifle is bought and taken as the main weapon; its pack comes with it.
     Tap(world, store_->buttonShow);
-    for (const auto& c : store_->weaponCategory)
-        if (std::find(c.list.begin(), c.list.end(), rifle) != c.list.end()) Tap(world, c.tab);
+    TapTabOf(world, store_, rifle);
     Tap(world, rifle);
     Tap(world, store_->buttonMainWpn);
     ASSERT_TRUE(rifle->isBought);

@@ -40,12 +40,8 @@ namespace {
 
 using storee2e::RunUntil;
 using storee2e::Tap;
-
-game::WeaponOfStore* Tile(game::StoreWeapons* store, const std::string& id) {
-    for (auto* t : store->weapons)
-        if (t->id == id) return t;
-    return nullptr;
-}
+using storee2e::TapTabOf;
+using storee2e::Tile;
 
 class StoreRun : public ::testing::Test {
 protected:
@@ -75,8 +71,7 @@ TEST_F(StoreRun, BuyTheShotgunKillWithItLoseTheRunAndTheFavouritesGoBack) {
     ASSERT_NE(shotgun, nullptr);
     Tap(world, store->buttonShow);
     EXPECT_FALSE(screen->gameObject()->activeSelf()) << "the store covers the start screen";
-    for (const auto& c : store->weaponCategory)
-        if (std::find(c.list.begin(), c.list.end(), shotgun) != c.list.end()) Tap(world, c.tab);
+    TapTabOf(world, store, shotgun);
     Tap(world, shotgun);
     ASSERT_TRUE(store->screenSelect->activeSelf());
     Tap(world, store->buttonMainWpn);

@@ -312,6 +312,25 @@ TEST_F(StoreMods, TheMagazineViewFitsItsSlotsAndScrollsToTheSlotLoaded) {
     EXPECT_EQ(Views(), "1 2 3 4 | 5 6 7 8 | 9 10 | |") << "the spacers of slots not loaded stand at the end";
 }
 
+TEST_F(StoreMods, ClearAndUndoSwapTheirButtonsAndTheViews) {
+    Build();
+    world_->Step();
+    store_->OpenModsMain();
+    EXPECT_TRUE(store_->patronClearMagazine->gameObject()->activeSelf());
+    EXPECT_FALSE(store_->patronCancelClear->gameObject()->activeSelf());
+    store_->patronClearMagazine->onClick.Invoke();
+    EXPECT_EQ(Views(), "");
+    EXPECT_FALSE(store_->patronClearMagazine->gameObject()->activeSelf());
+    EXPECT_TRUE(store_->patronCancelClear->gameObject()->activeSelf());
+    apType_->OnClickButton();
+    EXPECT_EQ(Views(), "1 |");
+    store_->patronCancelClear->onClick.Invoke();
+    EXPECT_EQ(Views(), "1 2 3 4 | 5 6 7 8");
+    EXPECT_EQ(apType_->count(), 5) << "the round loaded after the clear went back";
+    EXPECT_TRUE(store_->patronClearMagazine->gameObject()->activeSelf());
+    EXPECT_FALSE(store_->patronCancelClear->gameObject()->activeSelf());
+}
+
 TEST_F(StoreMods, SelectionScreenRowsShowWhatTheWeaponHoldsOrBrings) {
     Build();
     world_->Step();
