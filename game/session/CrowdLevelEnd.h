@@ -3,7 +3,8 @@
 // left, shows the completion title before the director's LoadScene; the player's death stops
 // the spawners and loads the scene 5 s later; leaving through the pause window ends the game
 // mode. D has `managers`, `numZombies`, `titleLevel`, CheckAlive(), OnDeathPlayer(), LoadScene()
-// and ExitGameMode().
+// and ExitGameMode(); the pause-exit hook and the calls by name need only the methods they call,
+// so the wave and saving-people directors use them too.
 #pragma once
 #include <string>
 #include <string_view>

@@ -13,6 +13,7 @@
 #include "game/UI/ScreenTitleLevel.h"
 #include "game/player/CameraGame.h"
 #include "game/player/Player.h"
+#include "game/session/CrowdLevelEnd.h"
 #include "game/session/ManagerZombies.h"
 #include "game/session/SettingsStartGame.h"
 #include "game/zombies/ZombieInHome.h"
@@ -41,14 +42,7 @@ float GameSavingPeople::roomLeftWall() const {
     return cg->transform()->position().x - cg->width - 2.0f;
 }
 
-void GameSavingPeople::Awake() {
-    engine::ObjectRef<GameSavingPeople> self(this);
-    GamePause::onExitToMenu.Add(
-        [self] {
-            if (self) self->ExitGameMode();
-        },
-        this);
-}
+void GameSavingPeople::Awake() { ExitGameModeOnPauseExit(*this); }
 
 void GameSavingPeople::Start() {
     timerLoadScene = 0;
@@ -183,22 +177,7 @@ void GameSavingPeople::OnCloned(const engine::CloneMap& map) {
 }
 
 bool GameSavingPeople::CallMethod(std::string_view name, const engine::MethodArg& arg) {
-    if (name == "CheckAlive") {
-        CheckAlive();
-        return true;
-    }
-    if (name == "LoadScene") {
-        LoadScene();
-        return true;
-    }
-    if (name == "OnDeathPlayer") {
-        OnDeathPlayer();
-        return true;
-    }
-    if (name == "ExitGameMode") {
-        ExitGameMode();
-        return true;
-    }
+    if (CallLevelEndMethod(*this, name)) return true;
     if (name == "OnSavedPerson") {
         OnSavedPerson();
         return true;

@@ -10,6 +10,7 @@
 #include "game/MainMenu/GamePause.h"
 #include "game/MainMenu/GameResult.h"
 #include "game/UI/ScreenTitleLevel.h"
+#include "game/session/CrowdLevelEnd.h"
 #include "game/player/Player.h"
 #include "game/session/ManagerZombies.h"
 #include "game/session/SettingsStartGame.h"
@@ -19,14 +20,7 @@ namespace game {
 
 using engine::Mathf;
 
-void ZombiesAreaWave::Awake() {
-    engine::ObjectRef<ZombiesAreaWave> self(this);
-    GamePause::onExitToMenu.Add(
-        [self] {
-            if (self) self->ExitGameMode();
-        },
-        this);
-}
+void ZombiesAreaWave::Awake() { ExitGameModeOnPauseExit(*this); }
 
 void ZombiesAreaWave::Start() {
     titleLevel = engine::FindObjectOfType<ScreenTitleLevel>(true);
