@@ -157,9 +157,9 @@ const Font::Metrics& Font::MetricsFor(int px) {
     Metrics m{face->size->metrics.ascender / 64.0f, face->size->metrics.descender / 64.0f,
               face->size->metrics.height / 64.0f};
     const Metrics& kept = metrics_.emplace(px, m).first->second;
-    // The digits of a size come with its first text: counters (score, money, frame rate)
-    // then change in play without rasterising or uploading anything.
-    for (char32_t c = U'0'; c <= U'9'; ++c) GetGlyph(c, px);
+    // The printable ASCII of a size comes with its first text: counters and labels (score,
+    // money, frame rate) then change in play without rasterising or uploading anything.
+    for (char32_t c = U' '; c <= U'~'; ++c) GetGlyph(c, px);
     return kept;
 }
 

@@ -22,7 +22,14 @@ Text::Layout Text::Compute(float width, bool wrap) const {
 // Into `L`, whose lists keep their storage, so that a text that changes now and then (a HUD
 // counter) lays out again without allocating once its lists have grown.
 void Text::Compute(float width, bool wrap, Layout& L) const {
+    // Room for a short text (a counter, a label) from the first layout on, so that the text
+    // changing later does not allocate.
+    constexpr size_t kShort = 32;
     L.glyphs.clear();
+    if (L.glyphs.capacity() < kShort) L.glyphs.reserve(kShort);
+    if (L.lines.capacity() < 2) L.lines.reserve(2);
+    if (scratch_.codePoints.capacity() < kShort) scratch_.codePoints.reserve(kShort);
+    if (scratch_.ranges.capacity() < 2) scratch_.ranges.reserve(2);
     size_t usedLines = 0;
     L.scale = PixelScale();
     L.pixelSize = Mathf::Max(1, Mathf::RoundToInt(static_cast<float>(fontSize) * L.scale));
@@ -90,7 +97,15 @@ void Text::Compute(float width, bool wrap, Layout& L) const {
         while (trimmed > lr.a && cps[trimmed - 1] == U' ') --trimmed;
         float lw = 0;
         for (size_t i = lr.a; i < trimmed; ++i) lw += adv(cps[i]);
-        if (usedLines == L.lines.size()) L.lines.emplace_back();
+        if (usedLines == L.lines.size()) {
+            // A line dropped by an earlier layout comes back with its storage.
+            if (!scratch_.spareLines.empty()) {
+                L.lines.push_back(std::move(scratch_.spareLines.back()));
+                scratch_.spareLines.pop_back();
+            } else {
+                L.lines.emplace_back().caretX.reserve(kShort + 1);
+            }
+        }
         Line& line = L.lines[usedLines];
         line.caretX.clear();
         line.start = lr.a;
@@ -120,7 +135,10 @@ void Text::Compute(float width, bool wrap, Layout& L) const {
         line.caretX.push_back(line.x + pen / s);
         ++usedLines;
     }
-    L.lines.resize(usedLines);
+    while (L.lines.size() > usedLines) {
+        scratch_.spareLines.push_back(std::move(L.lines.back()));
+        L.lines.pop_back();
+    }
     L.width = maxLineW;
     L.height = blockH / s;
 }

@@ -110,6 +110,7 @@ private:
         };
         std::u32string codePoints;
         std::vector<Range> ranges;
+        std::vector<Line> spareLines;
     };
     mutable Scratch scratch_;
     mutable bool valid_ = false;
