@@ -374,8 +374,7 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
                 float* fv = uvRow + W + 8;
                 UvRow(fu, fv, n, px0 + 0.5, T.a, ru, T.tx, invW, T.b, rv, T.ty, invH);
                 if (stampSpans) {
-                    avx2::StampSpan(buf, fu, fv, n, it.texture, plainOut.tint, plainOut);
-                    BlendRow(out, buf, n);
+                    avx2::StampSpan(out, fu, fv, n, it.texture, plainOut.tint, plainOut);
                     continue;
                 }
                 avx2::SampleTintSpan(buf, fu, fv, n, it.texture, plainOut.tint);
