@@ -198,6 +198,7 @@ struct Scratch {
     std::vector<float> uv;
     std::vector<uint32_t> near;
     uint32_t nearMark = 1;
+    ShaderPlainOutside program;  // an item's stamps
 #endif
     std::vector<int> spans;
 };
@@ -233,10 +234,15 @@ struct Prepared {
     avx2::Walk walk{};
 #endif
     // The shader's part: its context (which its pixel function may hold on to), the function,
-    // and what it told of itself.
+    // and what it told of itself: `told` while the item is drawn at once, else its stamps kept
+    // by the caller.
     ShaderContext ctx;
     PixelFunction pixelFn;
-    ShaderPlainOutside plainOut;
+    const ShaderPlainOutside* told = nullptr;
+    Color plainTint;
+    Vector2 stampScale;
+    const ShaderStamp* stamps = nullptr;
+    size_t stampCount = 0, stampOffset = 0;
     bool plainSpans = false, stampSpans = false;
     // The shader's own function is called for some pixels: main thread only.
     bool callsShader = false;
@@ -244,8 +250,9 @@ struct Prepared {
 
 namespace {
 
-// Sets `p` up for `it`; false when nothing of it is drawn. Runs the shader's begin.
-bool Prepare(const DrawItem& it, const DMat& worldToDev, const Framebuffer& fb, Prepared& p) {
+// Sets `p` up for `it`; false when nothing of it is drawn. Runs the shader's begin, which
+// tells of itself in `plainOut`.
+bool Prepare(const DrawItem& it, const DMat& worldToDev, const Framebuffer& fb, ShaderPlainOutside& plainOut, Prepared& p) {
     p.it = &it;
     p.pixelFn = nullptr;
     p.plainSpans = p.stampSpans = p.callsShader = false;
@@ -306,7 +313,7 @@ bool Prepare(const DrawItem& it, const DMat& worldToDev, const Framebuffer& fb, 
     const Shader* shader = mat ? mat->shader() : nullptr;
     PixelFunction& pixelFn = p.pixelFn;
     ShaderContext& ctx = p.ctx;
-    ShaderPlainOutside& plainOut = p.plainOut;
+    p.told = &plainOut;
     if (shader && shader->begin) {
         ctx.material = mat;
         ctx.texture = it.texture;
@@ -337,6 +344,10 @@ bool Prepare(const DrawItem& it, const DMat& worldToDev, const Framebuffer& fb, 
             stampSpans = false;
     p.plainSpans = plainSpans;
     p.stampSpans = stampSpans;
+    p.plainTint = plainOut.tint;
+    p.stampScale = plainOut.stampScale;
+    p.stamps = plainOut.stamps.data();
+    p.stampCount = plainOut.stamps.size();
     if (stampSpans) p.callsShader = false;
 #endif
 
@@ -399,7 +410,7 @@ void DrawRows(Prepared& p, Framebuffer& fb, int r0, int r1) {
     const int64_t dU = p.dU, dV = p.dV;
     const int span = p.span;
     const PixelFunction& pixelFn = p.pixelFn;
-    const ShaderPlainOutside& plainOut = p.plainOut;
+    const ShaderPlainOutside* told = p.told;  // null for items drawn band by band
     const HullSpan& hull = p.hull;
     const bool hullTrim = p.hullTrim;
 
@@ -412,6 +423,11 @@ void DrawRows(Prepared& p, Framebuffer& fb, int r0, int r1) {
 #if ZS_RENDER_AVX2
     // The shader's plain part: uv of the row's pixels, and which of them the shader drew.
     const bool plainSpans = p.plainSpans, stampSpans = p.stampSpans;
+    if (stampSpans) {
+        s.program.active = s.program.stamped = true;
+        s.program.stampScale = p.stampScale;
+        s.program.stamps.assign(p.stamps, p.stamps + p.stampCount);
+    }
     if (s.uv.size() < 2 * (static_cast<size_t>(W) + 8)) s.uv.resize(2 * (static_cast<size_t>(W) + 8));
     if (s.near.size() < static_cast<size_t>(W)) s.near.assign(static_cast<size_t>(W), 0u);
     float* uvRow = s.uv.data();
@@ -495,15 +511,15 @@ void DrawRows(Prepared& p, Framebuffer& fb, int r0, int r1) {
                 float* fv = uvRow + W + 8;
                 UvRow(fu, fv, n, px0 + 0.5, T.a, ru, T.tx, invW, T.b, rv, T.ty, invH);
                 if (stampSpans) {
-                    avx2::StampSpan(buf, fu, fv, n, it.texture, plainOut.tint, plainOut);
+                    avx2::StampSpan(buf, fu, fv, n, it.texture, p.plainTint, s.program);
                     BlendRow(out, buf, n);
                     continue;
                 }
-                avx2::SampleTintSpan(buf, fu, fv, n, it.texture, plainOut.tint);
+                avx2::SampleTintSpan(buf, fu, fv, n, it.texture, p.plainTint);
                 // The pixels near a region (the margin is far above the rounding of uv) go
                 // through the shader's own function.
                 constexpr float kMargin = 1e-4f;
-                for (const Rect& r : plainOut.regions) {
+                for (const Rect& r : told->regions) {
                     const float x0 = r.x - kMargin, x1 = r.x + r.width + kMargin;
                     const float y0 = r.y - kMargin, y1 = r.y + r.height + kMargin;
                     for (int i = 0; i < n; ++i) {
@@ -682,8 +698,10 @@ constexpr int64_t kThreadedMinPixels = 64 * 1024;
 }  // namespace
 
 void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
-    static Prepared p;  // main thread only; its lists kept from quad to quad
-    if (Prepare(it, worldToDev, fb, p)) DrawRows(p, fb, p.py0, p.py1);
+    // Main thread only; the lists kept from quad to quad.
+    static Prepared p;
+    static ShaderPlainOutside told;
+    if (Prepare(it, worldToDev, fb, told, p)) DrawRows(p, fb, p.py0, p.py1);
     p.pixelFn = nullptr;
 }
 
@@ -723,11 +741,12 @@ void BandRaster::StopWorkers() {
 void BandRaster::Draw(const std::vector<const DrawItem*>& items, const DMat& worldToDev, Framebuffer& fb) {
     size_t used = 0;
     pending_.clear();
+    stamps_.clear();
     for (const DrawItem* it : items) {
         if (!it) continue;
-        if (used == slots_.size()) slots_.push_back(std::make_unique<Prepared>());
-        Prepared& p = *slots_[used];
-        if (!Prepare(*it, worldToDev, fb, p)) continue;
+        if (used == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<Prepared[]>(kSlotChunk));
+        Prepared& p = slots_[used / kSlotChunk][used % kSlotChunk];
+        if (!Prepare(*it, worldToDev, fb, told_, p)) continue;
         if (p.callsShader) {
             // The shader's function is game code, called on this thread with every earlier
             // item already in the frame.
@@ -735,6 +754,12 @@ void BandRaster::Draw(const std::vector<const DrawItem*>& items, const DMat& wor
             DrawRows(p, fb, p.py0, p.py1);
             p.pixelFn = nullptr;  // with whatever it holds
             continue;
+        }
+        if (p.stampSpans) {
+            // Kept until the bands are drawn; the next item's begin reuses the lists.
+            p.told = nullptr;
+            p.stampOffset = stamps_.size();
+            stamps_.insert(stamps_.end(), p.stamps, p.stamps + p.stampCount);
         }
         pending_.push_back(&p);
         ++used;
@@ -773,6 +798,8 @@ void BandRaster::Flush(Framebuffer& fb) {
     if (pending_.empty()) return;
     fb_ = &fb;
     bands_ = (fb.height() + kBandRows - 1) / kBandRows;
+    for (Prepared* p : pending_)
+        if (p->stampSpans) p->stamps = stamps_.data() + p->stampOffset;
     int64_t pixels = 0;
     for (const Prepared* p : pending_)
         pixels += static_cast<int64_t>(p->py1 - p->py0) * static_cast<int64_t>(p->bx1 - p->bx0);
@@ -793,6 +820,7 @@ void BandRaster::Flush(Framebuffer& fb) {
     }
     for (Prepared* p : pending_) p->pixelFn = nullptr;
     pending_.clear();
+    stamps_.clear();
 }
 
 DMat ScreenToDevice(int h) { return {1, 0, 0, -1, 0, static_cast<double>(h)}; }

@@ -11,6 +11,7 @@
 
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 
 namespace engine::raster {
 
@@ -67,8 +68,11 @@ private:
     void StartWorkers();
     void StopWorkers();
 
-    std::vector<std::unique_ptr<Prepared>> slots_;  // kept from batch to batch
+    static constexpr size_t kSlotChunk = 256;
+    std::vector<std::unique_ptr<Prepared[]>> slots_;  // kept from batch to batch, never moved
     std::vector<Prepared*> pending_;
+    ShaderPlainOutside told_;          // what the shaders' begin tells, item after item
+    std::vector<ShaderStamp> stamps_;  // the stamps of the items waiting for their bands
     Framebuffer* fb_ = nullptr;
     int bands_ = 0;
     int threads_ = 1;
