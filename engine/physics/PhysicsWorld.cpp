@@ -83,13 +83,32 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    world_ = new b2World(b2Vec2(0.0f, -9.81f));
+    for (int& m : collisionMatrix) m = ~0;
+    MakeWorld(b2Vec2(0.0f, -9.81f));
+}
+
+void PhysicsWorld::MakeWorld(b2Vec2 gravity) {
+    world_ = new b2World(gravity);
     world_->SetContactFilter(this);
     world_->SetDestructionListener(this);
     world_->SetAllowSleeping(true);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
-    for (int& m : collisionMatrix) m = ~0;
+    used_ = false;
+    pendingMoves_ = 0;
+}
+
+// Box2D hands out tree nodes, proxy ids and pooled blocks from what the last bodies gave back,
+// so a scene built into a world another scene emptied would get a scattered tree, its pairs in
+// another order and slower steps. A world holding nothing but its ground starts over instead:
+// a scene steps alike (and as fast) whatever ran before it.
+void PhysicsWorld::FreshIfEmpty() {
+    if (used_ && world_->GetBodyCount() == 1 && world_->GetJointCount() == 0) {
+        const b2Vec2 gravity = world_->GetGravity();
+        delete world_;
+        MakeWorld(gravity);
+    }
+    used_ = true;
 }
 
 void PhysicsWorld::FlushMovesIfMany() {
@@ -313,6 +332,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     def.gravityScale = rb->gravityScale_;
     def.enabled = rb->simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    FreshIfEmpty();
     rb->body_ = world_->CreateBody(&def);
     rb->lastPos_ = FromB2(rb->body_->GetPosition());
     rb->lastAngle_ = rb->body_->GetAngle() * Mathf::Rad2Deg;
@@ -484,6 +504,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         Vector3 p = c->transform()->position();
         def.position.Set(p.x, p.y);
         def.angle = c->transform()->WorldAngle() * Mathf::Deg2Rad;
+        FreshIfEmpty();
         c->staticBody_ = world_->CreateBody(&def);
         target = c->staticBody_;
     }

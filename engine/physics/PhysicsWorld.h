@@ -87,6 +87,8 @@ public:
 
 private:
     PhysicsWorld();
+    void MakeWorld(b2Vec2 gravity);
+    void FreshIfEmpty();  // before a body is made
     void Count(std::vector<Transform*>& chain, Transform* t);
     void Uncount(std::vector<Transform*>& chain);
     bool ChainCurrent(const std::vector<Transform*>& chain, Transform* t) const;
@@ -115,6 +117,7 @@ private:
 
     b2World* world_ = nullptr;
     b2Body* ground_ = nullptr;
+    bool used_ = false;                 // a body other than the ground was made in this world
     std::vector<Rigidbody2D*> bodies_;  // sorted parents first when !bodiesDirty_
     bool bodiesDirty_ = false;
     std::vector<Collider2D*> colliders_;

@@ -1,6 +1,7 @@
 #include "engine/render/PixelOps.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
@@ -325,25 +326,23 @@ ZS_AVX2 inline __m256i FloorInt8(__m256 f) {
     return _mm256_add_epi32(i, _mm256_castps_si256(up));  // true lanes are -1
 }
 
-// One 8-bit channel of eight packed pixels as floats.
-ZS_AVX2 inline __m256 Channel8(__m256i p, int shift) {
-    return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, shift), _mm256_set1_epi32(255)));
+// One 8-bit channel of eight packed pixels as floats: the middle bytes moved down by one
+// shuffle each, rather than a shift and a mask.
+template <int kCh> ZS_AVX2 inline __m256 Channel8(__m256i p) {
+    if constexpr (kCh == 0) return _mm256_cvtepi32_ps(_mm256_and_si256(p, _mm256_set1_epi32(255)));
+    else if constexpr (kCh == 3) return _mm256_cvtepi32_ps(_mm256_srli_epi32(p, 24));
+    else {
+        const __m256i pick =
+            _mm256_setr_epi8(kCh, -1, -1, -1, kCh + 4, -1, -1, -1, kCh + 8, -1, -1, -1, kCh + 12, -1, -1, -1, kCh, -1,
+                             -1, -1, kCh + 4, -1, -1, -1, kCh + 8, -1, -1, -1, kCh + 12, -1, -1, -1);
+        return _mm256_cvtepi32_ps(_mm256_shuffle_epi8(p, pick));
+    }
 }
 
 // min(max(x, 0), 1) * 255, as PremulColorFast levels a channel.
 ZS_AVX2 inline __m256 Level8(__m256 x) {
     return _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(x, _mm256_setzero_ps()), _mm256_set1_ps(1.0f)),
                          _mm256_set1_ps(255.0f));
-}
-
-// Wrap of Shader.cpp for v in [-1, size]: repeat takes the texel across, the other modes the
-// edge texel.
-ZS_AVX2 inline __m256i WrapNear(__m256i v, __m256i size, bool repeat) {
-    const __m256i below = _mm256_cmpgt_epi32(_mm256_setzero_si256(), v);
-    const __m256i above = _mm256_cmpgt_epi32(v, _mm256_sub_epi32(size, _mm256_set1_epi32(1)));
-    const __m256i last = _mm256_sub_epi32(size, _mm256_set1_epi32(1));
-    const __m256i lo = repeat ? last : _mm256_setzero_si256(), hi = repeat ? _mm256_setzero_si256() : last;
-    return _mm256_blendv_epi8(_mm256_blendv_epi8(v, lo, below), hi, above);
 }
 
 // Straight colour of eight bilinear samples of `tex` (SampleTexture's operations in the same
@@ -367,49 +366,43 @@ ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, 
     const __m256i okx = _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(iw, x0));
     const __m256i oky = _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(ih, y0));
     const __m256i ok = _mm256_and_si256(want, _mm256_and_si256(okx, oky));
-    const __m256i x1 = _mm256_add_epi32(x0, _mm256_set1_epi32(1)), y1 = _mm256_add_epi32(y0, _mm256_set1_epi32(1));
-    const __m256i xa = _mm256_and_si256(WrapNear(x0, iw, repeat), ok), xb = _mm256_and_si256(WrapNear(x1, iw, repeat), ok);
-    const __m256i ya = _mm256_and_si256(WrapNear(y0, ih, repeat), ok), yb = _mm256_and_si256(WrapNear(y1, ih, repeat), ok);
-    const int* base = reinterpret_cast<const int*>(d.premul.data());
-    const __m256i ra = _mm256_mullo_epi32(ya, iw), rb = _mm256_mullo_epi32(yb, iw);
-    __m256i p00, p10, p01, p11;
-    // Where every lane's two columns lie side by side in the texture, each row's pair is one
-    // 8-byte load: half the loads of fetching the four texels one by one.
-    const __m256i inner = _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-1)),
-                                           _mm256_cmpgt_epi32(_mm256_sub_epi32(iw, _mm256_set1_epi32(1)), x0));
-    if (_mm256_testc_si256(inner, ok) && d.width >= 2) {
-        const long long* pairs = reinterpret_cast<const long long*>(base);
-        const __m256i ia = _mm256_add_epi32(ra, xa), ib = _mm256_add_epi32(rb, xa);
-        const __m256i odd = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
-        auto row = [&](__m256i idx, __m256i& left, __m256i& right) ZS_AVX2_LAMBDA {
-            const __m256i g0 =
-                _mm256_permutevar8x32_epi32(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(idx), 4), odd);
-            const __m256i g1 =
-                _mm256_permutevar8x32_epi32(_mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(idx, 1), 4), odd);
-            left = _mm256_permute2x128_si256(g0, g1, 0x20);
-            right = _mm256_permute2x128_si256(g0, g1, 0x31);
-        };
-        row(ia, p00, p10);
-        row(ib, p01, p11);
-    } else {
-        p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xa), 4);
-        p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(ra, xb), 4);
-        p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xa), 4);
-        p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(rb, xb), 4);
-    }
+    // Each lane's four texels are one 16-byte load from the texture's quads; two lanes share
+    // a register, and a transpose sorts the texels into corners.
+    const __m256i oneI = _mm256_set1_epi32(1);
+    const __m256i qv =
+        _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_add_epi32(y0, oneI), _mm256_set1_epi32(d.width + 1)),
+                                          _mm256_add_epi32(x0, oneI)),
+                         ok);
+    alignas(32) int qi[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(qi), qv);
+    const uint32_t* quads = d.quads(repeat);
+    auto pair = [&](int k) ZS_AVX2_LAMBDA {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + 4 * static_cast<size_t>(qi[k])));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + 4 * static_cast<size_t>(qi[k + 4])));
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+    };
+    const __m256i q0 = pair(0), q1 = pair(1), q2 = pair(2), q3 = pair(3);
+    const __m256i t0 = _mm256_unpacklo_epi32(q0, q1), t1 = _mm256_unpackhi_epi32(q0, q1);
+    const __m256i t2 = _mm256_unpacklo_epi32(q2, q3), t3 = _mm256_unpackhi_epi32(q2, q3);
+    const __m256i p00 = _mm256_unpacklo_epi64(t0, t2), p10 = _mm256_unpackhi_epi64(t0, t2);
+    const __m256i p01 = _mm256_unpacklo_epi64(t1, t3), p11 = _mm256_unpackhi_epi64(t1, t3);
     const __m256 tx = _mm256_sub_ps(fx, _mm256_cvtepi32_ps(x0)), ty = _mm256_sub_ps(fy, _mm256_cvtepi32_ps(y0));
     const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
     const __m256 w0 = _mm256_mul_ps(ux, uy), w1 = _mm256_mul_ps(tx, uy), w2 = _mm256_mul_ps(ux, ty),
                  w3 = _mm256_mul_ps(tx, ty);
     // SampleTexture's sums start from zero: 0 + w0 * t is w0 * t to the bit, as w0 > 0 and t >= 0.
     __m256 c[4];
-#pragma GCC unroll 4
-    for (int ch = 0; ch < 4; ++ch) {
-        __m256 acc = _mm256_mul_ps(w0, Channel8(p00, 8 * ch));
-        acc = _mm256_add_ps(acc, _mm256_mul_ps(w1, Channel8(p10, 8 * ch)));
-        acc = _mm256_add_ps(acc, _mm256_mul_ps(w2, Channel8(p01, 8 * ch)));
-        c[ch] = _mm256_add_ps(acc, _mm256_mul_ps(w3, Channel8(p11, 8 * ch)));
-    }
+    auto sum = [&](auto ch) ZS_AVX2_LAMBDA {
+        constexpr int k = decltype(ch)::value;
+        __m256 acc = _mm256_mul_ps(w0, Channel8<k>(p00));
+        acc = _mm256_add_ps(acc, _mm256_mul_ps(w1, Channel8<k>(p10)));
+        acc = _mm256_add_ps(acc, _mm256_mul_ps(w2, Channel8<k>(p01)));
+        c[k] = _mm256_add_ps(acc, _mm256_mul_ps(w3, Channel8<k>(p11)));
+    };
+    sum(std::integral_constant<int, 0>{});
+    sum(std::integral_constant<int, 1>{});
+    sum(std::integral_constant<int, 2>{});
+    sum(std::integral_constant<int, 3>{});
     // Clear where nothing is covered.
     const __m256 covered = _mm256_cmp_ps(c[3], zero, _CMP_GT_OQ);
     const __m256 inv = _mm256_div_ps(one, c[3]);

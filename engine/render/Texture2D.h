@@ -2,6 +2,7 @@
 // which changes only when Apply uploads it. Pixel arrays are bottom row first: pixel (x, y)
 // counted from the bottom-left corner is element x + width * y.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -105,6 +106,21 @@ public:
         // The texels that are not clear lie within this octagon: x, y, x + y and x - y
         // between their min and max (texel indices); empty when min > max.
         int hullMin[4] = {1, 1, 1, 1}, hullMax[4] = {0, 0, 0, 0};
+
+        // For float bilinear sampling, the four texels each sample reads side by side: for x0
+        // in -1 .. width - 1 and y0 in -1 .. height - 1, entry (y0 + 1) * (width + 1) + x0 + 1
+        // holds texels (x0, y0), (x0 + 1, y0), (x0, y0 + 1), (x0 + 1, y0 + 1), those outside
+        // wrapped round (repeat) or taken from the edge (the other modes). Built on first use,
+        // as most textures never need it.
+        const uint32_t* quads(bool repeat) const {
+            const uint32_t* q = quadsReady_[repeat].load(std::memory_order_acquire);
+            return q ? q : BuildQuads(repeat);
+        }
+
+    private:
+        const uint32_t* BuildQuads(bool repeat) const;
+        mutable std::vector<uint32_t> quads_[2];
+        mutable std::atomic<const uint32_t*> quadsReady_[2] = {nullptr, nullptr};
     };
     const Device& device() const { return *device_; }
 

@@ -324,6 +324,43 @@ TEST(PhysicsBody, BodiesMadeAndDestroyedBetweenStepsOfOneFrame) {
     EXPECT_LT(joined->position().y, 4.0f);
 }
 
+// Crates dropped in a leaning heap, so that they tumble and press on each other; their poses
+// after a second.
+std::vector<Vector2> HeapAfterASecond() {
+    TestWorld world(1);
+    Floor();
+    std::vector<Rigidbody2D*> crates;
+    for (int i = 0; i < 36; ++i) {
+        const float x = 0.7f * static_cast<float>(i % 6) + 0.15f * static_cast<float>(i / 6);
+        crates.push_back(Crate("crate", {x, 0.6f + 1.05f * static_cast<float>(i / 6)}, {0.6f, 0.9f}));
+        crates.back()->SetAngularVelocity(static_cast<float>(i % 5) * 40.0f - 80.0f);
+    }
+    world.StepWith(kStep);
+    world.StepSeconds(1);
+    std::vector<Vector2> poses;
+    for (Rigidbody2D* c : crates) poses.push_back(c->position());
+    return poses;
+}
+
+TEST(PhysicsBody, AWorldLeftEmptyStepsANewSceneAsIfFresh) {
+    const std::vector<Vector2> first = HeapAfterASecond();
+    {
+        // Another scene in between, its bodies made and destroyed in another order.
+        TestWorld world(1);
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 60; ++i)
+            made.push_back(Crate("other", {static_cast<float>(i % 7) * 3, static_cast<float>(i)})->gameObject());
+        world.StepSeconds(0.2f);
+        for (int i = 59; i >= 0; i -= 2) Object::DestroyImmediate(made[static_cast<size_t>(i)]);
+        world.StepWith(kStep);
+    }
+    const std::vector<Vector2> again = HeapAfterASecond();
+    ASSERT_EQ(again.size(), first.size());
+    int same = 0;
+    for (size_t i = 0; i < first.size(); ++i) same += first[i].x == again[i].x && first[i].y == again[i].y;
+    EXPECT_EQ(same, 36);
+}
+
 TEST(PhysicsBody, HingeLimitsHoldTheAngleRange) {
     struct Case {
         float lo, hi;
