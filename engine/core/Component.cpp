@@ -21,6 +21,7 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_ && gam
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    Engine::Get().NoteReady(this);
     if (!gameObject_ || !gameObject_->activeInHierarchy() || markedForDestroy_) return;
     if (e) Engine::Get().ActivateComponent(this);
     else Engine::Get().DeactivateComponent(this);

@@ -54,6 +54,9 @@ enum : unsigned char {
     kPhaseFixedUpdate = 4,
     kPhasePreRender = 8,
     kPhasesAll = 15,
+    // Not a phase: set in the engine's list while the component has started and is enabled, so
+    // the frame loops pass over the others without reading them.
+    kComponentReady = 0x80,
 };
 // The class that declares the no-argument member a pointer points to (overloads taking
 // arguments are passed over).

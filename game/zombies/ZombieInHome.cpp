@@ -29,6 +29,12 @@ using engine::Vector3;
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : Mathf::Clamp01(v); }
 
+// The live zombies as a spawn or a death lists them; kept so that listing allocates nothing.
+std::vector<ZombieInHome*>& LiveScratch() {
+    static std::vector<ZombieInHome*> live;
+    return live;
+}
+
 const bool kFaceField =
     engine::AnimatedFields::Register<ZombieInHome>("ZombieInHome", "faceFramePlay", &ZombieInHome::faceFramePlay);
 
@@ -268,7 +274,9 @@ void ZombieInHome::Start() {
     WeaponCartridge::AddEntityTriggers(this);
 
     entities.clear();
-    for (ZombieInHome* z : engine::FindObjectsOfType<ZombieInHome>()) entities.push_back(z);
+    std::vector<ZombieInHome*>& live = LiveScratch();
+    Active(live);
+    for (ZombieInHome* z : live) entities.push_back(z);
     if (startTime == 0) startTime = engine::Time::time;
     if (startRealTime == 0) startRealTime = engine::Time::realtimeSinceStartup;
 
@@ -403,7 +411,9 @@ void ZombieInHome::OnDestroy() {
     RagdollDestroy();
     lastPlaySound.clear();
     entities.clear();
-    for (ZombieInHome* z : engine::FindObjectsOfType<ZombieInHome>())
+    std::vector<ZombieInHome*>& live = LiveScratch();
+    Active(live);
+    for (ZombieInHome* z : live)
         if (z != this && !z->IsMarkedForDestroy()) entities.push_back(z);
     onEntityDestroy.Invoke(this);
 }
