@@ -4,7 +4,8 @@
 //    (median, 90th and 99th percentile, worst) in milliseconds, and the heap allocations per
 //    frame (AllocationCounter.h counts every one made inside the measured frames), over all
 //    frames and over the steady ones (no objects made in them or in the frame before); the
-//    label is the last frame's checksum.
+//    label is the last frame's checksum. Drawn on one thread, and as "_AllCores" with the
+//    frame's bands of rows shared out over every core of the machine (the same picture).
 //  - LevelSimulation/N: the same level without drawing at 0, 50 and 200 zombies, spread over
 //    the same stretch of the level whatever their number, so that each zombie meets the same
 //    situation (as far from the player, walking or at the player as often); the summary at the
@@ -23,6 +24,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -50,6 +52,7 @@ void Prepare() {
     std::filesystem::create_directories(dir);
     Application::SetDataPath(dir);
     Screen::SetResolution(1280, 720);
+    Graphics::SetRenderThreads(1);
     content::RegisterAll();
     game::SettingsStartGame::ResetRun();
     game::Player::SetStartWeapons(content::kDefaultMainWeapon, content::kDefaultBackupWeapon, 1.0f, 1.0f);
@@ -112,8 +115,9 @@ void BM_LevelFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(6);
 
-void BM_LevelFrame50Zombies(benchmark::State& state) {
+void LevelFrame50Zombies(benchmark::State& state, int threads) {
     Prepare();
+    Graphics::SetRenderThreads(threads);
     TestWorld world(3, 1.0f / 60.0f, true);
     StartLevel(world, 50);
 
@@ -157,6 +161,7 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
     state.counters["steady_frames"] = static_cast<double>(steadyFrames);
     state.counters["steady_frames_allocating"] = static_cast<double>(allocatingSteadyFrames);
     state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
+    state.counters["threads"] = Graphics::renderThreads();
     // FNV-1a of the last frame, so that a change to the renderer shows whether it kept the picture.
     uint32_t h = 2166136261u;
     for (uint32_t p : Graphics::framebuffer().pixels())
@@ -165,7 +170,13 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
     std::snprintf(label, sizeof label, "frame %08x", h);
     state.SetLabel(label);
 }
+void BM_LevelFrame50Zombies(benchmark::State& state) { LevelFrame50Zombies(state, 1); }
+void BM_LevelFrame50Zombies_AllCores(benchmark::State& state) {
+    LevelFrame50Zombies(state, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    Graphics::SetRenderThreads(1);
+}
 BENCHMARK(BM_LevelFrame50Zombies)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LevelFrame50Zombies_AllCores)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 std::map<int, double> g_simulationMs;  // crowd size -> median frame's processor time
 
@@ -199,6 +210,7 @@ void BM_LevelSimulation(benchmark::State& state) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
     state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
+    state.counters["threads"] = Graphics::renderThreads();
 }
 BENCHMARK(BM_LevelSimulation)->Arg(0)->Arg(50)->Arg(200)->ArgName("zombies")->Unit(benchmark::kMillisecond)->Iterations(300);
 

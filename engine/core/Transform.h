@@ -85,6 +85,8 @@ public:
     static inline void (*onMoved)(Transform*) = nullptr;
     // Physics writes poses through this without calling onMoved.
     void SetWorldPoseSilently(Vector2 pos, float zDeg);
+    // The same, given the parent's localToWorldMatrix().Inverse() and WorldAngle().
+    void SetWorldPoseSilently(Vector2 pos, float zDeg, const Matrix2D& parentInverse, float parentAngle);
     // Bookkeeping owned by the physics layer (e.g. how many bodies sit at or below here),
     // so that moves of plain objects cost nothing.
     int physicsUsers = 0;

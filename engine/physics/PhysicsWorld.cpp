@@ -323,6 +323,7 @@ Matrix2D PhysicsWorld::RelativeMatrix(const Collider2D* c, Rigidbody2D* body) co
 
 void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     if (rb->body_) return;
+    jointsDirty_ = true;
     Transform* t = rb->transform();
     b2BodyDef def;
     def.type = rb->bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
@@ -357,6 +358,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     if (!rb->body_) return;
+    jointsDirty_ = true;
     FlushMovesIfMany();
     for (Joint2D* j : joints_)
         if (j->joint_ && (j->builtOwn_ == rb || j->builtOther_ == rb)) DestroyJoint(j);
@@ -604,6 +606,7 @@ void PhysicsWorld::RefilterAll() {
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    jointsDirty_ = true;
     auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
     if (j && j->joint_ == joint) {
         j->joint_ = nullptr;
@@ -618,6 +621,7 @@ void PhysicsWorld::SayGoodbye(b2Fixture*) {}
 void PhysicsWorld::AddJoint(Joint2D* j) {
     if (j->registered_) return;
     j->registered_ = true;
+    jointsDirty_ = true;
     joints_.push_back(j);
     TryBuildJoint(j);
 }
@@ -664,11 +668,9 @@ void PhysicsWorld::TryBuildJoint(Joint2D* j) {
 }
 
 void PhysicsWorld::SyncJoints() {
-    const size_t n = joints_.size();
-    for (size_t i = 0; i < n && i < joints_.size(); ++i) {
-        if (i + 4 < joints_.size()) Prefetch(joints_[i + 4]);
-        if (i + 2 < joints_.size()) Prefetch(joints_[i + 2]->gameObject());
-        Joint2D* j = joints_[i];
+    if (!jointsDirty_) return;
+    jointsDirty_ = false;
+    for (Joint2D* j : joints_) {
         if (j->joint_) {
             Rigidbody2D* own = j->attachedRigidbody();
             Rigidbody2D* other = j->wantsConnected_ ? j->connected_.get() : nullptr;
@@ -712,6 +714,11 @@ void PhysicsWorld::Step(float dt) {
     // where its own body is (simulated) or brought to where its transform went (not simulated).
     if (bodiesDirty_) SortBodies();
     ++stepCount_;
+    // Bodies side by side under one parent (a ragdoll's parts) share its inverse matrix and
+    // angle, until a body with physics below it is written (it may be that parent or above it).
+    const Transform* frameParent = nullptr;
+    Matrix2D frameInverse;
+    float frameAngle = 0;
     const size_t nBodies = bodies_.size();
     for (size_t i = 0; i < nBodies; ++i) {
         if (i + 4 < nBodies) Prefetch(bodies_[i + 4]);
@@ -729,7 +736,19 @@ void PhysicsWorld::Step(float dt) {
             Vector2 pos = FromB2(b->GetPosition());
             float deg = b->GetAngle() * Mathf::Rad2Deg;
             if (ancestorMoved || pos.x != rb->lastPos_.x || pos.y != rb->lastPos_.y || deg != rb->lastAngle_) {
-                rb->transform()->SetWorldPoseSilently(pos, deg);
+                Transform* t = rb->transform();
+                const Transform* parent = t->parent();
+                if (!parent) {
+                    t->SetWorldPoseSilently(pos, deg);
+                } else {
+                    if (parent != frameParent) {
+                        frameParent = parent;
+                        frameInverse = parent->localToWorldMatrix().Inverse();
+                        frameAngle = parent->WorldAngle();
+                    }
+                    t->SetWorldPoseSilently(pos, deg, frameInverse, frameAngle);
+                }
+                if (t->physicsUsers > t->physicsOwn) frameParent = nullptr;
                 rb->lastPos_ = pos;
                 rb->lastAngle_ = deg;
                 rb->writtenStep_ = stepCount_;
