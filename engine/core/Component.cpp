@@ -9,8 +9,6 @@ Component::Component(const Component& o) : Object(o), engineKind_(o.engineKind_)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;

@@ -99,7 +99,8 @@ public:
     virtual void OnCloned(const CloneMap&) {}
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object pointer: hot loops ask for it far more often than for the object.
+    Transform* transform() const { return transform_; }
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
 
@@ -159,6 +160,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -35,6 +35,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent, bool a
     auto t = std::make_unique<Transform>();
     raw->transform_ = t.get();
     t->gameObject_ = raw;
+    t->transform_ = t.get();
     raw->components_.push_back(std::move(t));
     RegisterComponent(raw->transform_);
     raw->transform_->awoken_ = raw->activeInHierarchy_;

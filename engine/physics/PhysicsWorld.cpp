@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -153,9 +154,9 @@ Rigidbody2D* PhysicsWorld::FindBodyFor(Transform* t) const {
 void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders,
                                 int stamp) {
     if (t->physicsUsers <= 0) return;
+    for (Transform* ch : t->children()) Prefetch(ch);
     if (t->physicsOwn > 0)
-        for (auto& comp : t->gameObject()->components()) {
-            Component* c = comp.get();
+        for (Component* c : t->physicsComponents) {
             if (c->engineKind() == Component::EngineKind::Rigidbody2D) {
                 auto* rb = static_cast<Rigidbody2D*>(c);
                 if (!rb->body_ || (stamp && rb->moveStamp_ == stamp)) continue;
@@ -194,16 +195,16 @@ bool PhysicsWorld::HierarchyChanged(Transform* t) const {
         stack.pop_back();
         if (x->physicsUsers <= 0) continue;
         if (x->physicsOwn > 0)
-            for (auto& comp : x->gameObject()->components()) {
+            for (Component* comp : x->physicsComponents) {
                 const Component::EngineKind kind = comp->engineKind();
                 if (kind == Component::EngineKind::Rigidbody2D) {
-                    auto* rb = static_cast<Rigidbody2D*>(comp.get());
+                    auto* rb = static_cast<Rigidbody2D*>(comp);
                     if (rb->body_) {
                         chain = &rb->countedChain_;
                         break;
                     }
                 } else if (kind == Component::EngineKind::Collider2D) {
-                    auto* col = static_cast<Collider2D*>(comp.get());
+                    auto* col = static_cast<Collider2D*>(comp);
                     if (col->registered_) {
                         chain = &col->countedChain_;
                         break;
@@ -286,8 +287,13 @@ void PhysicsWorld::FlushMoves() {
 }
 
 void PhysicsWorld::ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders) {
-    for (Rigidbody2D* rb : bodies) BodyPoseFromTransform(rb);
-    for (Collider2D* c : colliders) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + 2 < bodies.size()) Prefetch(bodies[i + 2]->body_);
+        BodyPoseFromTransform(bodies[i]);
+    }
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        Collider2D* c = colliders[i];
+        if (i + 2 < colliders.size()) Prefetch(colliders[i + 2]->transform());
         if (!c->registered_) continue;
         Transform* t = c->transform();
         Matrix2D world = t->localToWorldMatrix();
@@ -317,6 +323,7 @@ Matrix2D PhysicsWorld::RelativeMatrix(const Collider2D* c, Rigidbody2D* body) co
 
 void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     if (rb->body_) return;
+    jointsDirty_ = true;
     Transform* t = rb->transform();
     b2BodyDef def;
     def.type = rb->bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
@@ -351,6 +358,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     if (!rb->body_) return;
+    jointsDirty_ = true;
     FlushMovesIfMany();
     for (Joint2D* j : joints_)
         if (j->joint_ && (j->builtOwn_ == rb || j->builtOther_ == rb)) DestroyJoint(j);
@@ -598,6 +606,7 @@ void PhysicsWorld::RefilterAll() {
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    jointsDirty_ = true;
     auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
     if (j && j->joint_ == joint) {
         j->joint_ = nullptr;
@@ -612,6 +621,7 @@ void PhysicsWorld::SayGoodbye(b2Fixture*) {}
 void PhysicsWorld::AddJoint(Joint2D* j) {
     if (j->registered_) return;
     j->registered_ = true;
+    jointsDirty_ = true;
     joints_.push_back(j);
     TryBuildJoint(j);
 }
@@ -658,6 +668,8 @@ void PhysicsWorld::TryBuildJoint(Joint2D* j) {
 }
 
 void PhysicsWorld::SyncJoints() {
+    if (!jointsDirty_) return;
+    jointsDirty_ = false;
     for (Joint2D* j : joints_) {
         if (j->joint_) {
             Rigidbody2D* own = j->attachedRigidbody();
@@ -673,7 +685,12 @@ void PhysicsWorld::SyncJoints() {
 void PhysicsWorld::Step(float dt) {
     FlushMoves();
     // Layers and shared materials may have changed since the last step.
-    for (Collider2D* c : colliders_) {
+    const size_t nColliders = colliders_.size();
+    for (size_t i = 0; i < nColliders; ++i) {
+        // Two steps ahead for the collider, one for its object.
+        if (i + 4 < nColliders) Prefetch(colliders_[i + 4]);
+        if (i + 2 < nColliders) Prefetch(colliders_[i + 2]->gameObject());
+        Collider2D* c = colliders_[i];
         int layer = c->gameObject()->layer;
         if (layer != c->cachedLayer_) {
             c->cachedLayer_ = layer;
@@ -697,7 +714,16 @@ void PhysicsWorld::Step(float dt) {
     // where its own body is (simulated) or brought to where its transform went (not simulated).
     if (bodiesDirty_) SortBodies();
     ++stepCount_;
-    for (Rigidbody2D* rb : bodies_) {
+    // Bodies side by side under one parent (a ragdoll's parts) share its inverse matrix and
+    // angle, until a body with physics below it is written (it may be that parent or above it).
+    const Transform* frameParent = nullptr;
+    Matrix2D frameInverse;
+    float frameAngle = 0;
+    const size_t nBodies = bodies_.size();
+    for (size_t i = 0; i < nBodies; ++i) {
+        if (i + 4 < nBodies) Prefetch(bodies_[i + 4]);
+        if (i + 2 < nBodies) Prefetch(bodies_[i + 2]->body_);
+        Rigidbody2D* rb = bodies_[i];
         b2Body* b = rb->body_;
         if (!b) continue;
         bool ancestorMoved = false;
@@ -710,7 +736,19 @@ void PhysicsWorld::Step(float dt) {
             Vector2 pos = FromB2(b->GetPosition());
             float deg = b->GetAngle() * Mathf::Rad2Deg;
             if (ancestorMoved || pos.x != rb->lastPos_.x || pos.y != rb->lastPos_.y || deg != rb->lastAngle_) {
-                rb->transform()->SetWorldPoseSilently(pos, deg);
+                Transform* t = rb->transform();
+                const Transform* parent = t->parent();
+                if (!parent) {
+                    t->SetWorldPoseSilently(pos, deg);
+                } else {
+                    if (parent != frameParent) {
+                        frameParent = parent;
+                        frameInverse = parent->localToWorldMatrix().Inverse();
+                        frameAngle = parent->WorldAngle();
+                    }
+                    t->SetWorldPoseSilently(pos, deg, frameInverse, frameAngle);
+                }
+                if (t->physicsUsers > t->physicsOwn) frameParent = nullptr;
                 rb->lastPos_ = pos;
                 rb->lastAngle_ = deg;
                 rb->writtenStep_ = stepCount_;

@@ -41,6 +41,8 @@ public:
     void DropParked(Collider2D* c);
 
     void AddJoint(Joint2D* j);
+    // A body component came or went: joints look for their bodies again at the next step.
+    void JointsMayChange() { jointsDirty_ = true; }
     void RemoveJoint(Joint2D* j);
     void RebuildJoint(Joint2D* j);
 
@@ -122,6 +124,7 @@ private:
     bool bodiesDirty_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
+    bool jointsDirty_ = true;  // SyncJoints has something to check
     std::unordered_map<const Transform*, Rigidbody2D*> bodyByTransform_;
     int nextOrder_ = 0;
     int stepCount_ = 0;

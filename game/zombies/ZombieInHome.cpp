@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatedFields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -404,7 +405,12 @@ void ZombieInHome::StepRagdollTimer(float dt) {
 }
 
 void ZombieInHome::LateUpdate() {
-    for (const auto& part : ragdollRender) part->Update();
+    // Most parts are off; reading whether they are waits on memory, so ask for the next ones early.
+    const size_t n = ragdollRender.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 < n) engine::Prefetch(ragdollRender[i + 2].get());
+        ragdollRender[i]->Update();
+    }
 }
 
 void ZombieInHome::OnDestroy() {
