@@ -106,6 +106,10 @@ const std::vector<Flag>& Flags() {
              o.height = static_cast<int>(h);
              return std::string();
          }},
+        {"--render-threads", "N",
+         "threads that draw the frame (the picture is the same for any\n"
+         "number; default: up to four of the machine's cores)",
+         [](Options& o, const std::string& v) { return Whole(v, 1, 64, o.renderThreads); }},
         {"--server", "URL",
          "base address of the highscore server: https, or http for a\n"
          "loopback host (http://127.0.0.1:PORT)",

@@ -20,7 +20,8 @@ struct Options {
     std::vector<std::string> screenshots;
     std::string screenshotDir;
     int screenshotEvery = 0;
-    std::string server;  // base address of the highscore server
+    std::string server;     // base address of the highscore server
+    int renderThreads = 0;  // 0: the default
 };
 
 struct ParsedFlags {

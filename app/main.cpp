@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     }
     engine::Random::InitState(o.seed);
     engine::Screen::SetResolution(o.width, o.height);
+    engine::Graphics::SetRenderThreads(o.renderThreads);
     content::RegisterAll();
 
     // Without a display and without a scene asked for, the scripted player plays a level.

@@ -4,10 +4,14 @@
 //    (median, 90th and 99th percentile, worst) in milliseconds, and the heap allocations per
 //    frame (AllocationCounter.h counts every one made inside the measured frames), over all
 //    frames and over the steady ones (no objects made in them or in the frame before); the
-//    label is the last frame's checksum.
-//  - LevelSimulation/N: the same level without drawing at 0, 50 and 200 zombies; the summary
-//    at the end prints the cost per zombie at 50 and at 200 and their ratio (1 when the
-//    simulation grows linearly with the crowd).
+//    label is the last frame's checksum. Drawn on one thread, and as "_AllCores" with the
+//    frame's bands of rows shared out over every core of the machine (the same picture).
+//  - LevelSimulation/N: the same level without drawing at 0, 50 and 200 zombies, spread over
+//    the same stretch of the level whatever their number, so that each zombie meets the same
+//    situation (as far from the player, walking or at the player as often); the summary at the
+//    end prints the cost per zombie at 50 and at 200 and their ratio (1 when the simulation
+//    grows linearly with the crowd), from the median frame's processor time of this thread,
+//    which other programs on the machine do not add to ("median_ms" is the wall clock's).
 //  - LevelFirstFrame: building the level scene and its first frame, each from a fresh world,
 //    the first time right after the loading screen and the menu, as a run starts.
 //  - Screenshot: a screenshot of the level frame; "stall_ms" is the time the frame loop waits
@@ -17,8 +21,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -46,14 +52,15 @@ void Prepare() {
     std::filesystem::create_directories(dir);
     Application::SetDataPath(dir);
     Screen::SetResolution(1280, 720);
+    Graphics::SetRenderThreads(1);
     content::RegisterAll();
     game::SettingsStartGame::ResetRun();
     game::Player::SetStartWeapons(content::kDefaultMainWeapon, content::kDefaultBackupWeapon, 1.0f, 1.0f);
 }
 
-// The level with `zombies` walking in from the right, run for a second so that every one is
-// on its way and the frame is steady.
-void StartLevel(TestWorld& world, int zombies) {
+// The level with `zombies` walking in from the right, `spacing` apart, run for a second so that
+// every one is on its way and the frame is steady.
+void StartLevel(TestWorld& world, int zombies, float spacing = 0.4f) {
     world.LoadScene(content::LevelsSetup().scene);
     world.Step();
     // The player outlasts the crowd, so the frame stays a level frame throughout.
@@ -63,7 +70,7 @@ void StartLevel(TestWorld& world, int zombies) {
     }
     for (int i = 0; i < zombies; ++i) {
         const auto kind = static_cast<content::ZombieKind>(i % static_cast<int>(content::ZombieKind::Count));
-        content::ZombieKindPrefab(kind).Instantiate({4.0f + 0.4f * static_cast<float>(i), 0, 0}, Quaternion::identity());
+        content::ZombieKindPrefab(kind).Instantiate({4.0f + spacing * static_cast<float>(i), 0, 0}, Quaternion::identity());
     }
     world.Step(60);
 }
@@ -108,8 +115,9 @@ void BM_LevelFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(6);
 
-void BM_LevelFrame50Zombies(benchmark::State& state) {
+void LevelFrame50Zombies(benchmark::State& state, int threads) {
     Prepare();
+    Graphics::SetRenderThreads(threads);
     TestWorld world(3, 1.0f / 60.0f, true);
     StartLevel(world, 50);
 
@@ -153,6 +161,7 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
     state.counters["steady_frames"] = static_cast<double>(steadyFrames);
     state.counters["steady_frames_allocating"] = static_cast<double>(allocatingSteadyFrames);
     state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
+    state.counters["threads"] = Graphics::renderThreads();
     // FNV-1a of the last frame, so that a change to the renderer shows whether it kept the picture.
     uint32_t h = 2166136261u;
     for (uint32_t p : Graphics::framebuffer().pixels())
@@ -161,26 +170,47 @@ void BM_LevelFrame50Zombies(benchmark::State& state) {
     std::snprintf(label, sizeof label, "frame %08x", h);
     state.SetLabel(label);
 }
+void BM_LevelFrame50Zombies(benchmark::State& state) { LevelFrame50Zombies(state, 1); }
+void BM_LevelFrame50Zombies_AllCores(benchmark::State& state) {
+    LevelFrame50Zombies(state, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    Graphics::SetRenderThreads(1);
+}
 BENCHMARK(BM_LevelFrame50Zombies)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LevelFrame50Zombies_AllCores)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-std::map<int, double> g_simulationMs;  // crowd size -> median frame
+std::map<int, double> g_simulationMs;  // crowd size -> median frame's processor time
+
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// The stretch the crowd is spread over: 200 zombies 0.4 m apart, as in the drawn level frame.
+constexpr float kCrowdStretch = 80.0f;
 
 void BM_LevelSimulation(benchmark::State& state) {
     Prepare();
     TestWorld world(3, 1.0f / 60.0f, false);
     const int zombies = static_cast<int>(state.range(0));
-    StartLevel(world, zombies);
-    std::vector<double> ms;
+    StartLevel(world, zombies, zombies > 0 ? kCrowdStretch / static_cast<float>(zombies) : 0.0f);
+    std::vector<double> ms, cpu;
     ms.reserve(1024);
+    cpu.reserve(1024);
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = ThreadMs();
         world.Step();
+        cpu.push_back(ThreadMs() - c0);
         ms.push_back(MsSince(t0));
     }
     std::sort(ms.begin(), ms.end());
-    g_simulationMs[zombies] = ms[ms.size() / 2];
+    std::sort(cpu.begin(), cpu.end());
+    g_simulationMs[zombies] = cpu[cpu.size() / 2];
     state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
     state.counters["zombies_alive"] = game::ZombieInHome::numAlive();
+    state.counters["threads"] = Graphics::renderThreads();
 }
 BENCHMARK(BM_LevelSimulation)->Arg(0)->Arg(50)->Arg(200)->ArgName("zombies")->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -2,6 +2,8 @@
 // hinges each, falling onto a level floor and piling up. Reported per step and as a share of a
 // 16.7 ms frame. The step alone runs beside the same crowd built directly on Box2D, stepped
 // after ours in the same run with the same iterations; "ratio" is our step time over Box2D's.
+// The two worlds do the same work to the bit: "same_poses_pct" is the share of parts whose
+// positions agree exactly at the end of each round.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -86,6 +88,8 @@ struct Crowd {
             p.body->SetVelocity({(i / 11) % 2 ? 3.0f : -3.0f, 0});
             p.body->SetAngularVelocity(0);
         }
+        // The new poses reach the bodies here, outside the timed step, as the peer's do.
+        PhysicsWorld::Get().FlushMoves();
     }
     int Awake() const {
         int n = 0;
@@ -94,8 +98,10 @@ struct Crowd {
     }
 };
 
-// The same crowd on a Box2D world of its own: the same shapes (density 1, friction 0.4), the
-// same hinges and limits, the same floor, gravity and iterations.
+// The same crowd on a Box2D world of its own: the same shapes (density 1, friction 0.4, boxes
+// made from their corners as our box colliders are), the same angular damping as our bodies'
+// default drag, the same hinges and limits (converted to radians alike), the same floor,
+// gravity, iterations and creation order.
 class Box2DCrowd {
 public:
     explicit Box2DCrowd(int count) : world_(b2Vec2(0.0f, -9.81f)) {
@@ -118,12 +124,14 @@ public:
         }
     }
     void Step(float dt) { world_.Step(dt, 8, 3); }
+    b2Vec2 Position(size_t i) const { return parts_[i].first->GetPosition(); }
 
 private:
     b2Body* Part(b2Vec2 at, Vector2 size, bool circle) {
         b2BodyDef d;
         d.type = b2_dynamicBody;
         d.position = at;
+        d.angularDamping = 0.05f;
         b2Body* b = world_.CreateBody(&d);
         b2FixtureDef f;
         b2PolygonShape box;
@@ -132,7 +140,9 @@ private:
             disc.m_radius = size.x * 0.5f;
             f.shape = &disc;
         } else {
-            box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+            const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+            const b2Vec2 corners[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+            box.Set(corners, 4);
             f.shape = &box;
         }
         f.density = 1.0f;
@@ -145,8 +155,8 @@ private:
         b2RevoluteJointDef d;
         d.Initialize(parent, child, pivot);
         d.enableLimit = true;
-        d.lowerAngle = lo * b2_pi / 180.0f;
-        d.upperAngle = hi * b2_pi / 180.0f;
+        d.lowerAngle = lo * Mathf::Deg2Rad;
+        d.upperAngle = hi * Mathf::Deg2Rad;
         world_.CreateJoint(&d);
     }
     void Ragdoll(b2Vec2 base) {
@@ -188,7 +198,7 @@ void BM_PhysicsStepRagdolls(benchmark::State& state) {
     Box2DCrowd peer(static_cast<int>(state.range(0)));
     peer.Reset();
     double ns = 0, peerNs = 0;
-    int steps = 0, awakeSum = 0, samples = 0;
+    int steps = 0, awakeSum = 0, samples = 0, same = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         PhysicsWorld::Get().Step(0.02f);
@@ -200,6 +210,10 @@ void BM_PhysicsStepRagdolls(benchmark::State& state) {
             state.PauseTiming();
             awakeSum += crowd.Awake();
             ++samples;
+            for (size_t i = 0; i < crowd.parts.size(); ++i) {
+                const b2Vec2 a = crowd.parts[i].body->b2body()->GetPosition(), b = peer.Position(i);
+                same += a.x == b.x && a.y == b.y;
+            }
             crowd.Reset();
             peer.Reset();
             state.ResumeTiming();
@@ -208,6 +222,8 @@ void BM_PhysicsStepRagdolls(benchmark::State& state) {
     Report(state, ns, awakeSum, samples);
     state.counters["box2d_ms"] = peerNs / static_cast<double>(state.iterations()) / 1e6;
     state.counters["ratio"] = peerNs > 0 ? ns / peerNs : 0.0;
+    state.counters["same_poses_pct"] =
+        samples ? 100.0 * same / (static_cast<double>(samples) * static_cast<double>(crowd.parts.size())) : 0.0;
 }
 BENCHMARK(BM_PhysicsStepRagdolls)->Arg(50)->Unit(benchmark::kMillisecond);
 

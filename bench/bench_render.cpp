@@ -5,6 +5,8 @@
 // holes on every skin, which puts the skins through the holes shader's per-pixel path.
 // Reports the frame time and its share of a 60 Hz frame (16.7 ms), and the frame's checksum as
 // the label, so a change to the rasteriser shows whether it left the picture as it was.
+// Each case runs on one thread and, as "_AllCores", with the frame's bands of rows shared out
+// over every core of the machine (the picture is the same).
 // Where pixman can do the same work (every case but the holes), the same items are also
 // composited by pixman in the same run, frame for frame after ours, and "ratio" is our frame
 // time over pixman's.
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "content/art/BodyArt.h"
@@ -261,7 +264,10 @@ uint32_t FrameChecksum() {
     return h;
 }
 
-void Measure(benchmark::State& state, PixmanPeer* peer = nullptr) {
+int AllCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+void Measure(benchmark::State& state, int threads, PixmanPeer* peer = nullptr) {
+    Graphics::SetRenderThreads(threads);
     double oursMs = 0, peerMs = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -277,6 +283,7 @@ void Measure(benchmark::State& state, PixmanPeer* peer = nullptr) {
     const double n = state.iterations() ? static_cast<double>(state.iterations()) : 1.0;
     state.counters["frame_ms"] = oursMs / n;
     state.counters["pct_of_16.7ms"] = oursMs / n / 16.7 * 100.0;
+    state.counters["threads"] = Graphics::renderThreads();
     if (peer) {
         state.counters["pixman_ms"] = peerMs / n;
         state.counters["ratio"] = peerMs > 0 ? oursMs / peerMs : 0.0;
@@ -287,30 +294,36 @@ void Measure(benchmark::State& state, PixmanPeer* peer = nullptr) {
     state.SetLabel(label);
 }
 
-void BM_Frame300Sprites(benchmark::State& state) {
+void Frame300Sprites(benchmark::State& state, int threads) {
     TestWorld world;
     SetUpScene(state.range(0) != 0);
     PixmanPeer peer(*Camera::main());
-    Measure(state, &peer);
+    Measure(state, threads, &peer);
 }
+void BM_Frame300Sprites(benchmark::State& state) { Frame300Sprites(state, 1); }
+void BM_Frame300Sprites_AllCores(benchmark::State& state) { Frame300Sprites(state, AllCores()); }
 BENCHMARK(BM_Frame300Sprites)->Arg(0)->Arg(1)->ArgName("rotated")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame300Sprites_AllCores)->Arg(0)->Arg(1)->ArgName("rotated")->Unit(benchmark::kMillisecond);
 
-void BM_Frame50Bodies(benchmark::State& state) {
+void Frame50Bodies(benchmark::State& state, int threads) {
     TestWorld world;
     const bool holes = state.range(0) != 0;
     SetUpBodies(world, holes, state.range(1) != 0);
     if (holes) {
-        Measure(state);  // the holes shader's per-pixel work has no pixman counterpart
+        Measure(state, threads);  // the holes shader's per-pixel work has no pixman counterpart
         return;
     }
     PixmanPeer peer(*Camera::main());
-    Measure(state, &peer);
+    Measure(state, threads, &peer);
 }
+void BM_Frame50Bodies(benchmark::State& state) { Frame50Bodies(state, 1); }
+void BM_Frame50Bodies_AllCores(benchmark::State& state) { Frame50Bodies(state, AllCores()); }
 BENCHMARK(BM_Frame50Bodies)->Args({0, 0})->Args({1, 0})->Args({0, 1})->ArgNames({"holes", "zoom"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame50Bodies_AllCores)->Args({0, 0})->Args({1, 0})->Args({0, 1})->ArgNames({"holes", "zoom"})->Unit(benchmark::kMillisecond);
 
 // The level's two opaque background panels (640 x 360 texels shown over 1280 x 720 pixels),
 // side by side under the view, magnified 2x and drawn bilinear.
-void BM_FrameBackgrounds(benchmark::State& state) {
+void FrameBackgrounds(benchmark::State& state, int threads) {
     TestWorld world;
     Screen::SetResolution(1280, 720);
     auto* cam = GameObject::Create("Main Camera");
@@ -324,9 +337,12 @@ void BM_FrameBackgrounds(benchmark::State& state) {
             content::LevelBackground(content::LevelLook::Room, static_cast<uint32_t>(i)));
     }
     PixmanPeer peer(*Camera::main());
-    Measure(state, &peer);
+    Measure(state, threads, &peer);
 }
+void BM_FrameBackgrounds(benchmark::State& state) { FrameBackgrounds(state, 1); }
+void BM_FrameBackgrounds_AllCores(benchmark::State& state) { FrameBackgrounds(state, AllCores()); }
 BENCHMARK(BM_FrameBackgrounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBackgrounds_AllCores)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

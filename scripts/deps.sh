@@ -3,7 +3,8 @@
 set -euo pipefail
 PKGS=(build-essential cmake pkg-config libbox2d-dev libsdl2-dev libpng-dev libfreetype-dev
       fonts-dejavu-core libcurl4-openssl-dev libssl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev nlohmann-json3-dev libcpp-httplib-dev libpixman-1-dev)
+      libbenchmark-dev nlohmann-json3-dev libcpp-httplib-dev libpixman-1-dev
+      libdeflate-dev)
 # The fuzz build's compiler and libFuzzer: wanted, but the build and tests pass without them.
 OPTIONAL=(clang libclang-rt-14-dev)
 missing=()

@@ -9,8 +9,6 @@ Component::Component(const Component& o) : Object(o), engineKind_(o.engineKind_)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;
@@ -21,6 +19,7 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_ && gam
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    Engine::Get().NoteReady(this);
     if (!gameObject_ || !gameObject_->activeInHierarchy() || markedForDestroy_) return;
     if (e) Engine::Get().ActivateComponent(this);
     else Engine::Get().DeactivateComponent(this);

@@ -54,6 +54,9 @@ enum : unsigned char {
     kPhaseFixedUpdate = 4,
     kPhasePreRender = 8,
     kPhasesAll = 15,
+    // Not a phase: set in the engine's list while the component has started and is enabled, so
+    // the frame loops pass over the others without reading them.
+    kComponentReady = 0x80,
 };
 // The class that declares the no-argument member a pointer points to (overloads taking
 // arguments are passed over).
@@ -96,7 +99,8 @@ public:
     virtual void OnCloned(const CloneMap&) {}
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object pointer: hot loops ask for it far more often than for the object.
+    Transform* transform() const { return transform_; }
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
 
@@ -156,6 +160,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -40,6 +40,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent, bool a
     auto t = std::make_unique<Transform>();
     raw->transform_ = t.get();
     t->gameObject_ = raw;
+    t->transform_ = t.get();
     raw->components_.push_back(std::move(t));
     RegisterComponent(raw->transform_);
     raw->transform_->awoken_ = raw->activeInHierarchy_;
@@ -53,7 +54,14 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent, bool a
 void Engine::RegisterComponent(Component* c) {
     c->registryIndex_ = components_.size();
     components_.push_back(c);
-    phases_.push_back(c->PhaseMask());
+    phases_.push_back(static_cast<unsigned char>(c->PhaseMask() | (c->started_ && c->enabled_ ? kComponentReady : 0)));
+}
+
+void Engine::NoteReady(Component* c) {
+    const size_t i = c->registryIndex_;
+    if (i >= components_.size() || components_[i] != c) return;
+    if (c->started_ && c->enabled_) phases_[i] |= kComponentReady;
+    else phases_[i] &= static_cast<unsigned char>(~kComponentReady);
 }
 
 void Engine::Unregister(Component* c) {
@@ -430,7 +438,7 @@ void Engine::RunFixedSteps(float dt) {
         Time::fixedTime += Time::fixedDeltaTime;
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
-            if (!(phases_[i] & kPhaseFixedUpdate)) continue;
+            if ((phases_[i] & (kPhaseFixedUpdate | kComponentReady)) != (kPhaseFixedUpdate | kComponentReady)) continue;
             Component* c = components_[i];
             if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy() && !c->markedForDestroy_)
                 c->FixedUpdate();
@@ -460,6 +468,7 @@ void Engine::RunStarts() {
             if (c->started_) continue;
             if (!c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;  // later, on enable
             c->started_ = true;
+            NoteReady(c);
             c->Start();
         }
     }
@@ -469,7 +478,7 @@ void Engine::RunStarts() {
     do {                                                                                              \
         size_t n_ = components_.size();                                                               \
         for (size_t i_ = 0; i_ < n_; ++i_) {                                                          \
-            if ((phase) && !(phases_[i_] & (phase))) continue;                                        \
+            if ((phases_[i_] & ((phase) | kComponentReady)) != ((phase) | kComponentReady)) continue; \
             Component* c_ = components_[i_];                                                          \
             if (c_ && c_->started_ && c_->enabled_ && c_->gameObject_->activeInHierarchy()) c_->call; \
         }                                                                                             \

@@ -120,6 +120,8 @@ public:
     void StopCoroutinesOf(const Component* c);
     void StopCoroutinesOfObject(const GameObject* g);
     void QueueStart(Component* c);
+    // Keeps the component's ready mark (started and enabled) in step with it.
+    void NoteReady(Component* c);
 
     // While > 0, Awake/OnEnable of new components wait for the end of the build.
     int buildDepth = 0;
@@ -150,7 +152,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; nullptr once gone
-    std::vector<unsigned char> phases_;   // each one's PhaseMask, beside it
+    std::vector<unsigned char> phases_;   // each one's PhaseMask and ready mark, beside it
     size_t unregistered_ = 0;             // slots cleared since the last Compact
     std::vector<Component*> startQueue_;
     std::vector<Component*> startScratch_;

@@ -78,6 +78,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Objects made later have larger numbers; the scene's object list is in this order.
+    int creationIndex() const { return creationIndex_; }
     // Changes whenever a component joins or leaves this object, so a lookup of one of its
     // components may be kept until it does.
     uint64_t componentsVersion() const { return componentsVersion_; }

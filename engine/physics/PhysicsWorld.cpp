@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -87,13 +88,32 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    world_ = new b2World(b2Vec2(0.0f, -9.81f));
+    for (int& m : collisionMatrix) m = ~0;
+    MakeWorld(b2Vec2(0.0f, -9.81f));
+}
+
+void PhysicsWorld::MakeWorld(b2Vec2 gravity) {
+    world_ = new b2World(gravity);
     world_->SetContactFilter(this);
     world_->SetDestructionListener(this);
     world_->SetAllowSleeping(true);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
-    for (int& m : collisionMatrix) m = ~0;
+    used_ = false;
+    pendingMoves_ = 0;
+}
+
+// Box2D hands out tree nodes, proxy ids and pooled blocks from what the last bodies gave back,
+// so a scene built into a world another scene emptied would get a scattered tree, its pairs in
+// another order and slower steps. A world holding nothing but its ground starts over instead:
+// a scene steps alike (and as fast) whatever ran before it.
+void PhysicsWorld::FreshIfEmpty() {
+    if (used_ && world_->GetBodyCount() == 1 && world_->GetJointCount() == 0) {
+        const b2Vec2 gravity = world_->GetGravity();
+        delete world_;
+        MakeWorld(gravity);
+    }
+    used_ = true;
 }
 
 void PhysicsWorld::FlushMovesIfMany() {
@@ -138,9 +158,9 @@ Rigidbody2D* PhysicsWorld::FindBodyFor(Transform* t) const {
 void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders,
                                 int stamp) {
     if (t->physicsUsers <= 0) return;
+    for (Transform* ch : t->children()) Prefetch(ch);
     if (t->physicsOwn > 0)
-        for (auto& comp : t->gameObject()->components()) {
-            Component* c = comp.get();
+        for (Component* c : t->physicsComponents) {
             if (c->engineKind() == Component::EngineKind::Rigidbody2D) {
                 auto* rb = static_cast<Rigidbody2D*>(c);
                 if (!rb->body_ || (stamp && rb->moveStamp_ == stamp)) continue;
@@ -179,16 +199,16 @@ bool PhysicsWorld::HierarchyChanged(Transform* t) const {
         stack.pop_back();
         if (x->physicsUsers <= 0) continue;
         if (x->physicsOwn > 0)
-            for (auto& comp : x->gameObject()->components()) {
+            for (Component* comp : x->physicsComponents) {
                 const Component::EngineKind kind = comp->engineKind();
                 if (kind == Component::EngineKind::Rigidbody2D) {
-                    auto* rb = static_cast<Rigidbody2D*>(comp.get());
+                    auto* rb = static_cast<Rigidbody2D*>(comp);
                     if (rb->body_) {
                         chain = &rb->countedChain_;
                         break;
                     }
                 } else if (kind == Component::EngineKind::Collider2D) {
-                    auto* col = static_cast<Collider2D*>(comp.get());
+                    auto* col = static_cast<Collider2D*>(comp);
                     if (col->registered_) {
                         chain = &col->countedChain_;
                         break;
@@ -271,8 +291,13 @@ void PhysicsWorld::FlushMoves() {
 }
 
 void PhysicsWorld::ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders) {
-    for (Rigidbody2D* rb : bodies) BodyPoseFromTransform(rb);
-    for (Collider2D* c : colliders) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + 2 < bodies.size()) Prefetch(bodies[i + 2]->body_);
+        BodyPoseFromTransform(bodies[i]);
+    }
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        Collider2D* c = colliders[i];
+        if (i + 2 < colliders.size()) Prefetch(colliders[i + 2]->transform());
         if (!c->registered_) continue;
         Transform* t = c->transform();
         Matrix2D world = t->localToWorldMatrix();
@@ -302,6 +327,7 @@ Matrix2D PhysicsWorld::RelativeMatrix(const Collider2D* c, Rigidbody2D* body) co
 
 void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     if (rb->body_) return;
+    jointsDirty_ = true;
     Transform* t = rb->transform();
     b2BodyDef def;
     def.type = rb->bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
@@ -317,6 +343,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     def.gravityScale = rb->gravityScale_;
     def.enabled = rb->simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    FreshIfEmpty();
     rb->body_ = world_->CreateBody(&def);
     rb->lastPos_ = FromB2(rb->body_->GetPosition());
     rb->lastAngle_ = rb->body_->GetAngle() * Mathf::Rad2Deg;
@@ -335,6 +362,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     if (!rb->body_) return;
+    jointsDirty_ = true;
     FlushMovesIfMany();
     for (Joint2D* j : joints_)
         if (j->joint_ && (j->builtOwn_ == rb || j->builtOther_ == rb)) DestroyJoint(j);
@@ -488,6 +516,7 @@ void PhysicsWorld::Attach(Collider2D* c) {
         Vector3 p = c->transform()->position();
         def.position.Set(p.x, p.y);
         def.angle = c->transform()->WorldAngle() * Mathf::Deg2Rad;
+        FreshIfEmpty();
         c->staticBody_ = world_->CreateBody(&def);
         target = c->staticBody_;
     }
@@ -582,6 +611,7 @@ void PhysicsWorld::RefilterAll() {
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    jointsDirty_ = true;
     auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
     if (j && j->joint_ == joint) {
         j->joint_ = nullptr;
@@ -596,6 +626,7 @@ void PhysicsWorld::SayGoodbye(b2Fixture*) {}
 void PhysicsWorld::AddJoint(Joint2D* j) {
     if (j->registered_) return;
     j->registered_ = true;
+    jointsDirty_ = true;
     joints_.push_back(j);
     TryBuildJoint(j);
 }
@@ -642,6 +673,8 @@ void PhysicsWorld::TryBuildJoint(Joint2D* j) {
 }
 
 void PhysicsWorld::SyncJoints() {
+    if (!jointsDirty_) return;
+    jointsDirty_ = false;
     for (Joint2D* j : joints_) {
         if (j->joint_) {
             Rigidbody2D* own = j->attachedRigidbody();
@@ -657,7 +690,12 @@ void PhysicsWorld::SyncJoints() {
 void PhysicsWorld::Step(float dt) {
     FlushMoves();
     // Layers and shared materials may have changed since the last step.
-    for (Collider2D* c : colliders_) {
+    const size_t nColliders = colliders_.size();
+    for (size_t i = 0; i < nColliders; ++i) {
+        // Two steps ahead for the collider, one for its object.
+        if (i + 4 < nColliders) Prefetch(colliders_[i + 4]);
+        if (i + 2 < nColliders) Prefetch(colliders_[i + 2]->gameObject());
+        Collider2D* c = colliders_[i];
         int layer = c->gameObject()->layer;
         if (layer != c->cachedLayer_) {
             c->cachedLayer_ = layer;
@@ -681,7 +719,16 @@ void PhysicsWorld::Step(float dt) {
     // where its own body is (simulated) or brought to where its transform went (not simulated).
     if (bodiesDirty_) SortBodies();
     ++stepCount_;
-    for (Rigidbody2D* rb : bodies_) {
+    // Bodies side by side under one parent (a ragdoll's parts) share its inverse matrix and
+    // angle, until a body with physics below it is written (it may be that parent or above it).
+    const Transform* frameParent = nullptr;
+    Matrix2D frameInverse;
+    float frameAngle = 0;
+    const size_t nBodies = bodies_.size();
+    for (size_t i = 0; i < nBodies; ++i) {
+        if (i + 4 < nBodies) Prefetch(bodies_[i + 4]);
+        if (i + 2 < nBodies) Prefetch(bodies_[i + 2]->body_);
+        Rigidbody2D* rb = bodies_[i];
         b2Body* b = rb->body_;
         if (!b) continue;
         bool ancestorMoved = false;
@@ -694,7 +741,19 @@ void PhysicsWorld::Step(float dt) {
             Vector2 pos = FromB2(b->GetPosition());
             float deg = b->GetAngle() * Mathf::Rad2Deg;
             if (ancestorMoved || pos.x != rb->lastPos_.x || pos.y != rb->lastPos_.y || deg != rb->lastAngle_) {
-                rb->transform()->SetWorldPoseSilently(pos, deg);
+                Transform* t = rb->transform();
+                const Transform* parent = t->parent();
+                if (!parent) {
+                    t->SetWorldPoseSilently(pos, deg);
+                } else {
+                    if (parent != frameParent) {
+                        frameParent = parent;
+                        frameInverse = parent->localToWorldMatrix().Inverse();
+                        frameAngle = parent->WorldAngle();
+                    }
+                    t->SetWorldPoseSilently(pos, deg, frameInverse, frameAngle);
+                }
+                if (t->physicsUsers > t->physicsOwn) frameParent = nullptr;
                 rb->lastPos_ = pos;
                 rb->lastAngle_ = deg;
                 rb->writtenStep_ = stepCount_;

@@ -41,6 +41,8 @@ public:
     void DropParked(Collider2D* c);
 
     void AddJoint(Joint2D* j);
+    // A body component came or went: joints look for their bodies again at the next step.
+    void JointsMayChange() { jointsDirty_ = true; }
     void RemoveJoint(Joint2D* j);
     void RebuildJoint(Joint2D* j);
 
@@ -92,6 +94,8 @@ public:
 
 private:
     PhysicsWorld();
+    void MakeWorld(b2Vec2 gravity);
+    void FreshIfEmpty();  // before a body is made
     void Count(std::vector<Transform*>& chain, Transform* t);
     void Uncount(std::vector<Transform*>& chain);
     bool ChainCurrent(const std::vector<Transform*>& chain, Transform* t) const;
@@ -120,10 +124,12 @@ private:
 
     b2World* world_ = nullptr;
     b2Body* ground_ = nullptr;
+    bool used_ = false;                 // a body other than the ground was made in this world
     std::vector<Rigidbody2D*> bodies_;  // sorted parents first when !bodiesDirty_
     bool bodiesDirty_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
+    bool jointsDirty_ = true;  // SyncJoints has something to check
     std::unordered_map<const Transform*, Rigidbody2D*> bodyByTransform_;
     int nextOrder_ = 0;
     int stepCount_ = 0;

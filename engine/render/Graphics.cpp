@@ -15,6 +15,7 @@
 
 namespace engine {
 
+using raster::BandRaster;
 using raster::DMat;
 using raster::Raster;
 using raster::ScreenToDevice;
@@ -38,6 +39,16 @@ struct Overlay {
 std::vector<Submitter> g_submitters;
 std::vector<Overlay> g_overlays;
 int g_nextId = 0;
+
+int g_renderThreads = 0;  // 0: the default
+
+// The frame's drawing (main thread only).
+BandRaster& Bands() {
+    static BandRaster b;
+    const int want = g_renderThreads > 0 ? g_renderThreads : BandRaster::DefaultThreads();
+    if (b.threads() != want) b.SetThreads(want);
+    return b;
+}
 
 }  // namespace
 
@@ -92,14 +103,15 @@ Matrix2D Graphics::WorldToScreenMatrix(const Camera& cam, int w, int h) {
     return scr * view;
 }
 
+void Graphics::SetRenderThreads(int n) { g_renderThreads = std::clamp(n, 0, BandRaster::kMaxThreads); }
+int Graphics::renderThreads() { return Bands().threads(); }
+
 void Graphics::DrawItem(const engine::DrawItem& item, const Matrix2D& worldToScreen, Framebuffer& fb) {
     Raster(item, DMat::From(worldToScreen), fb);
 }
 
 void Graphics::DrawItems(const std::vector<const engine::DrawItem*>& items, const Matrix2D& worldToScreen, Framebuffer& fb) {
-    DMat m = DMat::From(worldToScreen);
-    for (auto* it : items)
-        if (it) Raster(*it, m, fb);
+    Bands().Draw(items, DMat::From(worldToScreen), fb);
 }
 
 void Graphics::RenderFrame() {
@@ -119,6 +131,7 @@ void Graphics::RenderFrame() {
     static SortingGroupIndex groups;
     static raster::HiddenItems hiddenItems;
     static std::vector<uint8_t> hidden;
+    static std::vector<const engine::DrawItem*> drawing;
 
     for (Renderer* r : Renderer::all()) r->MarkVisible(false);
     Camera::AllCameras(cams);
@@ -165,8 +178,10 @@ void Graphics::RenderFrame() {
         const DMat m = DMat::From(w2s);
         // Layers that a later copy of their quad hides completely are not drawn.
         hiddenItems.Find(list, order, DMat::From(w2s), hidden);
+        drawing.clear();
         for (uint32_t i : order)
-            if (!hidden[i]) Raster(list.entries[i].item, m, fb);
+            if (!hidden[i]) drawing.push_back(&list.entries[i].item);
+        Bands().Draw(drawing, m, fb);
         drawn += static_cast<int>(list.entries.size());
         Camera::onPostRender.Invoke(cam);
     }
@@ -179,7 +194,9 @@ void Graphics::RenderFrame() {
         list.applyRendererSorting = false;
         list.baseKey.clear();
         if (*o.fn) (*o.fn)(list, fb);
-        for (auto& e : list.entries) Raster(e.item, s2d, fb);  // in the order added
+        drawing.clear();
+        for (auto& e : list.entries) drawing.push_back(&e.item);  // in the order added
+        Bands().Draw(drawing, s2d, fb);
         drawn += static_cast<int>(list.entries.size());
     }
     overlays.clear();

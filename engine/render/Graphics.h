@@ -47,6 +47,10 @@ public:
     // matrix (identity for screen-space items). Used by the pass, tests and overlays.
     static void DrawItems(const std::vector<const DrawItem*>& items, const Matrix2D& worldToScreen, Framebuffer& fb);
     static void DrawItem(const engine::DrawItem& item, const Matrix2D& worldToScreen, Framebuffer& fb);
+    // Threads that draw the frame's bands of rows, this one included (the frame is the same
+    // for any number); 0 sets the default, up to four of the machine's cores.
+    static void SetRenderThreads(int n);
+    static int renderThreads();
 
     // World to screen-pixel matrix of a camera for the current frame size.
     static Matrix2D WorldToScreenMatrix(const Camera& cam, int w, int h);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/render/PixelOps.h"
@@ -113,7 +115,8 @@ inline void SpareEnds(double a, double b, int n, int& i0, int& i1) {
 // others is clear.
 struct HullSpan {
     static constexpr double kMargin = 3;
-    double lo[4], hi[4], step[4], inv[4];
+    double lo[4]{}, hi[4]{}, step[4]{}, inv[4]{};
+    HullSpan() = default;
     HullSpan(const Texture2D::Device* d, double dx, double dy) {
         if (!d) return;
         const double widen[4] = {kMargin, kMargin, 2 * kMargin, 2 * kMargin};
@@ -181,17 +184,83 @@ ZS_AVX2 void UvRow(float* fu, float* fv, int n, double x, double au, double ru, 
 }
 #endif
 
-// Scratch rows (main thread only): fetched texels, mixed texture rows.
-uint32_t* RowBuffer(size_t n) {
-    static std::vector<uint32_t> buf;
-    if (buf.size() < n) buf.resize(n);
-    return buf.data();
+// A row's first texel position, in texels and in 16.16.
+struct RowStart {
+    double u, v;
+    int64_t U, V;
+};
+
+// Per-thread scratch: fetched texels, mixed texture rows, uv of a row, row spans and starts.
+struct Scratch {
+    std::vector<RowStart> starts;
+    std::vector<uint32_t> rows;
+#if ZS_RENDER_AVX2
+    std::vector<float> uv;
+    std::vector<uint32_t> near;
+    uint32_t nearMark = 1;
+    ShaderPlainOutside program;    // an item's stamps
+    std::vector<float> uvAll;      // the uv of all an item's rows, one after another
+    std::vector<uint32_t> shaded;  // and their colours
+#endif
+    std::vector<int> spans;
+};
+
+Scratch& ThreadScratch() {
+    thread_local Scratch s;
+    return s;
 }
 
 }  // namespace
 
-void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
+// Everything the rows of one item read, worked out once for the item: the rows themselves
+// may then be drawn in any order and by any thread, each row as it would be alone.
+struct Prepared {
+    const DrawItem* it = nullptr;
+    int W = 0, H = 0;
+    DMat inv, T, devToWorld;
+    double bx0 = 0, bx1 = 0;
+    int py0 = 0, py1 = 0;
+    const Texture2D::Device* dev = nullptr;
+    int ix0 = 0, ix1 = 1, iy0 = 0, iy1 = 1;
+    Tint tint{};
+    uint32_t plain = 0;
+    bool bilinear = false;
+    const uint32_t* tex = nullptr;
+    int tw = 0;
+    int64_t dU = 0, dV = 0;
+    int span = 0;
+    HullSpan hull;
+    bool hullTrim = false;
+#if ZS_RENDER_AVX2
+    bool avx2 = false, stepsFit = false, walk32 = false;
+    avx2::Walk walk{};
+#endif
+    // The shader's part: its context (which its pixel function may hold on to), the function,
+    // and what it told of itself: `told` while the item is drawn at once, else its stamps kept
+    // by the caller.
+    ShaderContext ctx;
+    PixelFunction pixelFn;
+    const ShaderPlainOutside* told = nullptr;
+    Color plainTint;
+    Vector2 stampScale;
+    const ShaderStamp* stamps = nullptr;
+    size_t stampCount = 0, stampOffset = 0;
+    bool plainSpans = false, stampSpans = false;
+    // The shader's own function is called for some pixels: main thread only.
+    bool callsShader = false;
+};
+
+namespace {
+
+// Sets `p` up for `it`; false when nothing of it is drawn. Runs the shader's begin, which
+// tells of itself in `plainOut`.
+bool Prepare(const DrawItem& it, const DMat& worldToDev, const Framebuffer& fb, ShaderPlainOutside& plainOut, Prepared& p) {
+    p.it = &it;
+    p.pixelFn = nullptr;
+    p.plainSpans = p.stampSpans = p.callsShader = false;
     const int W = fb.width(), H = fb.height();
+    p.W = W;
+    p.H = H;
     const DMat M = worldToDev * DMat::From(it.toWorld);  // quad-local -> device pixels (y down)
     double xs[4] = {M.tx, M.a + M.tx, M.c + M.tx, M.a + M.c + M.tx};
     double ys[4] = {M.ty, M.b + M.ty, M.d + M.ty, M.b + M.d + M.ty};
@@ -208,16 +277,19 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
     bx1 = std::min(bx1, cx1);
     by0 = std::max(by0, cy0);
     by1 = std::min(by1, cy1);
-    if (!(bx0 < bx1) || !(by0 < by1)) return;
-    DMat inv;
-    if (!M.Invert(inv)) return;
+    if (!(bx0 < bx1) || !(by0 < by1)) return false;
+    DMat& inv = p.inv;
+    if (!M.Invert(inv)) return false;
+    p.bx0 = bx0;
+    p.bx1 = bx1;
 
     // Texture space: texel coordinates of the source rectangle, clamped to the uploaded size.
     const Texture2D::Device* dev = it.texture ? &it.texture->device() : nullptr;
+    p.dev = dev;
     double sx = 0, sy = 0, sw = 1, sh = 1;
     int ix0 = 0, ix1 = 1, iy0 = 0, iy1 = 1;
     if (dev) {
-        if (dev->width <= 0 || dev->height <= 0) return;
+        if (dev->width <= 0 || dev->height <= 0) return false;
         Rect r = it.source;
         if (!(r.width > 0 && r.height > 0))
             r = Rect(0, 0, static_cast<float>(dev->width), static_cast<float>(dev->height));
@@ -230,16 +302,20 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         ix1 = std::clamp(static_cast<int>(std::ceil(sx + sw)), ix0 + 1, dev->width);
         iy1 = std::clamp(static_cast<int>(std::ceil(sy + sh)), iy0 + 1, dev->height);
     }
+    p.ix0 = ix0;
+    p.ix1 = ix1;
+    p.iy0 = iy0;
+    p.iy1 = iy1;
     const DMat T = DMat{sw, 0, 0, sh, sx, sy} * inv;  // device -> texel
+    p.T = T;
 
     Color tintColor = it.color;
     const Material* mat = it.material;
     if (mat && mat != Material::DefaultSprite().get() && mat->hasColor()) tintColor = tintColor * mat->color();
     const Shader* shader = mat ? mat->shader() : nullptr;
-    PixelFunction pixelFn;
-    ShaderContext ctx;
-    static ShaderPlainOutside plainOut;  // main thread only; its list kept from quad to quad
-    DMat devToWorld;
+    PixelFunction& pixelFn = p.pixelFn;
+    ShaderContext& ctx = p.ctx;
+    p.told = &plainOut;
     if (shader && shader->begin) {
         ctx.material = mat;
         ctx.texture = it.texture;
@@ -254,9 +330,10 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         plainOut.stamps.clear();
         ctx.plainOutside = &plainOut;
         pixelFn = shader->begin(ctx);
-        if (!pixelFn) return;
-        if (!worldToDev.Invert(devToWorld)) return;
+        if (!pixelFn) return false;
+        if (!worldToDev.Invert(p.devToWorld)) return false;
     }
+    p.callsShader = static_cast<bool>(pixelFn);
 #if ZS_RENDER_AVX2 && defined(__SSE2__)
     // The shader's plain part done here: a bilinear texture sampled eight pixels at a time.
     const bool plainSpans = pixelFn && plainOut.active && dev && dev->width >= 2 && dev->height >= 2 &&
@@ -267,74 +344,186 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         if (!s.texture || s.texture->device().width <= 0 || s.texture->device().height <= 0 ||
             s.texture->filterMode() == FilterMode::Point)
             stampSpans = false;
+    p.plainSpans = plainSpans;
+    p.stampSpans = stampSpans;
+    p.plainTint = plainOut.tint;
+    p.stampScale = plainOut.stampScale;
+    p.stamps = plainOut.stamps.data();
+    p.stampCount = plainOut.stamps.size();
+    if (stampSpans) p.callsShader = false;
 #endif
 
-    const Tint tint = MakeTint(tintColor);
-    if (!pixelFn && tint.f[3] == 0) return;
-    const uint32_t plain = PremulColor(tintColor);
+    p.tint = MakeTint(tintColor);
+    if (!pixelFn && p.tint.f[3] == 0) return false;
+    p.plain = PremulColor(tintColor);
     const double texelStep = std::sqrt(T.a * T.a + T.b * T.b);
-    const bool bilinear = dev && !pixelFn && it.texture->filterMode() != FilterMode::Point && texelStep < 0.999;
-    const int py0 = static_cast<int>(std::ceil(by0 - 0.5)), py1 = static_cast<int>(std::ceil(by1 - 0.5));
-    const uint32_t* tex = dev ? dev->premul.data() : nullptr;
-    const int tw = dev ? dev->width : 0;
+    p.bilinear = dev && !pixelFn && it.texture->filterMode() != FilterMode::Point && texelStep < 0.999;
+    p.py0 = static_cast<int>(std::ceil(by0 - 0.5));
+    p.py1 = static_cast<int>(std::ceil(by1 - 0.5));
+    p.tex = dev ? dev->premul.data() : nullptr;
+    p.tw = dev ? dev->width : 0;
     // Texel steps along a row in 16.16 fixed point, the same for every row.
-    const int64_t dU = RoundHalfAway(T.a * 65536.0), dV = RoundHalfAway(T.b * 65536.0);
+    p.dU = RoundHalfAway(T.a * 65536.0);
+    p.dV = RoundHalfAway(T.b * 65536.0);
     // One span of pixels, and for the axis-aligned bilinear path the two mixed texture rows.
-    const int span = ix1 - ix0;
-    // The mixed row has a spare texel before it and sixteen after it.
-    uint32_t* buf = RowBuffer(static_cast<size_t>(W) + static_cast<size_t>(span) + 32);
-    uint32_t* mixed = buf + W + 8;
+    p.span = ix1 - ix0;
 #if ZS_RENDER_AVX2
-    // The shader's plain part: uv of the row's pixels, and which of them the shader drew.
-    static std::vector<float> uvBuf;
-    static std::vector<uint32_t> nearBuf;
-    static uint32_t nearMark = 1;
-    if (uvBuf.size() < 2 * (static_cast<size_t>(W) + 8)) uvBuf.resize(2 * (static_cast<size_t>(W) + 8));
-    if (nearBuf.size() < static_cast<size_t>(W)) nearBuf.assign(static_cast<size_t>(W), 0u);
-    float* uvRow = uvBuf.data();
-    uint32_t* near = nearBuf.data();
-#endif
-#if ZS_RENDER_AVX2
-    const bool avx2 = HasAvx2();
+    p.avx2 = HasAvx2();
     // Nearest walks go in 32-bit lanes when every step fits. Pixel centres lie inside the quad,
     // so their texel coordinates stay within the source rectangle (give or take rounding and
     // the drift of the rounded step, under a texel): a source within 8192 texels of the origin
     // keeps all of them far below 2^30 in 16.16. Other quads are checked row by row.
-    constexpr int64_t kLim = int64_t{1} << 30;
-    auto fits = [&](int64_t a) { return a > -kLim && a < kLim; };
-    const bool stepsFit = dU > -(1 << 24) && dU < (1 << 24) && dV > -(1 << 24) && dV < (1 << 24);
+    const int64_t dU = p.dU, dV = p.dV;
+    p.stepsFit = dU > -(1 << 24) && dU < (1 << 24) && dV > -(1 << 24) && dV < (1 << 24);
     const double reach = std::max({std::fabs(sx), std::fabs(sx + sw), std::fabs(sy), std::fabs(sy + sh)});
-    const bool walk32 = avx2 && stepsFit && reach < 8192.0;
-    avx2::Walk walk{tex, tw, 0, 0, static_cast<int32_t>(dU), static_cast<int32_t>(dV), ix0, ix1 - 1, iy0, iy1 - 1};
+    p.walk32 = p.avx2 && p.stepsFit && reach < 8192.0;
+    p.walk = {p.tex, p.tw, 0, 0, static_cast<int32_t>(dU), static_cast<int32_t>(dV), ix0, ix1 - 1, iy0, iy1 - 1};
 #endif
-    auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
 
     // Rows are cut to the texture's hull where what is drawn outside it is surely clear: on
     // the built-in paths, and for stamps (a clear sprite texel stays clear under them) where
     // the float samples cannot wrap round to the far edge.
     bool trim = dev && !pixelFn;
 #if ZS_RENDER_AVX2
-    if (dev && stampSpans)
+    if (dev && p.stampSpans)
         trim = it.texture->wrapMode() != TextureWrapMode::Repeat || HullInside(*dev, HullSpan::kMargin);
 #endif
-    if (dev && dev->hullMin[0] > dev->hullMax[0] && (!pixelFn || trim)) return;  // nothing but clear texels
-    const HullSpan hull(dev, T.a, T.b);
-    // Only where the art is magnified do the ends cut off outweigh the cutting.
-    const bool hullTrim = trim && std::sqrt(T.a * T.a + T.b * T.b) < 0.75;
+    if (dev && dev->hullMin[0] > dev->hullMax[0] && (!pixelFn || trim)) return false;  // nothing but clear texels
+    p.hull = HullSpan(dev, T.a, T.b);
+    // Only where the art is magnified do the ends cut off outweigh the cutting, but for
+    // stamps, whose pixels cost far more.
+    p.hullTrim = trim && (texelStep < 0.75 || p.stampSpans);
+    return p.py0 < p.py1;
+}
 
-    static std::vector<int> spanBuf;  // main thread only
-    if (py1 > py0 && spanBuf.size() < 2 * static_cast<size_t>(py1 - py0))
-        spanBuf.resize(2 * static_cast<size_t>(py1 - py0));
-    int* spans = spanBuf.data();
-    if (py1 > py0) RowSpans(inv, bx0, bx1, py0, py1, W, spans);
+// Draws the item's rows in [r0, r1).
+void DrawRows(Prepared& p, Framebuffer& fb, int r0, int r1) {
+    const int py0 = std::max(p.py0, r0), py1 = std::min(p.py1, r1);
+    if (py0 >= py1) return;
+    const DrawItem& it = *p.it;
+    const int W = p.W, H = p.H;
+    const DMat &T = p.T, &devToWorld = p.devToWorld;
+    const Texture2D::Device* dev = p.dev;
+    const int ix0 = p.ix0, ix1 = p.ix1, iy0 = p.iy0, iy1 = p.iy1;
+    const Tint& tint = p.tint;
+    const uint32_t plain = p.plain;
+    const bool bilinear = p.bilinear;
+    const uint32_t* tex = p.tex;
+    const int tw = p.tw;
+    const int64_t dU = p.dU, dV = p.dV;
+    const int span = p.span;
+    const PixelFunction& pixelFn = p.pixelFn;
+    const ShaderPlainOutside* told = p.told;  // null for items drawn band by band
+    const HullSpan& hull = p.hull;
+    const bool hullTrim = p.hullTrim;
 
+    Scratch& s = ThreadScratch();
+    // The mixed row has a spare texel before it and sixteen after it.
+    const size_t bufSize = static_cast<size_t>(W) + static_cast<size_t>(span) + 32;
+    if (s.rows.size() < bufSize) s.rows.resize(bufSize);
+    uint32_t* buf = s.rows.data();
+    uint32_t* mixed = buf + W + 8;
+#if ZS_RENDER_AVX2
+    // The shader's plain part: uv of the row's pixels, and which of them the shader drew.
+    const bool plainSpans = p.plainSpans, stampSpans = p.stampSpans;
+    if (stampSpans) {
+        s.program.active = s.program.stamped = true;
+        s.program.stampScale = p.stampScale;
+        s.program.stamps.assign(p.stamps, p.stamps + p.stampCount);
+    }
+    if (s.uv.size() < 2 * (static_cast<size_t>(W) + 8)) s.uv.resize(2 * (static_cast<size_t>(W) + 8));
+    if (s.near.size() < static_cast<size_t>(W)) s.near.assign(static_cast<size_t>(W), 0u);
+    float* uvRow = s.uv.data();
+    uint32_t* near = s.near.data();
+    uint32_t& nearMark = s.nearMark;
+    const bool avx2 = p.avx2, stepsFit = p.stepsFit, walk32 = p.walk32;
+    constexpr int64_t kLim = int64_t{1} << 30;
+    auto fits = [&](int64_t a) { return a > -kLim && a < kLim; };
+    avx2::Walk walk = p.walk;
+#endif
+    auto inside = [](int64_t a, int lo, int hi) { return (a >> 16) >= lo && (a >> 16) < hi; };
+
+    if (s.spans.size() < 2 * static_cast<size_t>(py1 - py0)) s.spans.resize(2 * static_cast<size_t>(py1 - py0));
+    int* spans = s.spans.data();
+    RowSpans(p.inv, p.bx0, p.bx1, py0, py1, W, spans);
+    // Where each row's texel walk starts, for all rows first: rows do not wait on each other
+    // here, as they would one by one behind each row's span.
+    const bool walks = dev && !pixelFn;
+    if (walks) {
+        if (s.starts.size() < static_cast<size_t>(py1 - py0)) s.starts.resize(static_cast<size_t>(py1 - py0));
+        for (int py = py0; py < py1; ++py) {
+            RowStart& r = s.starts[static_cast<size_t>(py - py0)];
+            const double yc = py + 0.5, xc = spans[2 * (py - py0)] + 0.5;
+            r.u = T.a * xc + T.c * yc + T.tx;
+            r.v = T.b * xc + T.d * yc + T.ty;
+            r.U = RoundHalfAway(r.u * 65536.0);
+            r.V = RoundHalfAway(r.v * 65536.0);
+        }
+    }
+
+#if ZS_RENDER_AVX2 && defined(__SSE2__)
+    if (stampSpans) {
+        // The pixels of all the rows as one run, so that the stamps go over them in long
+        // loops rather than row by row (each lane is worked out on its own, whichever row it
+        // comes from); then each row is blended onto the frame.
+        const float invW = 1.0f / static_cast<float>(dev->width), invH = 1.0f / static_cast<float>(dev->height);
+        size_t total = 0;
+        for (int py = py0; py < py1; ++py) {
+            int& px0 = spans[2 * (py - py0)];
+            int& px1 = spans[2 * (py - py0) + 1];
+            if (px0 >= px1) continue;
+            if (hullTrim) {
+                const double yc = py + 0.5, xc = px0 + 0.5;
+                int i0, i1;
+                hull.Trim(T.a * xc + T.c * yc + T.tx, T.b * xc + T.d * yc + T.ty, px1 - px0, i0, i1);
+                if (i0 >= i1) {
+                    px1 = px0;
+                    continue;
+                }
+                px1 = px0 + i1;
+                px0 += i0;
+            }
+            total += static_cast<size_t>(px1 - px0);
+        }
+        if (!total) return;
+        if (s.uvAll.size() < 2 * (total + 8)) s.uvAll.resize(2 * (total + 8));
+        if (s.shaded.size() < total + 8) s.shaded.resize(total + 8);
+        float* fu = s.uvAll.data();
+        float* fv = fu + total + 8;
+        size_t at = 0;
+        for (int py = py0; py < py1; ++py) {
+            const int px0 = spans[2 * (py - py0)], n = spans[2 * (py - py0) + 1] - px0;
+            if (n <= 0) continue;
+            const double yc = py + 0.5;
+            UvRow(fu + at, fv + at, n, px0 + 0.5, T.a, T.c * yc, T.tx, invW, T.b, T.d * yc, T.ty, invH);
+            at += static_cast<size_t>(n);
+        }
+        avx2::StampSpan(s.shaded.data(), fu, fv, static_cast<int>(total), it.texture, p.plainTint, s.program, false);
+        static const Tint kWhite = MakeTint(Color::white());
+        at = 0;
+        for (int py = py0; py < py1; ++py) {
+            const int px0 = spans[2 * (py - py0)], n = spans[2 * (py - py0) + 1] - px0;
+            if (n <= 0) continue;
+            BlendSpan(fb.row(py) + px0, s.shaded.data() + at, n, kWhite, buf);
+            at += static_cast<size_t>(n);
+        }
+        return;
+    }
+#endif
     for (int py = py0; py < py1; ++py) {
         const double yc = py + 0.5;
         int px0 = spans[2 * (py - py0)], px1 = spans[2 * (py - py0) + 1];
         if (px0 >= px1) continue;
         uint32_t* row = fb.row(py);
         const double xc = px0 + 0.5;
-        const double u = T.a * xc + T.c * yc + T.tx, v = T.b * xc + T.d * yc + T.ty;
+        double u, v;
+        if (walks) {
+            u = s.starts[static_cast<size_t>(py - py0)].u;
+            v = s.starts[static_cast<size_t>(py - py0)].v;
+        } else {
+            u = T.a * xc + T.c * yc + T.tx;
+            v = T.b * xc + T.d * yc + T.ty;
+        }
         // Leave out the ends of the row that read only clear texels; the texel walks below
         // still step from the row's first pixel, so every pixel reads what it read before.
         int skip = 0;
@@ -373,16 +562,11 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
                 float* fu = uvRow;
                 float* fv = uvRow + W + 8;
                 UvRow(fu, fv, n, px0 + 0.5, T.a, ru, T.tx, invW, T.b, rv, T.ty, invH);
-                if (stampSpans) {
-                    avx2::StampSpan(buf, fu, fv, n, it.texture, plainOut.tint, plainOut);
-                    BlendRow(out, buf, n);
-                    continue;
-                }
-                avx2::SampleTintSpan(buf, fu, fv, n, it.texture, plainOut.tint);
+                avx2::SampleTintSpan(buf, fu, fv, n, it.texture, p.plainTint);
                 // The pixels near a region (the margin is far above the rounding of uv) go
                 // through the shader's own function.
                 constexpr float kMargin = 1e-4f;
-                for (const Rect& r : plainOut.regions) {
+                for (const Rect& r : told->regions) {
                     const float x0 = r.x - kMargin, x1 = r.x + r.width + kMargin;
                     const float y0 = r.y - kMargin, y1 = r.y + r.height + kMargin;
                     for (int i = 0; i < n; ++i) {
@@ -430,7 +614,8 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         }
 
         // Texel coordinates in 16.16 fixed point, stepped along the row.
-        int64_t U = RoundHalfAway(u * 65536.0) + skip * dU, V = RoundHalfAway(v * 65536.0) + skip * dV;
+        int64_t U = s.starts[static_cast<size_t>(py - py0)].U + skip * dU,
+                V = s.starts[static_cast<size_t>(py - py0)].V + skip * dV;
 
         if (bilinear && dV == 0) {
             // Axis-aligned: blend the two texture rows once, then only across per pixel.
@@ -552,6 +737,137 @@ void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
         }
         BlendSpan(out, buf, n, tint, buf);
     }
+}
+
+// Below this many pixels a batch is not worth waking the other threads for.
+constexpr int64_t kThreadedMinPixels = 64 * 1024;
+
+}  // namespace
+
+void Raster(const DrawItem& it, const DMat& worldToDev, Framebuffer& fb) {
+    // Main thread only; the lists kept from quad to quad.
+    static Prepared p;
+    static ShaderPlainOutside told;
+    if (Prepare(it, worldToDev, fb, told, p)) DrawRows(p, fb, p.py0, p.py1);
+    p.pixelFn = nullptr;
+}
+
+// ---------------------------------------------------------------- BandRaster
+
+BandRaster::BandRaster() = default;
+
+BandRaster::~BandRaster() { StopWorkers(); }
+
+int BandRaster::DefaultThreads() {
+    const unsigned hw = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(hw, 1u, 4u));
+}
+
+void BandRaster::SetThreads(int n) {
+    n = n <= 0 ? DefaultThreads() : std::min(n, kMaxThreads);
+    if (n == threads_) return;
+    StopWorkers();
+    threads_ = n;
+}
+
+void BandRaster::StartWorkers() {
+    for (int i = 1; i < threads_; ++i) workers_.emplace_back([this] { WorkerLoop(); });
+}
+
+void BandRaster::StopWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+    workers_.clear();
+    stop_ = false;
+}
+
+void BandRaster::Draw(const std::vector<const DrawItem*>& items, const DMat& worldToDev, Framebuffer& fb) {
+    size_t used = 0;
+    pending_.clear();
+    stamps_.clear();
+    for (const DrawItem* it : items) {
+        if (!it) continue;
+        if (used == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<Prepared[]>(kSlotChunk));
+        Prepared& p = slots_[used / kSlotChunk][used % kSlotChunk];
+        if (!Prepare(*it, worldToDev, fb, told_, p)) continue;
+        if (p.callsShader) {
+            // The shader's function is game code, called on this thread with every earlier
+            // item already in the frame.
+            Flush(fb);
+            DrawRows(p, fb, p.py0, p.py1);
+            p.pixelFn = nullptr;  // with whatever it holds
+            continue;
+        }
+        if (p.stampSpans) {
+            // Kept until the bands are drawn; the next item's begin reuses the lists.
+            p.told = nullptr;
+            p.stampOffset = stamps_.size();
+            stamps_.insert(stamps_.end(), p.stamps, p.stamps + p.stampCount);
+        }
+        pending_.push_back(&p);
+        ++used;
+    }
+    Flush(fb);
+}
+
+void BandRaster::DrawBand(int band) {
+    const int r0 = band * kBandRows, r1 = r0 + kBandRows;
+    for (Prepared* p : pending_)
+        if (p->py0 < r1 && p->py1 > r0) DrawRows(*p, *fb_, r0, r1);
+}
+
+void BandRaster::RunBands() {
+    for (int b; (b = nextBand_.fetch_add(1, std::memory_order_relaxed)) < bands_;) DrawBand(b);
+}
+
+void BandRaster::WorkerLoop() {
+    uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || job_ != seen; });
+            if (stop_) return;
+            seen = job_;
+        }
+        RunBands();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+}
+
+void BandRaster::Flush(Framebuffer& fb) {
+    if (pending_.empty()) return;
+    fb_ = &fb;
+    bands_ = (fb.height() + kBandRows - 1) / kBandRows;
+    for (Prepared* p : pending_)
+        if (p->stampSpans) p->stamps = stamps_.data() + p->stampOffset;
+    int64_t pixels = 0;
+    for (const Prepared* p : pending_)
+        pixels += static_cast<int64_t>(p->py1 - p->py0) * static_cast<int64_t>(p->bx1 - p->bx0);
+    if (threads_ <= 1 || bands_ < 2 || pixels < kThreadedMinPixels) {
+        for (int b = 0; b < bands_; ++b) DrawBand(b);
+    } else {
+        if (workers_.empty()) StartWorkers();
+        nextBand_.store(0, std::memory_order_relaxed);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            busy_ = static_cast<int>(workers_.size());
+            ++job_;
+        }
+        wake_.notify_all();
+        RunBands();
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return busy_ == 0; });
+    }
+    for (Prepared* p : pending_) p->pixelFn = nullptr;
+    pending_.clear();
+    stamps_.clear();
 }
 
 DMat ScreenToDevice(int h) { return {1, 0, 0, -1, 0, static_cast<double>(h)}; }

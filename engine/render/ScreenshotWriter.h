@@ -9,9 +9,9 @@ namespace engine {
 
 class ScreenshotWriter {
 public:
-    // Queues `pixels` (w * h, rows top first) for `path`; false, and nothing queued, when the
-    // folder is not there.
-    static bool Queue(const std::string& path, std::vector<uint32_t> pixels, int w, int h);
+    // Queues a copy of `pixels` (w * h, rows top first) for `path`; false, and nothing queued,
+    // when the folder is not there or the pixels are not w * h.
+    static bool Queue(const std::string& path, const std::vector<uint32_t>& pixels, int w, int h);
     // Waits until every queued screenshot is on disk; false when any since the last call
     // could not be encoded or written.
     static bool Finish();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "engine/io/Application.h"
 #include "engine/render/Graphics.h"
@@ -68,6 +69,23 @@ std::shared_ptr<Texture2D::Device> MakeDevice(int w, int h, const std::vector<Co
 }
 
 }  // namespace
+
+const uint32_t* Texture2D::Device::BuildFramed(bool repeat) const {
+    static std::mutex building;
+    std::lock_guard<std::mutex> lock(building);
+    if (const uint32_t* f = framedReady_[repeat].load(std::memory_order_relaxed)) return f;
+    const int w = width, h = height;
+    std::vector<uint32_t>& out = framed_[repeat];
+    out.resize(static_cast<size_t>(w + 2) * static_cast<size_t>(h + 2));
+    auto wrap = [repeat](int v, int n) { return v < 0 ? (repeat ? n - 1 : 0) : v >= n ? (repeat ? 0 : n - 1) : v; };
+    size_t i = 0;
+    for (int y = -1; y <= h; ++y) {
+        const uint32_t* row = premul.data() + static_cast<size_t>(wrap(y, h)) * w;
+        for (int x = -1; x <= w; ++x) out[i++] = row[wrap(x, w)];
+    }
+    framedReady_[repeat].store(out.data(), std::memory_order_release);
+    return out.data();
+}
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : width_(std::clamp(width, 1, kMaxSize)),

@@ -2,6 +2,7 @@
 // which changes only when Apply uploads it. Pixel arrays are bottom row first: pixel (x, y)
 // counted from the bottom-left corner is element x + width * y.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -105,6 +106,20 @@ public:
         // The texels that are not clear lie within this octagon: x, y, x + y and x - y
         // between their min and max (texel indices); empty when min > max.
         int hullMin[4] = {1, 1, 1, 1}, hullMax[4] = {0, 0, 0, 0};
+
+        // For float bilinear sampling: the texels framed by one more on every side, those
+        // wrapped round (repeat) or taken from the edge (the other modes), (width + 2) a row;
+        // texel (x, y) for x in -1 .. width and y in -1 .. height is entry (y + 1) * (width + 2)
+        // + x + 1. Built on first use, as most textures never need it.
+        const uint32_t* framed(bool repeat) const {
+            const uint32_t* f = framedReady_[repeat].load(std::memory_order_acquire);
+            return f ? f : BuildFramed(repeat);
+        }
+
+    private:
+        const uint32_t* BuildFramed(bool repeat) const;
+        mutable std::vector<uint32_t> framed_[2];
+        mutable std::atomic<const uint32_t*> framedReady_[2] = {nullptr, nullptr};
     };
     const Device& device() const { return *device_; }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatedFields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,12 @@ using engine::Vector2;
 using engine::Vector3;
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : Mathf::Clamp01(v); }
+
+// The live zombies as a spawn or a death lists them; kept so that listing allocates nothing.
+std::vector<ZombieInHome*>& LiveScratch() {
+    static std::vector<ZombieInHome*> live;
+    return live;
+}
 
 const bool kFaceField =
     engine::AnimatedFields::Register<ZombieInHome>("ZombieInHome", "faceFramePlay", &ZombieInHome::faceFramePlay);
@@ -273,7 +280,9 @@ void ZombieInHome::Start() {
     WeaponCartridge::AddEntityTriggers(this);
 
     entities.clear();
-    for (ZombieInHome* z : engine::FindObjectsOfType<ZombieInHome>()) entities.push_back(z);
+    std::vector<ZombieInHome*>& live = LiveScratch();
+    Active(live);
+    for (ZombieInHome* z : live) entities.push_back(z);
     if (startTime == 0) startTime = engine::Time::time;
     if (startRealTime == 0) startRealTime = engine::Time::realtimeSinceStartup;
 
@@ -401,14 +410,21 @@ void ZombieInHome::StepRagdollTimer(float dt) {
 }
 
 void ZombieInHome::LateUpdate() {
-    for (const auto& part : ragdollRender) part->Update();
+    // Most parts are off; reading whether they are waits on memory, so ask for the next ones early.
+    const size_t n = ragdollRender.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 < n) engine::Prefetch(ragdollRender[i + 2].get());
+        ragdollRender[i]->Update();
+    }
 }
 
 void ZombieInHome::OnDestroy() {
     RagdollDestroy();
     lastPlaySound.clear();
     entities.clear();
-    for (ZombieInHome* z : engine::FindObjectsOfType<ZombieInHome>())
+    std::vector<ZombieInHome*>& live = LiveScratch();
+    Active(live);
+    for (ZombieInHome* z : live)
         if (z != this && !z->IsMarkedForDestroy()) entities.push_back(z);
     onEntityDestroy.Invoke(this);
 }

@@ -17,6 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Collider2D.h"
@@ -120,7 +121,8 @@ class ZombieInHome : public Entity,
                      public IWeaponCartridgeEntity,
                      public IWeaponFireRocketEntity,
                      public IWeaponArrowEntity,
-                     public IPlayAnimatorLayerEntity {
+                     public IPlayAnimatorLayerEntity,
+                     public engine::InstanceList<ZombieInHome> {
     ZS_COMPONENT(ZombieInHome)
 public:
     static constexpr int ragdollDead = 147;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Graphics.h"
 #include "game/Scene/BackgroundRandom.h"
 #include "game/Scene/Door.h"
 #include "game/Scene/InteractionArea.h"
@@ -31,6 +32,7 @@ namespace testsupport {
 inline void ResetEngineState() {
     engine::Input::Reset();
     engine::Physics2D::ResetSettings();
+    engine::Graphics::SetRenderThreads(0);
     engine::AudioListener::pause = false;
     engine::AudioListener::volume = 1;
 }

@@ -86,6 +86,7 @@ TEST(Flags, BadFlagsEndWithAMessageAndExitTwoOrOne) {
         {{"--size", "-1280x720"}, 2, "--size wants WxH"},
         {{"--frames", "99999999999999999999999"}, 2, "--frames wants a whole number from 1 to 100000000"},
         {{"--seed", "4294967296"}, 2, "--seed wants a whole number from 0 to 4294967295"},
+        {{"--render-threads", "0"}, 2, "--render-threads wants a whole number from 1 to 64"},
         {{"--seed", " 5"}, 2, "--seed wants a whole number"},
         {{"--seed"}, 2, "zshooter: --seed needs a value"},
         {{"--data-dir", ""}, 2, "zshooter: --data-dir wants a DIR, not an empty text"},
@@ -131,9 +132,9 @@ TEST(Flags, BadFlagsEndWithAMessageAndExitTwoOrOne) {
 
 // The parser alone: values land where they belong and the last of a repeated flag wins.
 TEST(Flags, GoodFlagsFillTheOptions) {
-    const char* argv[] = {"zshooter", "--headless", "--frames",     "30",         "--size",       "640x360",
-                          "--seed",   "4294967295", "--screenshot", "a.png",      "--screenshot", "shots/",
-                          "--scene",  "Menu",       "--scene",      "LevelsStart"};
+    const char* argv[] = {"zshooter", "--headless", "--frames",     "30",          "--size",           "640x360",
+                          "--seed",   "4294967295", "--screenshot", "a.png",       "--screenshot",     "shots/",
+                          "--scene",  "Menu",       "--scene",      "LevelsStart", "--render-threads", "3"};
     const app::ParsedFlags f = app::ParseFlags(static_cast<int>(std::size(argv)), argv);
     ASSERT_EQ(f.outcome, app::ParsedFlags::Outcome::Run) << f.error;
     EXPECT_TRUE(f.options.headless);
@@ -144,6 +145,7 @@ TEST(Flags, GoodFlagsFillTheOptions) {
     EXPECT_EQ(f.options.screenshots, std::vector<std::string>{"a.png"});
     EXPECT_EQ(f.options.screenshotDir, "shots/");
     EXPECT_EQ(f.options.scene, "LevelsStart");
+    EXPECT_EQ(f.options.renderThreads, 3);
 }
 
 }  // namespace

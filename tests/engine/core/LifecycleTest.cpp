@@ -147,6 +147,47 @@ TEST(Lifecycle, EveryDeclaredPhaseIsCalled) {
     EXPECT_EQ(copy->GetComponent<FromBase>()->n.late, 4);
 }
 
+namespace switched {
+class Counter : public Component {
+    ZS_COMPONENT(Counter)
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+// Switches its target on or off, frame by frame, from its own Update.
+class Switcher : public Component {
+    ZS_COMPONENT(Switcher)
+public:
+    Counter* target = nullptr;
+    std::vector<bool> plan;
+    size_t frame = 0;
+    void Update() override {
+        if (frame < plan.size()) target->SetEnabled(plan[frame]);
+        ++frame;
+    }
+};
+}  // namespace switched
+
+TEST(Lifecycle, SwitchingAComponentCountsInTheSameLoop) {
+    using namespace switched;
+    TestWorld world(1);
+    auto* early = GameObject::Create("early");
+    early->AddComponent<Counter>();
+    auto* g = GameObject::Create("g");
+    auto* sw = g->AddComponent<Switcher>();
+    auto* c = g->AddComponent<Counter>();  // after the switcher in the frame's order
+    sw->target = c;
+    sw->plan = {false, true, true, false, true};
+    std::vector<int> counts;
+    for (int frame = 0; frame < 6; ++frame) {
+        // The early object goes at the end of the third frame, so the rest move down the list.
+        if (frame == 2) Object::Destroy(early);
+        world.Step();
+        counts.push_back(c->updates);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{0, 1, 2, 2, 3, 4}));
+}
+
 TEST(Lifecycle, ObjectMadeDuringFrameStartsNextFrameBeforeItsUpdate) {
     TestWorld w;
     g_log.clear();

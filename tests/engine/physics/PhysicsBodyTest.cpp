@@ -324,6 +324,43 @@ TEST(PhysicsBody, BodiesMadeAndDestroyedBetweenStepsOfOneFrame) {
     EXPECT_LT(joined->position().y, 4.0f);
 }
 
+// Crates dropped in a leaning heap, so that they tumble and press on each other; their poses
+// after a second.
+std::vector<Vector2> HeapAfterASecond() {
+    TestWorld world(1);
+    Floor();
+    std::vector<Rigidbody2D*> crates;
+    for (int i = 0; i < 36; ++i) {
+        const float x = 0.7f * static_cast<float>(i % 6) + 0.15f * static_cast<float>(i / 6);
+        crates.push_back(Crate("crate", {x, 0.6f + 1.05f * static_cast<float>(i / 6)}, {0.6f, 0.9f}));
+        crates.back()->SetAngularVelocity(static_cast<float>(i % 5) * 40.0f - 80.0f);
+    }
+    world.StepWith(kStep);
+    world.StepSeconds(1);
+    std::vector<Vector2> poses;
+    for (Rigidbody2D* c : crates) poses.push_back(c->position());
+    return poses;
+}
+
+TEST(PhysicsBody, AWorldLeftEmptyStepsANewSceneAsIfFresh) {
+    const std::vector<Vector2> first = HeapAfterASecond();
+    {
+        // Another scene in between, its bodies made and destroyed in another order.
+        TestWorld world(1);
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 60; ++i)
+            made.push_back(Crate("other", {static_cast<float>(i % 7) * 3, static_cast<float>(i)})->gameObject());
+        world.StepSeconds(0.2f);
+        for (int i = 59; i >= 0; i -= 2) Object::DestroyImmediate(made[static_cast<size_t>(i)]);
+        world.StepWith(kStep);
+    }
+    const std::vector<Vector2> again = HeapAfterASecond();
+    ASSERT_EQ(again.size(), first.size());
+    int same = 0;
+    for (size_t i = 0; i < first.size(); ++i) same += first[i].x == again[i].x && first[i].y == again[i].y;
+    EXPECT_EQ(same, 36);
+}
+
 TEST(PhysicsBody, HingeLimitsHoldTheAngleRange) {
     struct Case {
         float lo, hi;
@@ -378,6 +415,41 @@ TEST(PhysicsBody, HingeLimitsHoldTheAngleRange) {
         EXPECT_FALSE(hinge->working());
         hinge->SetEnabled(true);
         EXPECT_TRUE(hinge->working());
+    }
+}
+
+// A joint lets go when either of its bodies goes and holds again, at the next step, once the
+// body it needs is back, whichever way it went.
+TEST(PhysicsBody, JointsFollowTheirBodiesGoingAndComing) {
+    struct Case {
+        const char* what;
+        std::function<void(Rigidbody2D*, Rigidbody2D*)> drop, back;  // given the own and the connected body
+        bool heldAfterBack;
+    };
+    const Case cases[] = {
+        {"own body disabled", [](Rigidbody2D* o, Rigidbody2D*) { o->SetEnabled(false); },
+         [](Rigidbody2D* o, Rigidbody2D*) { o->SetEnabled(true); }, true},
+        {"connected object inactive", [](Rigidbody2D*, Rigidbody2D* t) { t->gameObject()->SetActive(false); },
+         [](Rigidbody2D*, Rigidbody2D* t) { t->gameObject()->SetActive(true); }, true},
+        {"own body destroyed, a new one added", [](Rigidbody2D* o, Rigidbody2D*) { Object::DestroyImmediate(o); },
+         [](Rigidbody2D*, Rigidbody2D*) { GameObject::Find("own")->AddComponent<Rigidbody2D>(); }, true},
+        {"connected body destroyed", [](Rigidbody2D*, Rigidbody2D* t) { Object::DestroyImmediate(t); },
+         [](Rigidbody2D*, Rigidbody2D*) {}, false},
+    };
+    for (const Case& c : cases) {
+        TestWorld world(1);
+        Rigidbody2D* other = Crate("other", {0, 5});
+        Rigidbody2D* own = Crate("own", {1, 5});
+        auto* hinge = own->gameObject()->AddComponent<HingeJoint2D>();
+        hinge->SetConnectedBody(other);
+        world.StepWith(kStep);
+        ASSERT_TRUE(hinge->working()) << c.what;
+        c.drop(own, other);
+        world.StepWith(kStep);
+        EXPECT_FALSE(hinge->working()) << c.what;
+        c.back(own, other);
+        world.StepWith(kStep);
+        EXPECT_EQ(hinge->working(), c.heldAfterBack) << c.what;
     }
 }
 
