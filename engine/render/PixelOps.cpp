@@ -380,11 +380,15 @@ ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, 
     alignas(32) int qi[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(qi), qv);
     const uint32_t* framed = d.framed(repeat);
+    // Two texels as one 8-byte lane; copied, since a texel pair is only 4-byte aligned.
+    auto pair = [&](int k, int off) ZS_AVX2_LAMBDA {
+        double v;
+        std::memcpy(&v, framed + qi[k] + off, sizeof v);
+        return v;
+    };
     auto rows2 = [&](int k, int off) ZS_AVX2_LAMBDA {
-        const __m128d lo = _mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(framed + qi[k] + off)),
-                                        reinterpret_cast<const double*>(framed + qi[k + 1] + off));
-        const __m128d hi = _mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(framed + qi[k + 4] + off)),
-                                        reinterpret_cast<const double*>(framed + qi[k + 5] + off));
+        const __m128d lo = _mm_set_pd(pair(k + 1, off), pair(k, off));
+        const __m128d hi = _mm_set_pd(pair(k + 5, off), pair(k + 4, off));
         return _mm256_castpd_ps(_mm256_insertf128_pd(_mm256_castpd128_pd256(lo), hi, 1));
     };
     const __m256 a01 = rows2(0, 0), a23 = rows2(2, 0), b01 = rows2(0, stride), b23 = rows2(2, stride);
