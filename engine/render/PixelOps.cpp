@@ -174,13 +174,24 @@ template <bool kTint> ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w
     const __m256i xlo = _mm256_set1_epi32(w.x0), xhi = _mm256_set1_epi32(w.x1);
     const __m256i ylo = _mm256_set1_epi32(w.y0), yhi = _mm256_set1_epi32(w.y1);
     const __m256i tw = _mm256_set1_epi32(w.tw);
-    alignas(32) int idx[8];
     // Whole groups of eight: the lanes past the span read clamped, valid texels into the
-    // scratch row's spare room.
+    // scratch row's spare room. The indices come out of the vector two at a time (indices are
+    // never negative), which takes fewer steps than one by one.
     for (int i = 0; i < n; i += 8) {
-        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), TexelIndex(U, V, xlo, xhi, ylo, yhi, tw));
-#pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k) scratch[i + k] = w.tex[idx[k]];
+        const __m256i ix = TexelIndex(U, V, xlo, xhi, ylo, yhi, tw);
+        const __m128i lo = _mm256_castsi256_si128(ix), hi = _mm256_extracti128_si256(ix, 1);
+        const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(lo)),
+                       b = static_cast<uint64_t>(_mm_extract_epi64(lo, 1));
+        const uint64_t c = static_cast<uint64_t>(_mm_cvtsi128_si64(hi)),
+                       d = static_cast<uint64_t>(_mm_extract_epi64(hi, 1));
+        scratch[i] = w.tex[static_cast<uint32_t>(a)];
+        scratch[i + 1] = w.tex[a >> 32];
+        scratch[i + 2] = w.tex[static_cast<uint32_t>(b)];
+        scratch[i + 3] = w.tex[b >> 32];
+        scratch[i + 4] = w.tex[static_cast<uint32_t>(c)];
+        scratch[i + 5] = w.tex[c >> 32];
+        scratch[i + 6] = w.tex[static_cast<uint32_t>(d)];
+        scratch[i + 7] = w.tex[d >> 32];
         U = _mm256_add_epi32(U, dU8);
         V = _mm256_add_epi32(V, dV8);
     }
