@@ -127,11 +127,11 @@ public:
     void SendMessage(std::string_view name, const MethodArg& arg = {});
 
     // Delayed calls by method name on scaled time.
-    void Invoke(const std::string& method, float delay);
-    void InvokeRepeating(const std::string& method, float delay, float period);
-    void CancelInvoke(const std::string& method);
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float period);
+    void CancelInvoke(std::string_view method);
     void CancelInvoke();
-    bool IsInvoking(const std::string& method) const;
+    bool IsInvoking(std::string_view method) const;
     bool IsInvoking() const;
 
     // Timed sequences; they stop with their object (inactive or destroyed).

@@ -41,9 +41,11 @@ bool TrulyActive(const Component* c) {
     return true;
 }
 
-// Convex hull (counter-clockwise, no collinear points) after welding near points.
-std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
-    std::vector<b2Vec2> w;
+// Convex hull (counter-clockwise, no collinear points) after welding near points, into `h`
+// (empty when there is none); `w` is working storage.
+void Hull(const std::vector<b2Vec2>& p, std::vector<b2Vec2>& w, std::vector<b2Vec2>& h) {
+    w.clear();
+    h.clear();
     for (const b2Vec2& v : p) {
         bool dup = false;
         for (const b2Vec2& u : w)
@@ -53,12 +55,12 @@ std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
             }
         if (!dup) w.push_back(v);
     }
-    if (w.size() < 3) return {};
+    if (w.size() < 3) return;
     std::sort(w.begin(), w.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     auto cross = [](const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
-    std::vector<b2Vec2> h(2 * w.size());
+    h.assign(2 * w.size(), b2Vec2(0, 0));
     size_t k = 0;
     for (size_t i = 0; i < w.size(); ++i) {
         while (k >= 2 && cross(h[k - 2], h[k - 1], w[i]) <= 0) --k;
@@ -69,11 +71,13 @@ std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
         h[k++] = w[i - 1];
     }
     h.resize(k > 0 ? k - 1 : 0);
-    if (h.size() < 3) return {};
+    if (h.size() < 3) {
+        h.clear();
+        return;
+    }
     float area = 0;
     for (size_t i = 0; i < h.size(); ++i) area += b2Cross(h[i], h[(i + 1) % h.size()]);
-    if (area * 0.5f < kWeld * kWeld) return {};
-    return h;
+    if (area * 0.5f < kWeld * kWeld) h.clear();
 }
 
 }  // namespace
@@ -194,6 +198,7 @@ bool PhysicsWorld::HierarchyChanged(Transform* t) const {
         Transform* x = stack.back();
         stack.pop_back();
         if (x->physicsUsers <= 0) continue;
+        for (Transform* ch : x->children()) Prefetch(ch);
         if (x->physicsOwn > 0)
             for (Component* comp : x->physicsComponents) {
                 const Component::EngineKind kind = comp->engineKind();
@@ -288,12 +293,21 @@ void PhysicsWorld::FlushMoves() {
 
 void PhysicsWorld::ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders) {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (i + 2 < bodies.size()) Prefetch(bodies[i + 2]->body_);
+        // The body eight ahead, then what it points to four ahead (its Box2D body, its transform).
+        if (i + 8 < bodies.size()) Prefetch(bodies[i + 8]);
+        if (i + 4 < bodies.size()) {
+            Prefetch(bodies[i + 4]->body_);
+            Prefetch(bodies[i + 4]->transform());
+        }
         BodyPoseFromTransform(bodies[i]);
     }
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider2D* c = colliders[i];
-        if (i + 2 < colliders.size()) Prefetch(colliders[i + 2]->transform());
+        if (i + 8 < colliders.size()) Prefetch(colliders[i + 8]);
+        if (i + 4 < colliders.size()) {
+            Prefetch(colliders[i + 4]->transform());
+            Prefetch(colliders[i + 4]->attached_);
+        }
         if (!c->registered_) continue;
         Transform* t = c->transform();
         Matrix2D world = t->localToWorldMatrix();
@@ -569,11 +583,12 @@ void PhysicsWorld::BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& 
         return;
     }
     float edge = c->edgeRadiusLocal() * maxScale;
-    std::vector<Collider2D::Piece> pieces;
+    std::vector<Collider2D::Piece>& pieces = piecesScratch_;
     c->BuildLocalPieces(pieces);
+    std::vector<b2Vec2>& pts = pointsScratch_;
+    std::vector<b2Vec2>& hull = hullScratch_;
     for (const auto& piece : pieces) {
-        std::vector<b2Vec2> pts;
-        pts.reserve(piece.points.size());
+        pts.clear();
         for (const Vector2& v : piece.points) {
             Vector2 w = rel.MultiplyPoint(v + c->offset_);
             if (!std::isfinite(w.x) || !std::isfinite(w.y)) {
@@ -582,7 +597,7 @@ void PhysicsWorld::BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& 
             }
             pts.push_back(ToB2(w));
         }
-        std::vector<b2Vec2> hull = Hull(pts);
+        Hull(pts, weldScratch_, hull);
         if (hull.size() < 3 || hull.size() > static_cast<size_t>(b2_maxPolygonVertices)) continue;
         b2PolygonShape shape;
         shape.Set(hull.data(), static_cast<int32>(hull.size()));
@@ -687,9 +702,9 @@ void PhysicsWorld::Step(float dt) {
     // Layers and shared materials may have changed since the last step.
     const size_t nColliders = colliders_.size();
     for (size_t i = 0; i < nColliders; ++i) {
-        // Two steps ahead for the collider, one for its object.
-        if (i + 4 < nColliders) Prefetch(colliders_[i + 4]);
-        if (i + 2 < nColliders) Prefetch(colliders_[i + 2]->gameObject());
+        // Eight steps ahead for the collider, four for its object.
+        if (i + 8 < nColliders) Prefetch(colliders_[i + 8]);
+        if (i + 4 < nColliders) Prefetch(colliders_[i + 4]->gameObject());
         Collider2D* c = colliders_[i];
         int layer = c->gameObject()->layer;
         if (layer != c->cachedLayer_) {
@@ -721,8 +736,8 @@ void PhysicsWorld::Step(float dt) {
     float frameAngle = 0;
     const size_t nBodies = bodies_.size();
     for (size_t i = 0; i < nBodies; ++i) {
-        if (i + 4 < nBodies) Prefetch(bodies_[i + 4]);
-        if (i + 2 < nBodies) Prefetch(bodies_[i + 2]->body_);
+        if (i + 8 < nBodies) Prefetch(bodies_[i + 8]);
+        if (i + 4 < nBodies) Prefetch(bodies_[i + 4]->body_);
         Rigidbody2D* rb = bodies_[i];
         b2Body* b = rb->body_;
         if (!b) continue;
@@ -841,6 +856,11 @@ void PhysicsWorld::OverlapPointInto(Vector2 point, int layerMask, bool hitTrigge
     SortByOrder(out);
 }
 
+void PhysicsWorld::OverlapPointAllInto(Vector2 point, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out) {
+    FlushMoves();
+    OverlapPointInto(point, layerMask, hitTriggers, out);
+}
+
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, bool hitTriggers, bool firstOnly) {
     FlushMoves();
     std::vector<Collider2D*> out;
@@ -933,12 +953,18 @@ struct RayCollector {
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask,
                                                    bool hitTriggers, bool nearestOnly) {
-    FlushMoves();
     std::vector<RaycastHit2D> out;
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(dir.x) || !std::isfinite(dir.y))
-        return out;
+    RaycastInto(out, origin, dir, distance, layerMask, hitTriggers, nearestOnly);
+    return out;
+}
+
+void PhysicsWorld::RaycastInto(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 dir, float distance,
+                               int layerMask, bool hitTriggers, bool nearestOnly) {
+    FlushMoves();
+    out.clear();
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(dir.x) || !std::isfinite(dir.y)) return;
     Vector2 d = dir.normalized();
-    if (d.sqrMagnitude() == 0 || !(distance >= 0)) return out;
+    if (d.sqrMagnitude() == 0 || !(distance >= 0)) return;
     // An unbounded ray is cast far enough to leave any level.
     constexpr float kFar = 1.0e5f;
     float length = std::min(distance, kFar);
@@ -960,12 +986,12 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, 
     OverlapPointInto(origin, layerMask, hitTriggers, inside);
     if (nearestOnly && !inside.empty()) {
         makeHit(inside.front(), origin, -d, 0.0f);
-        return out;
+        return;
     }
     if (length <= 0) {
         out.reserve(inside.size());
         for (Collider2D* c : inside) makeHit(c, origin, -d, 0.0f);
-        return out;
+        return;
     }
 
     const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
@@ -1013,7 +1039,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, 
         if (!h.f) makeHit(h.c, origin, -d, 0.0f);
         else makeHit(h.c, origin + d * h.dist, FromB2(h.normal), h.dist);
     }
-    return out;
+    return;
 }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) {

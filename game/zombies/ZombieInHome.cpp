@@ -261,6 +261,11 @@ void ZombieInHome::Start() {
 
     if (entityBehaviour) entityBehaviour->Initialize(this);
 
+    size_t mostFaceFrames = 0;
+    for (const auto& entry : faceAnimation) mostFaceFrames = std::max(mostFaceFrames, entry.frames.size());
+    faceAnimationFrames.reserve(mostFaceFrames);
+    faceSequenceFrames.reserve(mostFaceFrames);
+
     if (AreaBodyList* list = areas()) {
         if (!faceAnimation.empty() && !faceAreaDisableName.empty())
             list->AddListener(faceAreaDisableName,
