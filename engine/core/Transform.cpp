@@ -169,6 +169,13 @@ void Transform::SetWorldPoseSilently(Vector2 pos, float zDeg) {
     }
 }
 
+void Transform::SetWorldPoseSilently(Vector2 pos, float zDeg, const Matrix2D& parentInverse, float parentAngle) {
+    Vector2 l = parentInverse.MultiplyPoint(pos);
+    localPosition_.x = l.x;
+    localPosition_.y = l.y;
+    localAngle_ = zDeg - parentAngle;
+}
+
 Transform* Transform::root() const {
     const Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -85,11 +85,16 @@ public:
     static inline void (*onMoved)(Transform*) = nullptr;
     // Physics writes poses through this without calling onMoved.
     void SetWorldPoseSilently(Vector2 pos, float zDeg);
+    // The same, given the parent's localToWorldMatrix().Inverse() and WorldAngle().
+    void SetWorldPoseSilently(Vector2 pos, float zDeg, const Matrix2D& parentInverse, float parentAngle);
     // Bookkeeping owned by the physics layer (e.g. how many bodies sit at or below here),
     // so that moves of plain objects cost nothing.
     int physicsUsers = 0;
     int physicsOwn = 0;            // bodies and colliders on this very object
     uint32_t physicsMoveMark = 0;  // the last gathering of moves that walked from here
+    // This object's bodies and colliders in the order they were added, so that the physics
+    // walks read them without going through every component of the object.
+    std::vector<Component*> physicsComponents;
 
 private:
     friend class GameObject;

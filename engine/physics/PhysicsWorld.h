@@ -41,6 +41,8 @@ public:
     void DropParked(Collider2D* c);
 
     void AddJoint(Joint2D* j);
+    // A body component came or went: joints look for their bodies again at the next step.
+    void JointsMayChange() { jointsDirty_ = true; }
     void RemoveJoint(Joint2D* j);
     void RebuildJoint(Joint2D* j);
 
@@ -51,9 +53,14 @@ public:
     // Queries.
     bool Accepts(const Collider2D* c, int layerMask, bool hitTriggers) const;
     std::vector<Collider2D*> OverlapPointAll(Vector2 p, int layerMask, bool hitTriggers, bool firstOnly);
+    // Every collider containing the point into `out` (replacing what it held), keeping its storage.
+    void OverlapPointAllInto(Vector2 p, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out);
     std::vector<Collider2D*> OverlapCircleAll(Vector2 p, float r, int layerMask, bool hitTriggers, bool firstOnly);
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask, bool hitTriggers,
                                          bool nearestOnly);
+    // The same into `out` (replacing what it held), keeping its storage.
+    void RaycastInto(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 dir, float distance, int layerMask,
+                     bool hitTriggers, bool nearestOnly);
     static bool FixtureContains(const b2Fixture* f, int child, b2Vec2 p);
     // One collider's hit in a ray cast (f is none for a collider around the origin).
     struct RayHit {
@@ -122,6 +129,7 @@ private:
     bool bodiesDirty_ = false;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
+    bool jointsDirty_ = true;  // SyncJoints has something to check
     std::unordered_map<const Transform*, Rigidbody2D*> bodyByTransform_;
     int nextOrder_ = 0;
     int stepCount_ = 0;
@@ -136,6 +144,9 @@ private:
     std::vector<b2FixtureProxy*> foundScratch_;
     std::vector<Collider2D*> insideScratch_;
     std::vector<RayHit> rayScratch_;
+    // Building a collider's fixtures, kept so that switching a collider on does not allocate.
+    std::vector<Collider2D::Piece> piecesScratch_;
+    std::vector<b2Vec2> pointsScratch_, weldScratch_, hullScratch_;
     int rayStamp_ = 0;
 };
 

@@ -31,6 +31,13 @@ float FixtureMass(const b2Body* b) {
 }
 }  // namespace
 
+// A body component coming or going can change which body a joint on its object, or one
+// connected to it, is built on.
+Rigidbody2D::Rigidbody2D() {
+    engineKind_ = EngineKind::Rigidbody2D;
+    PhysicsWorld::Get().JointsMayChange();
+}
+
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
     : Component(o),
       bodyType_(o.bodyType_),
@@ -39,10 +46,14 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       mass_(o.mass_),
       gravityScale_(o.gravityScale_),
       drag_(o.drag_),
-      angularDrag_(o.angularDrag_) {}
+      angularDrag_(o.angularDrag_) {
+    engineKind_ = EngineKind::Rigidbody2D;
+    PhysicsWorld::Get().JointsMayChange();
+}
 
 Rigidbody2D::~Rigidbody2D() {
     if (body_) PhysicsWorld::Get().RemoveBody(this);
+    PhysicsWorld::Get().JointsMayChange();
 }
 
 void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddBody(this); }

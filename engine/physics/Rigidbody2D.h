@@ -24,7 +24,7 @@ enum class ForceMode2D { Force, Impulse };
 class Rigidbody2D : public Component {
     ZS_COMPONENT(Rigidbody2D)
 public:
-    Rigidbody2D() { engineKind_ = EngineKind::Rigidbody2D; }
+    Rigidbody2D();
     Rigidbody2D(const Rigidbody2D& o);  // settings only; velocities are not copied
     ~Rigidbody2D() override;
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
@@ -362,6 +363,8 @@ struct Px8 {
     __m256 r, g, b, a;
 };
 
+// With kAlphaOnly only the alpha is worked out (the colours come out as anything).
+template <bool kAlphaOnly = false>
 ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, __m256 u, __m256 v, __m256i want) {
     const Texture2D::Device& d = tex->device();
     const __m256 fw = _mm256_set1_ps(static_cast<float>(d.width)), fh = _mm256_set1_ps(static_cast<float>(d.height));
@@ -377,26 +380,34 @@ ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, 
     const __m256i okx = _mm256_and_si256(_mm256_cmpgt_epi32(x0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(iw, x0));
     const __m256i oky = _mm256_and_si256(_mm256_cmpgt_epi32(y0, _mm256_set1_epi32(-2)), _mm256_cmpgt_epi32(ih, y0));
     const __m256i ok = _mm256_and_si256(want, _mm256_and_si256(okx, oky));
-    // Each lane's four texels are one 16-byte load from the texture's quads; two lanes share
-    // a register, and a transpose sorts the texels into corners.
+    // Each lane's two texel pairs are 8-byte loads from the texture framed by its wrapped or
+    // clamped edge texels; two lanes share a register, and a shuffle sorts them into corners.
+    const int stride = d.width + 2;
     const __m256i oneI = _mm256_set1_epi32(1);
     const __m256i qv =
-        _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_add_epi32(y0, oneI), _mm256_set1_epi32(d.width + 1)),
+        _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_add_epi32(y0, oneI), _mm256_set1_epi32(stride)),
                                           _mm256_add_epi32(x0, oneI)),
                          ok);
     alignas(32) int qi[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(qi), qv);
-    const uint32_t* quads = d.quads(repeat);
-    auto pair = [&](int k) ZS_AVX2_LAMBDA {
-        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + 4 * static_cast<size_t>(qi[k])));
-        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads + 4 * static_cast<size_t>(qi[k + 4])));
-        return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+    const uint32_t* framed = d.framed(repeat);
+    auto pair = [&](int k, int off) ZS_AVX2_LAMBDA {
+        long long t;
+        std::memcpy(&t, framed + qi[k] + off, sizeof t);
+        return t;
     };
-    const __m256i q0 = pair(0), q1 = pair(1), q2 = pair(2), q3 = pair(3);
-    const __m256i t0 = _mm256_unpacklo_epi32(q0, q1), t1 = _mm256_unpackhi_epi32(q0, q1);
-    const __m256i t2 = _mm256_unpacklo_epi32(q2, q3), t3 = _mm256_unpackhi_epi32(q2, q3);
-    const __m256i p00 = _mm256_unpacklo_epi64(t0, t2), p10 = _mm256_unpackhi_epi64(t0, t2);
-    const __m256i p01 = _mm256_unpacklo_epi64(t1, t3), p11 = _mm256_unpackhi_epi64(t1, t3);
+    auto rows2 = [&](int k, int off) ZS_AVX2_LAMBDA {
+        const __m128i lo = _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(framed + qi[k] + off)),
+                                            pair(k + 1, off), 1);
+        const __m128i hi = _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(framed + qi[k + 4] + off)),
+                                            pair(k + 5, off), 1);
+        return _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1));
+    };
+    const __m256 a01 = rows2(0, 0), a23 = rows2(2, 0), b01 = rows2(0, stride), b23 = rows2(2, stride);
+    const __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i p10 = _mm256_castps_si256(_mm256_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m256i p01 = _mm256_castps_si256(_mm256_shuffle_ps(b01, b23, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i p11 = _mm256_castps_si256(_mm256_shuffle_ps(b01, b23, _MM_SHUFFLE(3, 1, 3, 1)));
     const __m256 tx = _mm256_sub_ps(fx, _mm256_cvtepi32_ps(x0)), ty = _mm256_sub_ps(fy, _mm256_cvtepi32_ps(y0));
     const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
     const __m256 w0 = _mm256_mul_ps(ux, uy), w1 = _mm256_mul_ps(tx, uy), w2 = _mm256_mul_ps(ux, ty),
@@ -410,16 +421,19 @@ ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, 
         acc = _mm256_add_ps(acc, _mm256_mul_ps(w2, Channel8<k>(p01)));
         c[k] = _mm256_add_ps(acc, _mm256_mul_ps(w3, Channel8<k>(p11)));
     };
-    sum(std::integral_constant<int, 0>{});
-    sum(std::integral_constant<int, 1>{});
-    sum(std::integral_constant<int, 2>{});
     sum(std::integral_constant<int, 3>{});
     // Clear where nothing is covered.
     const __m256 covered = _mm256_cmp_ps(c[3], zero, _CMP_GT_OQ);
-    const __m256 inv = _mm256_div_ps(one, c[3]);
-    Px8 s{_mm256_and_ps(_mm256_mul_ps(c[0], inv), covered), _mm256_and_ps(_mm256_mul_ps(c[1], inv), covered),
-          _mm256_and_ps(_mm256_mul_ps(c[2], inv), covered),
-          _mm256_and_ps(_mm256_div_ps(c[3], _mm256_set1_ps(255.0f)), covered)};
+    Px8 s{zero, zero, zero, _mm256_and_ps(_mm256_div_ps(c[3], _mm256_set1_ps(255.0f)), covered)};
+    if constexpr (!kAlphaOnly) {
+        sum(std::integral_constant<int, 0>{});
+        sum(std::integral_constant<int, 1>{});
+        sum(std::integral_constant<int, 2>{});
+        const __m256 inv = _mm256_div_ps(one, c[3]);
+        s.r = _mm256_and_ps(_mm256_mul_ps(c[0], inv), covered);
+        s.g = _mm256_and_ps(_mm256_mul_ps(c[1], inv), covered);
+        s.b = _mm256_and_ps(_mm256_mul_ps(c[2], inv), covered);
+    }
     int rest = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(ok, want)));
     if (rest) {
         alignas(32) float lu[8], lv[8], lr[8], lg[8], lb[8], la[8];
@@ -478,60 +492,113 @@ ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n
     }
 }
 
+// The stamps go one after another over the whole span rather than all of them per group of
+// eight: each pass is then a loop without data-dependent turns but for its stamp's edges,
+// and the samples of neighbouring groups overlap. Every pixel still meets its stamps in
+// order, with the same operations.
 ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint,
-                       const ShaderPlainOutside& program) {
+                       const ShaderPlainOutside& program, bool onto) {
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
     const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
     const __m256 scaleX = _mm256_set1_ps(program.stampScale.x), scaleY = _mm256_set1_ps(program.stampScale.y);
     const ShaderStamp* stamps = program.stamps.data();
     const size_t count = program.stamps.size();
-    for (int i = 0; i < n; i += 8) {
+    // The span's colours, its stamp coordinates and its cuts, eight floats per group.
+    struct alignas(32) Lanes {
+        float f[8];
+    };
+    static thread_local std::vector<Lanes> rows;
+    const size_t groups = static_cast<size_t>(n + 7) / 8;
+    if (rows.size() < 8 * groups) rows.resize(8 * groups);
+    __m256 *R = reinterpret_cast<__m256*>(rows.data()), *G = R + groups, *B = G + groups, *A = B + groups;
+    __m256 *X = A + groups, *Y = X + groups, *C = Y + groups, *todo = C + groups;
+    int any = 0;
+    for (size_t g = 0; g < groups; ++g) {
+        const int i = static_cast<int>(8 * g);
         const __m256 U = _mm256_loadu_ps(u + i), V = _mm256_loadu_ps(v + i);
         const __m256i live = LiveLanes(n - i);
-        Px8 c = Tinted8(Sample8(tex, U, V, live), tint);
+        const Px8 c = Tinted8(Sample8(tex, U, V, live), tint);
+        R[g] = c.r;
+        G[g] = c.g;
+        B[g] = c.b;
+        A[g] = c.a;
+        X[g] = _mm256_mul_ps(U, scaleX);
+        Y[g] = _mm256_mul_ps(V, scaleY);
+        C[g] = zero;
         // A pixel that starts clear stays clear whatever the stamps do.
-        __m256 todo = _mm256_and_ps(_mm256_castsi256_ps(live), _mm256_cmp_ps(c.a, zero, _CMP_GT_OQ));
-        if (_mm256_movemask_ps(todo)) {
-            const __m256 x = _mm256_mul_ps(U, scaleX), y = _mm256_mul_ps(V, scaleY);
-            // The stamp's lanes, and where in its picture they fall.
-            auto place = [&](const ShaderStamp& s, __m256 lanes, __m256& su, __m256& sv) ZS_AVX2_LAMBDA {
-                const __m256 dx = _mm256_sub_ps(x, _mm256_set1_ps(s.cx)), dy = _mm256_sub_ps(y, _mm256_set1_ps(s.cy));
-                const __m256 h = _mm256_set1_ps(s.side * 0.5f);
-                const __m256 in = _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(dx, absMask), h, _CMP_LT_OQ),
-                                                _mm256_cmp_ps(_mm256_and_ps(dy, absMask), h, _CMP_LT_OQ));
-                const __m256 side = _mm256_set1_ps(s.side);
-                su = _mm256_add_ps(half, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.sx), dx), side));
-                sv = _mm256_add_ps(half, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.sy), dy), side));
-                return _mm256_and_ps(in, lanes);
-            };
-            // Cuts first (they only touch alpha): where a pixel ends up clear, its colour
-            // does not matter, so the pictures laid over it need not be sampled.
-            __m256 cut = zero;
-            for (size_t k = 0; k < count; ++k) {
-                if (stamps[k].op != ShaderStamp::Op::Cut) continue;
-                __m256 su, sv;
-                const __m256 in = place(stamps[k], todo, su, sv);
-                if (!_mm256_movemask_ps(in)) continue;
-                const __m256 ha = Sample8(stamps[k].texture, su, sv, _mm256_castps_si256(in)).a;
-                const __m256 raised = _mm256_blendv_ps(cut, ha, _mm256_cmp_ps(cut, ha, _CMP_LT_OQ));
-                cut = _mm256_blendv_ps(cut, raised, in);
-            }
-            c.a = _mm256_mul_ps(c.a, _mm256_sub_ps(one, Clamp01x8(cut)));
-            todo = _mm256_and_ps(todo, _mm256_cmp_ps(c.a, zero, _CMP_GT_OQ));
-            for (size_t k = 0; k < count && _mm256_movemask_ps(todo); ++k) {
-                if (stamps[k].op != ShaderStamp::Op::Mix) continue;
-                __m256 su, sv;
-                const __m256 in = place(stamps[k], todo, su, sv);
-                if (!_mm256_movemask_ps(in)) continue;
-                const Px8 b = Sample8(stamps[k].texture, su, sv, _mm256_castps_si256(in));
-                const __m256 w = Clamp01x8(b.a);
-                c.r = _mm256_blendv_ps(c.r, _mm256_add_ps(c.r, _mm256_mul_ps(_mm256_sub_ps(b.r, c.r), w)), in);
-                c.g = _mm256_blendv_ps(c.g, _mm256_add_ps(c.g, _mm256_mul_ps(_mm256_sub_ps(b.g, c.g), w)), in);
-                c.b = _mm256_blendv_ps(c.b, _mm256_add_ps(c.b, _mm256_mul_ps(_mm256_sub_ps(b.b, c.b), w)), in);
-            }
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Premul8(c));
+        todo[g] = _mm256_and_ps(_mm256_castsi256_ps(live), _mm256_cmp_ps(c.a, zero, _CMP_GT_OQ));
+        any |= _mm256_movemask_ps(todo[g]);
     }
+    if (any && count) {
+        // The stamp's lanes of group g, and where in its picture they fall.
+        auto in = [&](const ShaderStamp& s, size_t g) ZS_AVX2_LAMBDA {
+            const __m256 dx = _mm256_sub_ps(X[g], _mm256_set1_ps(s.cx)), dy = _mm256_sub_ps(Y[g], _mm256_set1_ps(s.cy));
+            const __m256 h = _mm256_set1_ps(s.side * 0.5f);
+            return _mm256_and_ps(todo[g], _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(dx, absMask), h, _CMP_LT_OQ),
+                                                        _mm256_cmp_ps(_mm256_and_ps(dy, absMask), h, _CMP_LT_OQ)));
+        };
+        auto place = [&](const ShaderStamp& s, size_t g, __m256& su, __m256& sv) ZS_AVX2_LAMBDA {
+            const __m256 dx = _mm256_sub_ps(X[g], _mm256_set1_ps(s.cx)), dy = _mm256_sub_ps(Y[g], _mm256_set1_ps(s.cy));
+            const __m256 side = _mm256_set1_ps(s.side);
+            su = _mm256_add_ps(half, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.sx), dx), side));
+            sv = _mm256_add_ps(half, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.sy), dy), side));
+        };
+        // The groups a stamp meets, found for 64 groups at a time without a turn per group.
+        auto hits = [&](const ShaderStamp& s, auto&& fn) ZS_AVX2_LAMBDA {
+            for (size_t g0 = 0; g0 < groups; g0 += 64) {
+                const size_t g1 = std::min(groups, g0 + 64);
+                uint64_t bits = 0;
+                for (size_t g = g0; g < g1; ++g)
+                    bits |= static_cast<uint64_t>(_mm256_movemask_ps(in(s, g)) != 0) << (g - g0);
+                for (; bits; bits &= bits - 1) fn(g0 + static_cast<size_t>(__builtin_ctzll(bits)));
+            }
+        };
+        // Cuts first (they only touch alpha): where a pixel ends up clear, its colour does not
+        // matter, so the pictures laid over it need not be sampled.
+        bool cuts = false;
+        for (size_t k = 0; k < count; ++k) {
+            const ShaderStamp& s = stamps[k];
+            if (s.op != ShaderStamp::Op::Cut) continue;
+            hits(s, [&](size_t g) ZS_AVX2_LAMBDA {
+                const __m256 lanes = in(s, g);
+                __m256 su, sv;
+                place(s, g, su, sv);
+                const __m256 ha = Sample8<true>(s.texture, su, sv, _mm256_castps_si256(lanes)).a;
+                const __m256 raised = _mm256_blendv_ps(C[g], ha, _mm256_cmp_ps(C[g], ha, _CMP_LT_OQ));
+                C[g] = _mm256_blendv_ps(C[g], raised, lanes);
+                cuts = true;
+            });
+        }
+        // Without a cut, c.a * (1 - 0) is c.a to the bit.
+        if (cuts)
+            for (size_t g = 0; g < groups; ++g) {
+                A[g] = _mm256_mul_ps(A[g], _mm256_sub_ps(one, Clamp01x8(C[g])));
+                todo[g] = _mm256_and_ps(todo[g], _mm256_cmp_ps(A[g], zero, _CMP_GT_OQ));
+            }
+        for (size_t k = 0; k < count; ++k) {
+            const ShaderStamp& s = stamps[k];
+            if (s.op != ShaderStamp::Op::Mix) continue;
+            hits(s, [&](size_t g) ZS_AVX2_LAMBDA {
+                const __m256 lanes = in(s, g);
+                __m256 su, sv;
+                place(s, g, su, sv);
+                const Px8 b = Sample8(s.texture, su, sv, _mm256_castps_si256(lanes));
+                const __m256 w = Clamp01x8(b.a);
+                R[g] = _mm256_blendv_ps(R[g], _mm256_add_ps(R[g], _mm256_mul_ps(_mm256_sub_ps(b.r, R[g]), w)), lanes);
+                G[g] = _mm256_blendv_ps(G[g], _mm256_add_ps(G[g], _mm256_mul_ps(_mm256_sub_ps(b.g, G[g]), w)), lanes);
+                B[g] = _mm256_blendv_ps(B[g], _mm256_add_ps(B[g], _mm256_mul_ps(_mm256_sub_ps(b.b, B[g]), w)), lanes);
+            });
+        }
+    }
+    if (!onto) {
+        for (size_t g = 0; g < groups; ++g)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * g), Premul8({R[g], G[g], B[g], A[g]}));
+        return;
+    }
+    // Onto the frame, as BlendRow would put them.
+    size_t g = 0;
+    for (; 8 * g + 8 <= static_cast<size_t>(n); ++g) Put8(out + 8 * g, Premul8({R[g], G[g], B[g], A[g]}));
+    if (g < groups) PutMasked(out + 8 * g, Premul8({R[g], G[g], B[g], A[g]}), TailMask(n - static_cast<int>(8 * g)));
 }
 
 template void FetchSpan<false>(uint32_t*, int, const Walk&, const Tint&, uint32_t*);

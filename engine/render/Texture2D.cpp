@@ -76,27 +76,20 @@ std::shared_ptr<Texture2D::Device> MakeDevice(int w, int h, const std::vector<Co
 
 }  // namespace
 
-const uint32_t* Texture2D::Device::BuildQuads(bool repeat) const {
+const uint32_t* Texture2D::Device::BuildFramed(bool repeat) const {
     static std::mutex building;
     std::lock_guard<std::mutex> lock(building);
-    if (const uint32_t* q = quadsReady_[repeat].load(std::memory_order_relaxed)) return q;
+    if (const uint32_t* f = framedReady_[repeat].load(std::memory_order_relaxed)) return f;
     const int w = width, h = height;
-    std::vector<uint32_t>& out = quads_[repeat];
-    out.resize(static_cast<size_t>(w + 1) * static_cast<size_t>(h + 1) * 4);
+    std::vector<uint32_t>& out = framed_[repeat];
+    out.resize(static_cast<size_t>(w + 2) * static_cast<size_t>(h + 2));
     auto wrap = [repeat](int v, int n) { return v < 0 ? (repeat ? n - 1 : 0) : v >= n ? (repeat ? 0 : n - 1) : v; };
     size_t i = 0;
-    for (int y0 = -1; y0 < h; ++y0) {
-        const uint32_t* ra = premul.data() + static_cast<size_t>(wrap(y0, h)) * w;
-        const uint32_t* rb = premul.data() + static_cast<size_t>(wrap(y0 + 1, h)) * w;
-        for (int x0 = -1; x0 < w; ++x0, i += 4) {
-            const int xa = wrap(x0, w), xb = wrap(x0 + 1, w);
-            out[i] = ra[xa];
-            out[i + 1] = ra[xb];
-            out[i + 2] = rb[xa];
-            out[i + 3] = rb[xb];
-        }
+    for (int y = -1; y <= h; ++y) {
+        const uint32_t* row = premul.data() + static_cast<size_t>(wrap(y, h)) * w;
+        for (int x = -1; x <= w; ++x) out[i++] = row[wrap(x, w)];
     }
-    quadsReady_[repeat].store(out.data(), std::memory_order_release);
+    framedReady_[repeat].store(out.data(), std::memory_order_release);
     return out.data();
 }
 

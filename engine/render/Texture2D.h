@@ -110,20 +110,19 @@ public:
         // between their min and max (texel indices); empty when min > max.
         int hullMin[4] = {1, 1, 1, 1}, hullMax[4] = {0, 0, 0, 0};
 
-        // For float bilinear sampling, the four texels each sample reads side by side: for x0
-        // in -1 .. width - 1 and y0 in -1 .. height - 1, entry (y0 + 1) * (width + 1) + x0 + 1
-        // holds texels (x0, y0), (x0 + 1, y0), (x0, y0 + 1), (x0 + 1, y0 + 1), those outside
-        // wrapped round (repeat) or taken from the edge (the other modes). Built on first use,
-        // as most textures never need it.
-        const uint32_t* quads(bool repeat) const {
-            const uint32_t* q = quadsReady_[repeat].load(std::memory_order_acquire);
-            return q ? q : BuildQuads(repeat);
+        // For float bilinear sampling: the texels framed by one more on every side, those
+        // wrapped round (repeat) or taken from the edge (the other modes), (width + 2) a row;
+        // texel (x, y) for x in -1 .. width and y in -1 .. height is entry (y + 1) * (width + 2)
+        // + x + 1. Built on first use, as most textures never need it.
+        const uint32_t* framed(bool repeat) const {
+            const uint32_t* f = framedReady_[repeat].load(std::memory_order_acquire);
+            return f ? f : BuildFramed(repeat);
         }
 
     private:
-        const uint32_t* BuildQuads(bool repeat) const;
-        mutable std::vector<uint32_t> quads_[2];
-        mutable std::atomic<const uint32_t*> quadsReady_[2] = {nullptr, nullptr};
+        const uint32_t* BuildFramed(bool repeat) const;
+        mutable std::vector<uint32_t> framed_[2];
+        mutable std::atomic<const uint32_t*> framedReady_[2] = {nullptr, nullptr};
     };
     const Device& device() const { return *device_; }
 

@@ -418,6 +418,41 @@ TEST(PhysicsBody, HingeLimitsHoldTheAngleRange) {
     }
 }
 
+// A joint lets go when either of its bodies goes and holds again, at the next step, once the
+// body it needs is back, whichever way it went.
+TEST(PhysicsBody, JointsFollowTheirBodiesGoingAndComing) {
+    struct Case {
+        const char* what;
+        std::function<void(Rigidbody2D*, Rigidbody2D*)> drop, back;  // given the own and the connected body
+        bool heldAfterBack;
+    };
+    const Case cases[] = {
+        {"own body disabled", [](Rigidbody2D* o, Rigidbody2D*) { o->SetEnabled(false); },
+         [](Rigidbody2D* o, Rigidbody2D*) { o->SetEnabled(true); }, true},
+        {"connected object inactive", [](Rigidbody2D*, Rigidbody2D* t) { t->gameObject()->SetActive(false); },
+         [](Rigidbody2D*, Rigidbody2D* t) { t->gameObject()->SetActive(true); }, true},
+        {"own body destroyed, a new one added", [](Rigidbody2D* o, Rigidbody2D*) { Object::DestroyImmediate(o); },
+         [](Rigidbody2D*, Rigidbody2D*) { GameObject::Find("own")->AddComponent<Rigidbody2D>(); }, true},
+        {"connected body destroyed", [](Rigidbody2D*, Rigidbody2D* t) { Object::DestroyImmediate(t); },
+         [](Rigidbody2D*, Rigidbody2D*) {}, false},
+    };
+    for (const Case& c : cases) {
+        TestWorld world(1);
+        Rigidbody2D* other = Crate("other", {0, 5});
+        Rigidbody2D* own = Crate("own", {1, 5});
+        auto* hinge = own->gameObject()->AddComponent<HingeJoint2D>();
+        hinge->SetConnectedBody(other);
+        world.StepWith(kStep);
+        ASSERT_TRUE(hinge->working()) << c.what;
+        c.drop(own, other);
+        world.StepWith(kStep);
+        EXPECT_FALSE(hinge->working()) << c.what;
+        c.back(own, other);
+        world.StepWith(kStep);
+        EXPECT_EQ(hinge->working(), c.heldAfterBack) << c.what;
+    }
+}
+
 TEST(PhysicsBody, JointKinds) {
     TestWorld world(1);
     struct Case {

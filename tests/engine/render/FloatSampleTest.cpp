@@ -83,14 +83,17 @@ TEST(FloatSampling, EightAtATimeMatchesOneByOneAtEveryEdge) {
                 u[i] = -0.3f + 1.6f * static_cast<float>(i) / (n - 1);
                 v[i] = -0.25f + 0.125f * static_cast<float>(row) + (row % 2 ? 0.02f * static_cast<float>(i) : 0.0f);
             }
-            std::vector<uint32_t> plain(n + 8), stamped(n + 8);
+            // The stamps are blended over the frame's row.
+            const uint32_t below = 0xC0306090u;
+            std::vector<uint32_t> plain(n + 8), stamped(n + 8, below);
             pixel::avx2::SampleTintSpan(plain.data(), u.data(), v.data(), n, tex.get(), tint);
             pixel::avx2::StampSpan(stamped.data(), u.data(), v.data(), n, tex.get(), tint, program);
             for (int i = 0; i < n; ++i) {
                 const Vector2 uv{u[i], v[i]};
                 ASSERT_EQ(plain[i], pixel::PremulColorFast(ShaderContext::SampleTexture(tex.get(), uv) * tint))
                     << "row " << row << " pixel " << i;
-                ASSERT_EQ(stamped[i], StampOne(tex.get(), uv, tint, program)) << "row " << row << " pixel " << i;
+                ASSERT_EQ(stamped[i], pixel::Over(StampOne(tex.get(), uv, tint, program), below))
+                    << "row " << row << " pixel " << i;
             }
         }
     }
