@@ -335,6 +335,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
     FreshIfEmpty();
     rb->body_ = world_->CreateBody(&def);
+    rb->ownTransform_ = t;
     rb->lastPos_ = FromB2(rb->body_->GetPosition());
     rb->lastAngle_ = rb->body_->GetAngle() * Mathf::Rad2Deg;
     rb->order_ = ++nextOrder_;
@@ -678,8 +679,13 @@ void PhysicsWorld::SyncJoints() {
 
 void PhysicsWorld::Step(float dt) {
     FlushMoves();
-    // Layers and shared materials may have changed since the last step.
-    for (Collider2D* c : colliders_) {
+    // Layers and shared materials may have changed since the last step. Colliders and their
+    // objects each sit in an allocation of their own: those a few ahead are fetched meanwhile.
+    const size_t colliderCount = colliders_.size();
+    for (size_t i = 0; i < colliderCount; ++i) {
+        if (i + 8 < colliderCount) __builtin_prefetch(colliders_[i + 8]);
+        if (i + 4 < colliderCount) __builtin_prefetch(&colliders_[i + 4]->gameObject()->layer);
+        Collider2D* c = colliders_[i];
         int layer = c->gameObject()->layer;
         if (layer != c->cachedLayer_) {
             c->cachedLayer_ = layer;
@@ -708,7 +714,15 @@ void PhysicsWorld::Step(float dt) {
     const Transform* frameParent = nullptr;
     Matrix2D frameInverse;
     float frameAngle = 0;
-    for (Rigidbody2D* rb : bodies_) {
+    const size_t bodyCount = bodies_.size();
+    for (size_t i = 0; i < bodyCount; ++i) {
+        if (i + 8 < bodyCount) __builtin_prefetch(bodies_[i + 8]);
+        if (i + 4 < bodyCount) {
+            const Rigidbody2D* ahead = bodies_[i + 4];
+            __builtin_prefetch(ahead->body_);
+            __builtin_prefetch(ahead->ownTransform_);
+        }
+        Rigidbody2D* rb = bodies_[i];
         b2Body* b = rb->body_;
         if (!b) continue;
         bool ancestorMoved = false;
@@ -721,7 +735,7 @@ void PhysicsWorld::Step(float dt) {
             Vector2 pos = FromB2(b->GetPosition());
             float deg = b->GetAngle() * Mathf::Rad2Deg;
             if (ancestorMoved || pos.x != rb->lastPos_.x || pos.y != rb->lastPos_.y || deg != rb->lastAngle_) {
-                Transform* t = rb->transform();
+                Transform* t = rb->ownTransform_;
                 const Transform* parent = t->parent();
                 if (!parent) {
                     t->SetWorldPoseSilently(pos, deg);
