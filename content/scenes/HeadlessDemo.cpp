@@ -58,10 +58,18 @@ const char* const kDemoWeapon = "shotgun";
 float g_goreShot = -1;
 bool g_goreShotTaken = false;
 
+// The zombies on stage, looked up again each time; the list keeps its storage, so that the
+// scripted player does not allocate in play.
+const std::vector<game::ZombieInHome*>& ZombiesNow() {
+    static std::vector<game::ZombieInHome*> zombies;
+    FindObjectsOfType(zombies);
+    return zombies;
+}
+
 game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
     game::ZombieInHome* best = nullptr;
     dist = 1e9f;
-    for (auto* z : FindObjectsOfType<game::ZombieInHome>()) {
+    for (auto* z : ZombiesNow()) {
         // The living persons of the saving-people level are spared.
         if (z->isDead || z->GetComponent<game::AliveDoctorBehaviour>()) continue;
         const float d = std::fabs(z->transform()->position().x - from.x);
@@ -78,7 +86,7 @@ game::ZombieInHome* Nearest(const Vector3& from, float& dist) {
 bool PersonInLine(float from, float target) {
     const float lo = std::min(from, target) - (target < from ? 4.0f : 0.5f);
     const float hi = std::max(from, target) + (target > from ? 4.0f : 0.5f);
-    for (auto* z : FindObjectsOfType<game::ZombieInHome>()) {
+    for (auto* z : ZombiesNow()) {
         if (z->isDead || z->triggerList.empty() || !z->GetComponent<game::AliveDoctorBehaviour>()) continue;
         const float x = z->transform()->position().x;
         if (x >= lo && x <= hi) return true;

@@ -166,6 +166,13 @@ void Animator::Impl::Bind() {
     sPose.assign(sDefault.size(), nullptr);
     sLayer.assign(sDefault.size(), nullptr);
     sStamp.assign(sDefault.size(), 0);
+    // A layer touches each slot at most once: with room for all of them, and for a few events
+    // and state changes, the steps that follow do not allocate.
+    touchedF.reserve(fDefault.size());
+    touchedD.reserve(dDefault.size());
+    touchedS.reserve(sDefault.size());
+    events.reserve(8);
+    notes.reserve(8);
     stamp = 0;
     bound = true;
 }

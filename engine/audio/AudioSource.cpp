@@ -129,7 +129,9 @@ void AudioSource::CollectVoices(std::vector<VoiceState>& out) const {
             {this, static_cast<int>(s.serial), s.serial, s.clip, s.position, gain * s.scale, pitch_, false, paused_});
 }
 
-void AudioSource::Awake() {}
+// Room for a few overlapping one-shots, made with the object, so that a shot, a hit or a
+// strike in play does not allocate.
+void AudioSource::Awake() { oneShots_.reserve(4); }
 
 void AudioSource::OnEnable() {
     if (!registered_) {

@@ -30,6 +30,8 @@ public:
     // Plays `clip` once over what the source plays, at volume() * volumeScale; it does not
     // change clip() or time(). Pause, Stop and disabling the source affect one-shots too.
     void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.0f);
+    // Room for `n` overlapping one-shots, so that playing them does not allocate.
+    void ReserveOneShots(size_t n) { oneShots_.reserve(n); }
     void Stop();   // stops the clip and every one-shot; time returns to 0
     void Pause();  // holds the clip and the one-shots where they are
     void UnPause();

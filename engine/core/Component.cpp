@@ -9,8 +9,6 @@ Component::Component(const Component& o) : Object(o), engineKind_(o.engineKind_)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;
@@ -35,15 +33,15 @@ void Component::SendMessage(std::string_view name, const MethodArg& arg) {
     if (gameObject_) gameObject_->SendMessage(name, arg);
 }
 
-void Component::Invoke(const std::string& method, float delay) {
+void Component::Invoke(std::string_view method, float delay) {
     Engine::Get().ScheduleInvoke(this, method, delay, -1.0f);
 }
-void Component::InvokeRepeating(const std::string& method, float delay, float period) {
+void Component::InvokeRepeating(std::string_view method, float delay, float period) {
     Engine::Get().ScheduleInvoke(this, method, delay, period < 0 ? 0 : period);
 }
-void Component::CancelInvoke(const std::string& method) { Engine::Get().CancelInvoke(this, &method); }
+void Component::CancelInvoke(std::string_view method) { Engine::Get().CancelInvoke(this, &method); }
 void Component::CancelInvoke() { Engine::Get().CancelInvoke(this, nullptr); }
-bool Component::IsInvoking(const std::string& method) const { return Engine::Get().IsInvoking(this, &method); }
+bool Component::IsInvoking(std::string_view method) const { return Engine::Get().IsInvoking(this, &method); }
 bool Component::IsInvoking() const { return Engine::Get().IsInvoking(this, nullptr); }
 
 CoroutineHandle Component::StartCoroutine(Routine r) { return Engine::Get().StartCoroutine(this, std::move(r)); }

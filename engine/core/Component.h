@@ -99,7 +99,8 @@ public:
     virtual void OnCloned(const CloneMap&) {}
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object pointer: hot loops ask for it far more often than for the object.
+    Transform* transform() const { return transform_; }
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
 
@@ -126,11 +127,11 @@ public:
     void SendMessage(std::string_view name, const MethodArg& arg = {});
 
     // Delayed calls by method name on scaled time.
-    void Invoke(const std::string& method, float delay);
-    void InvokeRepeating(const std::string& method, float delay, float period);
-    void CancelInvoke(const std::string& method);
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float period);
+    void CancelInvoke(std::string_view method);
     void CancelInvoke();
-    bool IsInvoking(const std::string& method) const;
+    bool IsInvoking(std::string_view method) const;
     bool IsInvoking() const;
 
     // Timed sequences; they stop with their object (inactive or destroyed).
@@ -159,6 +160,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -56,6 +57,10 @@ public:
     struct promise_type {
         CoroutineState* state = nullptr;
         std::coroutine_handle<> parent;
+
+        // Frames come from kept blocks, so that starting a sequence in play does not allocate.
+        static void* operator new(std::size_t bytes) { return blocks::Allocate(bytes); }
+        static void operator delete(void* p, std::size_t bytes) noexcept { blocks::Free(p, bytes); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

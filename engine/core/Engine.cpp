@@ -19,7 +19,12 @@ Engine& Engine::Get() {
     return *e;
 }
 
-Engine::Engine() = default;
+// Room for a frame's worth of destructions from the start, so that play does not allocate
+// for them.
+Engine::Engine() {
+    destroyQueue_.reserve(64);
+    destroyWork_.reserve(64);
+}
 
 // ---------------------------------------------------------------- objects and components
 
@@ -35,6 +40,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent, bool a
     auto t = std::make_unique<Transform>();
     raw->transform_ = t.get();
     t->gameObject_ = raw;
+    t->transform_ = t.get();
     raw->components_.push_back(std::move(t));
     RegisterComponent(raw->transform_);
     raw->transform_->awoken_ = raw->activeInHierarchy_;
@@ -135,7 +141,8 @@ void Engine::MarkDestroy(Object* o, float delay) {
     o->markedForDestroy_ = true;
     if (auto* g = dynamic_cast<GameObject*>(o)) {
         // Children are marked too, so that they read as being destroyed.
-        std::vector<GameObject*> stack{g};
+        std::vector<GameObject*>& stack = markStack_;
+        stack.assign(1, g);
         while (!stack.empty()) {
             GameObject* x = stack.back();
             stack.pop_back();
@@ -221,12 +228,17 @@ void Engine::ProcessDestroy() {
         }
     }
     // OnDestroy may destroy more; keep going until nothing is left.
+    // The two lists trade storage, which is kept for the next frame.
+    std::vector<std::shared_ptr<Object*>> q;
+    q.swap(destroyWork_);
     for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
-        std::vector<std::shared_ptr<Object*>> q;
+        q.clear();
         q.swap(destroyQueue_);
         for (auto& t : q)
             if (*t) DestroyNow(*t);
     }
+    q.clear();
+    if (q.capacity() > destroyWork_.capacity()) destroyWork_.swap(q);
 }
 
 void Engine::Compact() {
@@ -251,24 +263,31 @@ void Engine::Compact() {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Engine::ScheduleInvoke(Component* c, const std::string& m, float delay, float period) {
-    auto inv = std::make_shared<Invocation>();
+void Engine::ScheduleInvoke(Component* c, std::string_view m, float delay, float period) {
+    std::shared_ptr<Invocation> inv;
+    if (!spareInvokes_.empty()) {
+        inv = std::move(spareInvokes_.back());
+        spareInvokes_.pop_back();
+        inv->cancelled = false;
+    } else {
+        inv = std::make_shared<Invocation>();
+    }
     inv->target = c;
     inv->alive = c->LifeToken();
-    inv->method = m;
+    inv->method.assign(m);
     inv->due = timeD_ + static_cast<double>(std::max(0.0f, delay));
     inv->period = period;
     inv->frame = Time::frameCount;
     invokes_.push_back(inv);
 }
 
-void Engine::CancelInvoke(const Component* c, const std::string* m) {
+void Engine::CancelInvoke(const Component* c, const std::string_view* m) {
     // Marked only; the delayed-call phase sweeps them out.
     for (auto& i : invokes_)
         if (i->target == c && *i->alive && (!m || i->method == *m)) i->cancelled = true;
 }
 
-bool Engine::IsInvoking(const Component* c, const std::string* m) const {
+bool Engine::IsInvoking(const Component* c, const std::string_view* m) const {
     for (auto& i : invokes_)
         if (!i->cancelled && *i->alive && i->target == c && (!m || i->method == *m)) return true;
     return false;
@@ -291,14 +310,27 @@ void Engine::RunInvokes() {
             if (inv->period <= 0) break;
         }
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i->cancelled || !*i->alive; }),
-                   invokes_.end());
+    // Sweep in place, keeping the order; records nobody else holds are kept for reuse.
+    size_t k = 0;
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        std::shared_ptr<Invocation>& inv = invokes_[i];
+        if (inv->cancelled || !*inv->alive) {
+            if (inv.use_count() == 1) {
+                inv->alive.reset();
+                spareInvokes_.push_back(std::move(inv));
+            }
+            continue;
+        }
+        if (k != i) invokes_[k] = std::move(inv);
+        ++k;
+    }
+    invokes_.resize(k);
 }
 
 // ---------------------------------------------------------------- sequences
 
 CoroutineHandle Engine::StartCoroutine(Component* c, Routine r) {
-    auto s = std::make_shared<CoroutineState>();
+    auto s = std::allocate_shared<CoroutineState>(blocks::Allocator<CoroutineState>{});
     if (!r.valid()) {
         s->finished = true;
         return CoroutineHandle(s);

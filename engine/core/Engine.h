@@ -112,9 +112,9 @@ public:
     void DeactivateComponent(Component* c);
     void MarkDestroy(Object* o, float delay);
     void DestroyNow(Object* o);
-    void ScheduleInvoke(Component* c, const std::string& m, float delay, float period);
-    void CancelInvoke(const Component* c, const std::string* m);
-    bool IsInvoking(const Component* c, const std::string* m) const;
+    void ScheduleInvoke(Component* c, std::string_view m, float delay, float period);
+    void CancelInvoke(const Component* c, const std::string_view* m);
+    bool IsInvoking(const Component* c, const std::string_view* m) const;
     CoroutineHandle StartCoroutine(Component* c, Routine r);
     void StopCoroutine(const std::shared_ptr<CoroutineState>& s);
     void StopCoroutinesOf(const Component* c);
@@ -168,6 +168,8 @@ private:
         bool cancelled = false;
     };
     std::vector<std::shared_ptr<Invocation>> invokes_;
+    // Swept records, reused by the next calls scheduled (their method names keep their storage).
+    std::vector<std::shared_ptr<Invocation>> spareInvokes_;
     std::vector<std::shared_ptr<CoroutineState>> coroutines_;
 
     struct DelayedDestroy {
@@ -177,6 +179,10 @@ private:
     std::vector<DelayedDestroy> delayedDestroy_;
     // Weak: an object queued while its scene is torn down is gone before the queue runs.
     std::vector<std::shared_ptr<Object*>> destroyQueue_;
+    // Storage kept for the frame-end destruction and for marking a tree, so that a frame that
+    // destroys objects does not allocate for it.
+    std::vector<std::shared_ptr<Object*>> destroyWork_;
+    std::vector<GameObject*> markStack_;
 
     std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
     double fixedAccumulator_ = 0;
@@ -237,14 +243,19 @@ template <class T> T* FindObjectOfType(bool includeInactive) {
     }
     return nullptr;
 }
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
-    std::vector<T*> out;
+template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
+    out.clear();
     for (auto& g : Engine::Get().objects()) {
         if (!includeInactive && !g->activeInHierarchy()) continue;
         for (auto& c : g->components())
             if (auto* t = dynamic_cast<T*>(c.get()))
                 if (includeInactive || t->enabled()) out.push_back(t);
     }
+}
+
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
     return out;
 }
 

@@ -20,6 +20,8 @@ GameObject* GameObject::ParentObject() const {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
+    if (raw->engineKind() != Component::EngineKind::Other) transform_->physicsComponents.push_back(raw);
     components_.push_back(std::move(c));
     ++componentsVersion_;
     Engine::Get().RegisterComponent(raw);
@@ -28,6 +30,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 
 void GameObject::RemoveComponent(Component* c) {
     auto it = std::find_if(components_.begin(), components_.end(), [c](auto& p) { return p.get() == c; });
+    if (c->engineKind() != Component::EngineKind::Other) {
+        auto& v = transform_->physicsComponents;
+        v.erase(std::remove(v.begin(), v.end(), c), v.end());
+    }
     if (it != components_.end()) components_.erase(it);
     ++componentsVersion_;
 }

@@ -58,6 +58,11 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // The same into `out` (replacing what it held), for callers that keep the list.
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
+    }
     template <class T> T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* g = this; g; g = g->ParentObject())
             if (includeInactive || g->activeInHierarchy_)
@@ -153,5 +158,8 @@ template <class T> T* Instantiate(const T* component, Transform* parent = nullpt
 // Scene-wide searches (objects being destroyed this frame are still found).
 template <class T> T* FindObjectOfType(bool includeInactive = false);
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+// The same into `out` (replacing what it held), for callers that keep the list from frame to
+// frame.
+template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false);
 
 }  // namespace engine

@@ -92,6 +92,9 @@ public:
     int physicsUsers = 0;
     int physicsOwn = 0;            // bodies and colliders on this very object
     uint32_t physicsMoveMark = 0;  // the last gathering of moves that walked from here
+    // This object's bodies and colliders in the order they were added, so that the physics
+    // walks read them without going through every component of the object.
+    std::vector<Component*> physicsComponents;
 
 private:
     friend class GameObject;

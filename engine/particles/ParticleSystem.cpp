@@ -83,7 +83,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Install(Engine& e) {
     e.AddHook(Phase::Particles, [] {
-        std::vector<ParticleSystem*> list = Registry();
+        // Copy: a step may add or remove systems. Kept, so that a frame does not allocate.
+        static std::vector<ParticleSystem*> list;
+        list.assign(Registry().begin(), Registry().end());
         for (ParticleSystem* s : list) {
             if (!s->isActiveAndEnabled()) continue;
             float dt = s->main.useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
@@ -101,12 +103,30 @@ ParticleSystem* AddParticleSystem(GameObject* g) {
 
 // ---------------------------------------------------------------- control
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-    std::vector<ParticleSystem*> out{this};
-    if (withChildren && gameObject())
-        for (ParticleSystem* c : gameObject()->GetComponentsInChildren<ParticleSystem>(false))
-            if (c != this) out.push_back(c);
-    return out;
+namespace {
+std::vector<std::vector<ParticleSystem*>>& SpareFamilyLists() {
+    static auto* spare = new std::vector<std::vector<ParticleSystem*>>();  // outlives every system
+    return *spare;
+}
+}  // namespace
+
+ParticleSystem::Family::Family(ParticleSystem& self, bool withChildren) {
+    auto& spare = SpareFamilyLists();
+    if (!spare.empty()) {
+        list_.swap(spare.back());
+        spare.pop_back();
+    }
+    list_.clear();
+    if (withChildren && self.gameObject()) self.gameObject()->GetComponentsInChildren(list_, false);
+    // This one first, then the others in the order found.
+    auto at = std::find(list_.begin(), list_.end(), &self);
+    if (at != list_.end()) std::rotate(list_.begin(), at, at + 1);
+    else list_.insert(list_.begin(), &self);
+}
+
+ParticleSystem::Family::~Family() {
+    list_.clear();
+    SpareFamilyLists().push_back(std::move(list_));
 }
 
 void ParticleSystem::Prime() {
@@ -128,7 +148,7 @@ void ParticleSystem::Start0() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren)) {
+    for (ParticleSystem* s : Family(*this, withChildren)) {
         if (s->state_ == State::Playing) continue;
         if (s->state_ == State::Stopped || s->pausedFromStop_) s->Start0();
         s->state_ = State::Playing;
@@ -137,7 +157,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (ParticleSystem* s : Family(withChildren)) {
+    for (ParticleSystem* s : Family(*this, withChildren)) {
         s->state_ = State::Stopped;
         s->emitting_ = false;
         s->pausedFromStop_ = false;
@@ -147,7 +167,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren)) {
+    for (ParticleSystem* s : Family(*this, withChildren)) {
         if (s->state_ == State::Paused) continue;
         s->pausedFromStop_ = s->state_ == State::Stopped;
         s->state_ = State::Paused;
@@ -155,7 +175,7 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren)) s->particles_.clear();
+    for (ParticleSystem* s : Family(*this, withChildren)) s->particles_.clear();
 }
 
 void ParticleSystem::Restart(bool withChildren) {
@@ -164,7 +184,7 @@ void ParticleSystem::Restart(bool withChildren) {
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
-    for (ParticleSystem* s : Family(withChildren)) {
+    for (ParticleSystem* s : Family(*this, withChildren)) {
         if (restart) {
             s->particles_.clear();
             s->Start0();

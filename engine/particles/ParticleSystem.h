@@ -211,7 +211,20 @@ public:
 
 private:
     enum class State { Stopped, Playing, Paused };
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    // This system and, with children, the ones below it: a list lent for the call in
+    // progress (nested calls get their own), so that controlling a system does not allocate.
+    class Family {
+    public:
+        Family(ParticleSystem& self, bool withChildren);
+        ~Family();
+        Family(const Family&) = delete;
+        Family& operator=(const Family&) = delete;
+        auto begin() const { return list_.begin(); }
+        auto end() const { return list_.end(); }
+
+    private:
+        std::vector<ParticleSystem*> list_;
+    };
     void Prime();   // seeds the generator and draws the per-start values
     void Start0();  // rewinds to time 0 with fresh random draws
     void Advance(float dt);

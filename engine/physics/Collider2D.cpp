@@ -98,7 +98,8 @@ void BoxCollider2D::SetEdgeRadius(float r) {
 
 void BoxCollider2D::BuildLocalPieces(std::vector<Piece>& out) const {
     float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
-    out.push_back({{{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}}});
+    out.resize(1);
+    out[0].points.assign({{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});
 }
 
 PolygonCollider2D::PolygonCollider2D() {
@@ -147,7 +148,7 @@ void PolygonCollider2D::BuildLocalPieces(std::vector<Piece>& out) const {
         }
         piecesValid_ = true;
     }
-    out.insert(out.end(), pieceCache_.begin(), pieceCache_.end());
+    out.assign(pieceCache_.begin(), pieceCache_.end());
 }
 
 }  // namespace engine

@@ -52,8 +52,9 @@ public:
     void OnDisable() override;
 
     // ---- used by the physics layer ----
-    // The shape as convex pieces in the collider's local space (scale not applied); circles
-    // answer none and report through localCircle().
+    // The shape as convex pieces in the collider's local space (scale not applied), replacing
+    // what `out` held and reusing its storage; circles answer none and report through
+    // localCircle().
     struct Piece {
         std::vector<Vector2> points;
     };
@@ -102,7 +103,7 @@ public:
     CircleCollider2D() = default;
     float radius() const { return radius_; }
     void SetRadius(float r);
-    void BuildLocalPieces(std::vector<Piece>&) const override {}
+    void BuildLocalPieces(std::vector<Piece>& out) const override { out.clear(); }
     bool localCircle(Vector2& center, float& radius) const override;
 
 private:

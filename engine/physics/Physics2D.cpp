@@ -63,7 +63,9 @@ Vector2 Physics2D::gravity() { return FromB2(PhysicsWorld::Get().world().GetGrav
 void Physics2D::SetGravity(Vector2 g) { PhysicsWorld::Get().world().SetGravity(ToB2(g)); }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, QueryTriggers t) {
-    auto hits = PhysicsWorld::Get().RaycastAll(origin, direction, distance, layerMask, HitTriggers(t), true);
+    // Kept from call to call (queries run on the main thread), so that a ray allocates nothing.
+    static std::vector<RaycastHit2D> hits;
+    PhysicsWorld::Get().RaycastInto(hits, origin, direction, distance, layerMask, HitTriggers(t), true);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
@@ -72,13 +74,23 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return PhysicsWorld::Get().RaycastAll(origin, direction, distance, layerMask, HitTriggers(t), false);
 }
 
+void Physics2D::RaycastAllNonAlloc(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 direction, float distance,
+                                   int layerMask, QueryTriggers t) {
+    PhysicsWorld::Get().RaycastInto(out, origin, direction, distance, layerMask, HitTriggers(t), false);
+}
+
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, QueryTriggers t) {
-    auto v = PhysicsWorld::Get().OverlapPointAll(point, layerMask, HitTriggers(t), true);
-    return v.empty() ? nullptr : v.front();
+    static std::vector<Collider2D*> found;  // kept: a query allocates nothing
+    PhysicsWorld::Get().OverlapPointAllInto(point, layerMask, HitTriggers(t), found);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask, QueryTriggers t) {
     return PhysicsWorld::Get().OverlapPointAll(point, layerMask, HitTriggers(t), false);
+}
+
+void Physics2D::OverlapPointAllNonAlloc(std::vector<Collider2D*>& out, Vector2 point, int layerMask, QueryTriggers t) {
+    PhysicsWorld::Get().OverlapPointAllInto(point, layerMask, HitTriggers(t), out);
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask, QueryTriggers t) {

@@ -77,6 +77,10 @@ public:
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
                                                 int layerMask = kDefaultRaycastLayers,
                                                 QueryTriggers triggers = QueryTriggers::UseGlobal);
+    // The same into `out` (replacing what it held), for callers that keep the list.
+    static void RaycastAllNonAlloc(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 direction,
+                                   float distance = kInfinity, int layerMask = kDefaultRaycastLayers,
+                                   QueryTriggers triggers = QueryTriggers::UseGlobal);
 
     // Colliders containing a point / overlapping a circle. The single forms answer the first
     // collider in world order (nullptr when none); the All forms every one, in world order.
@@ -84,6 +88,9 @@ public:
                                     QueryTriggers triggers = QueryTriggers::UseGlobal);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kDefaultRaycastLayers,
                                                     QueryTriggers triggers = QueryTriggers::UseGlobal);
+    // The same into `out` (replacing what it held), for callers that keep the list.
+    static void OverlapPointAllNonAlloc(std::vector<Collider2D*>& out, Vector2 point, int layerMask = kDefaultRaycastLayers,
+                                        QueryTriggers triggers = QueryTriggers::UseGlobal);
     static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kDefaultRaycastLayers,
                                      QueryTriggers triggers = QueryTriggers::UseGlobal);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kDefaultRaycastLayers,

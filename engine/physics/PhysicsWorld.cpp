@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -40,9 +41,11 @@ bool TrulyActive(const Component* c) {
     return true;
 }
 
-// Convex hull (counter-clockwise, no collinear points) after welding near points.
-std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
-    std::vector<b2Vec2> w;
+// Convex hull (counter-clockwise, no collinear points) after welding near points, into `h`
+// (empty when there is none); `w` is working storage.
+void Hull(const std::vector<b2Vec2>& p, std::vector<b2Vec2>& w, std::vector<b2Vec2>& h) {
+    w.clear();
+    h.clear();
     for (const b2Vec2& v : p) {
         bool dup = false;
         for (const b2Vec2& u : w)
@@ -52,12 +55,12 @@ std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
             }
         if (!dup) w.push_back(v);
     }
-    if (w.size() < 3) return {};
+    if (w.size() < 3) return;
     std::sort(w.begin(), w.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     auto cross = [](const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
-    std::vector<b2Vec2> h(2 * w.size());
+    h.assign(2 * w.size(), b2Vec2(0, 0));
     size_t k = 0;
     for (size_t i = 0; i < w.size(); ++i) {
         while (k >= 2 && cross(h[k - 2], h[k - 1], w[i]) <= 0) --k;
@@ -68,11 +71,13 @@ std::vector<b2Vec2> Hull(std::vector<b2Vec2> p) {
         h[k++] = w[i - 1];
     }
     h.resize(k > 0 ? k - 1 : 0);
-    if (h.size() < 3) return {};
+    if (h.size() < 3) {
+        h.clear();
+        return;
+    }
     float area = 0;
     for (size_t i = 0; i < h.size(); ++i) area += b2Cross(h[i], h[(i + 1) % h.size()]);
-    if (area * 0.5f < kWeld * kWeld) return {};
-    return h;
+    if (area * 0.5f < kWeld * kWeld) h.clear();
 }
 
 }  // namespace
@@ -153,9 +158,9 @@ Rigidbody2D* PhysicsWorld::FindBodyFor(Transform* t) const {
 void PhysicsWorld::CollectBelow(Transform* t, std::vector<Rigidbody2D*>& bodies, std::vector<Collider2D*>& colliders,
                                 int stamp) {
     if (t->physicsUsers <= 0) return;
+    for (Transform* ch : t->children()) Prefetch(ch);
     if (t->physicsOwn > 0)
-        for (auto& comp : t->gameObject()->components()) {
-            Component* c = comp.get();
+        for (Component* c : t->physicsComponents) {
             if (c->engineKind() == Component::EngineKind::Rigidbody2D) {
                 auto* rb = static_cast<Rigidbody2D*>(c);
                 if (!rb->body_ || (stamp && rb->moveStamp_ == stamp)) continue;
@@ -193,17 +198,18 @@ bool PhysicsWorld::HierarchyChanged(Transform* t) const {
         Transform* x = stack.back();
         stack.pop_back();
         if (x->physicsUsers <= 0) continue;
+        for (Transform* ch : x->children()) Prefetch(ch);
         if (x->physicsOwn > 0)
-            for (auto& comp : x->gameObject()->components()) {
+            for (Component* comp : x->physicsComponents) {
                 const Component::EngineKind kind = comp->engineKind();
                 if (kind == Component::EngineKind::Rigidbody2D) {
-                    auto* rb = static_cast<Rigidbody2D*>(comp.get());
+                    auto* rb = static_cast<Rigidbody2D*>(comp);
                     if (rb->body_) {
                         chain = &rb->countedChain_;
                         break;
                     }
                 } else if (kind == Component::EngineKind::Collider2D) {
-                    auto* col = static_cast<Collider2D*>(comp.get());
+                    auto* col = static_cast<Collider2D*>(comp);
                     if (col->registered_) {
                         chain = &col->countedChain_;
                         break;
@@ -286,8 +292,22 @@ void PhysicsWorld::FlushMoves() {
 }
 
 void PhysicsWorld::ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders) {
-    for (Rigidbody2D* rb : bodies) BodyPoseFromTransform(rb);
-    for (Collider2D* c : colliders) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        // The body eight ahead, then what it points to four ahead (its Box2D body, its transform).
+        if (i + 8 < bodies.size()) Prefetch(bodies[i + 8]);
+        if (i + 4 < bodies.size()) {
+            Prefetch(bodies[i + 4]->body_);
+            Prefetch(bodies[i + 4]->transform());
+        }
+        BodyPoseFromTransform(bodies[i]);
+    }
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        Collider2D* c = colliders[i];
+        if (i + 8 < colliders.size()) Prefetch(colliders[i + 8]);
+        if (i + 4 < colliders.size()) {
+            Prefetch(colliders[i + 4]->transform());
+            Prefetch(colliders[i + 4]->attached_);
+        }
         if (!c->registered_) continue;
         Transform* t = c->transform();
         Matrix2D world = t->localToWorldMatrix();
@@ -564,11 +584,12 @@ void PhysicsWorld::BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& 
         return;
     }
     float edge = c->edgeRadiusLocal() * maxScale;
-    std::vector<Collider2D::Piece> pieces;
+    std::vector<Collider2D::Piece>& pieces = piecesScratch_;
     c->BuildLocalPieces(pieces);
+    std::vector<b2Vec2>& pts = pointsScratch_;
+    std::vector<b2Vec2>& hull = hullScratch_;
     for (const auto& piece : pieces) {
-        std::vector<b2Vec2> pts;
-        pts.reserve(piece.points.size());
+        pts.clear();
         for (const Vector2& v : piece.points) {
             Vector2 w = rel.MultiplyPoint(v + c->offset_);
             if (!std::isfinite(w.x) || !std::isfinite(w.y)) {
@@ -577,7 +598,7 @@ void PhysicsWorld::BuildFixtures(Collider2D* c, b2Body* target, const Matrix2D& 
             }
             pts.push_back(ToB2(w));
         }
-        std::vector<b2Vec2> hull = Hull(pts);
+        Hull(pts, weldScratch_, hull);
         if (hull.size() < 3 || hull.size() > static_cast<size_t>(b2_maxPolygonVertices)) continue;
         b2PolygonShape shape;
         shape.Set(hull.data(), static_cast<int32>(hull.size()));
@@ -679,12 +700,12 @@ void PhysicsWorld::SyncJoints() {
 
 void PhysicsWorld::Step(float dt) {
     FlushMoves();
-    // Layers and shared materials may have changed since the last step. Colliders and their
-    // objects each sit in an allocation of their own: those a few ahead are fetched meanwhile.
-    const size_t colliderCount = colliders_.size();
-    for (size_t i = 0; i < colliderCount; ++i) {
-        if (i + 8 < colliderCount) __builtin_prefetch(colliders_[i + 8]);
-        if (i + 4 < colliderCount) __builtin_prefetch(&colliders_[i + 4]->gameObject()->layer);
+    // Layers and shared materials may have changed since the last step.
+    const size_t nColliders = colliders_.size();
+    for (size_t i = 0; i < nColliders; ++i) {
+        // Eight steps ahead for the collider, four for its object.
+        if (i + 8 < nColliders) Prefetch(colliders_[i + 8]);
+        if (i + 4 < nColliders) Prefetch(&colliders_[i + 4]->gameObject()->layer);
         Collider2D* c = colliders_[i];
         int layer = c->gameObject()->layer;
         if (layer != c->cachedLayer_) {
@@ -714,13 +735,12 @@ void PhysicsWorld::Step(float dt) {
     const Transform* frameParent = nullptr;
     Matrix2D frameInverse;
     float frameAngle = 0;
-    const size_t bodyCount = bodies_.size();
-    for (size_t i = 0; i < bodyCount; ++i) {
-        if (i + 8 < bodyCount) __builtin_prefetch(bodies_[i + 8]);
-        if (i + 4 < bodyCount) {
-            const Rigidbody2D* ahead = bodies_[i + 4];
-            __builtin_prefetch(ahead->body_);
-            __builtin_prefetch(ahead->ownTransform_);
+    const size_t nBodies = bodies_.size();
+    for (size_t i = 0; i < nBodies; ++i) {
+        if (i + 8 < nBodies) Prefetch(bodies_[i + 8]);
+        if (i + 4 < nBodies) {
+            Prefetch(bodies_[i + 4]->body_);
+            Prefetch(bodies_[i + 4]->ownTransform_);
         }
         Rigidbody2D* rb = bodies_[i];
         b2Body* b = rb->body_;
@@ -840,6 +860,11 @@ void PhysicsWorld::OverlapPointInto(Vector2 point, int layerMask, bool hitTrigge
     SortByOrder(out);
 }
 
+void PhysicsWorld::OverlapPointAllInto(Vector2 point, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out) {
+    FlushMoves();
+    OverlapPointInto(point, layerMask, hitTriggers, out);
+}
+
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, bool hitTriggers, bool firstOnly) {
     FlushMoves();
     std::vector<Collider2D*> out;
@@ -932,12 +957,18 @@ struct RayCollector {
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask,
                                                    bool hitTriggers, bool nearestOnly) {
-    FlushMoves();
     std::vector<RaycastHit2D> out;
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(dir.x) || !std::isfinite(dir.y))
-        return out;
+    RaycastInto(out, origin, dir, distance, layerMask, hitTriggers, nearestOnly);
+    return out;
+}
+
+void PhysicsWorld::RaycastInto(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 dir, float distance,
+                               int layerMask, bool hitTriggers, bool nearestOnly) {
+    FlushMoves();
+    out.clear();
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(dir.x) || !std::isfinite(dir.y)) return;
     Vector2 d = dir.normalized();
-    if (d.sqrMagnitude() == 0 || !(distance >= 0)) return out;
+    if (d.sqrMagnitude() == 0 || !(distance >= 0)) return;
     // An unbounded ray is cast far enough to leave any level.
     constexpr float kFar = 1.0e5f;
     float length = std::min(distance, kFar);
@@ -959,12 +990,12 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, 
     OverlapPointInto(origin, layerMask, hitTriggers, inside);
     if (nearestOnly && !inside.empty()) {
         makeHit(inside.front(), origin, -d, 0.0f);
-        return out;
+        return;
     }
     if (length <= 0) {
         out.reserve(inside.size());
         for (Collider2D* c : inside) makeHit(c, origin, -d, 0.0f);
-        return out;
+        return;
     }
 
     const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
@@ -1012,7 +1043,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, 
         if (!h.f) makeHit(h.c, origin, -d, 0.0f);
         else makeHit(h.c, origin + d * h.dist, FromB2(h.normal), h.dist);
     }
-    return out;
+    return;
 }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider2D* c) {

@@ -53,9 +53,14 @@ public:
     // Queries.
     bool Accepts(const Collider2D* c, int layerMask, bool hitTriggers) const;
     std::vector<Collider2D*> OverlapPointAll(Vector2 p, int layerMask, bool hitTriggers, bool firstOnly);
+    // Every collider containing the point into `out` (replacing what it held), keeping its storage.
+    void OverlapPointAllInto(Vector2 p, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out);
     std::vector<Collider2D*> OverlapCircleAll(Vector2 p, float r, int layerMask, bool hitTriggers, bool firstOnly);
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 dir, float distance, int layerMask, bool hitTriggers,
                                          bool nearestOnly);
+    // The same into `out` (replacing what it held), keeping its storage.
+    void RaycastInto(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 dir, float distance, int layerMask,
+                     bool hitTriggers, bool nearestOnly);
     static bool FixtureContains(const b2Fixture* f, int child, b2Vec2 p);
     // One collider's hit in a ray cast (f is none for a collider around the origin).
     struct RayHit {
@@ -139,6 +144,9 @@ private:
     std::vector<b2FixtureProxy*> foundScratch_;
     std::vector<Collider2D*> insideScratch_;
     std::vector<RayHit> rayScratch_;
+    // Building a collider's fixtures, kept so that switching a collider on does not allocate.
+    std::vector<Collider2D::Piece> piecesScratch_;
+    std::vector<b2Vec2> pointsScratch_, weldScratch_, hullScratch_;
     int rayStamp_ = 0;
 };
 

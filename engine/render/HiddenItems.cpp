@@ -103,11 +103,20 @@ size_t HiddenItems::PairHash::operator()(const PairKey& k) const {
 
 bool HiddenItems::Covers(const Texture2D& under, const Texture2D& over, int ring) {
     const PairKey key{under.GetInstanceID(), over.GetInstanceID(), under.uploadVersion(), over.uploadVersion(), ring};
-    auto found = verdicts_.find(key);
-    if (found != verdicts_.end()) return found->second;
-    // Two pictures come and go together with their uploads: forget pairs now and then
-    // rather than keep every one for good.
-    if (verdicts_.size() > 4096) verdicts_.clear();
+    constexpr size_t kSlots = 8192, kProbes = 8;
+    if (verdicts_.empty()) verdicts_.resize(kSlots);
+    const size_t home = PairHash{}(key) & (kSlots - 1);
+    Verdict* place = nullptr;
+    for (size_t p = 0; p < kProbes; ++p) {
+        Verdict& v = verdicts_[(home + p) & (kSlots - 1)];
+        if (!v.used) {
+            place = &v;
+            break;
+        }
+        if (v.key == key) return v.covers;
+    }
+    // Two pictures come and go together with their uploads: an old pair gives way.
+    if (!place) place = &verdicts_[home];
     const Texture2D::Device &a = under.device(), &b = over.device();
     bool covers = a.width == b.width && a.height == b.height;
     const int w = a.width, h = a.height;
@@ -125,13 +134,18 @@ bool HiddenItems::Covers(const Texture2D& under, const Texture2D& over, int ring
                     }
                 }
         }
-    verdicts_.emplace(key, covers);
+    place->key = key;
+    place->used = true;
+    place->covers = covers;
     return covers;
 }
 
 void HiddenItems::Find(const DrawList& list, const std::vector<uint32_t>& order, const DMat& worldToDev,
                        std::vector<uint8_t>& hidden) {
     const size_t n = list.entries.size();
+    // assign() past the capacity allocates exactly n: grow by doubling instead, so that a list
+    // that grows by a few items now and then does not allocate each time.
+    if (hidden.capacity() < n) hidden.reserve(std::max(n, 2 * hidden.capacity()));
     hidden.assign(n, 0);
     size_t buckets = 64;
     while (buckets < 2 * n) buckets *= 2;

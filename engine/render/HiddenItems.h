@@ -6,7 +6,6 @@
 // only once the skin has a hole or is swapped for a damaged copy.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Rasterizer.h"
@@ -39,7 +38,14 @@ private:
     struct PairHash {
         size_t operator()(const PairKey& k) const;
     };
-    std::unordered_map<PairKey, bool, PairHash> verdicts_;
+    // Verdicts by pair, in a table made once: a new pair takes a free place near its own or,
+    // when those are taken, the place of an older pair (worked out again if it comes back),
+    // so that a pair seen for the first time in play does not allocate.
+    struct Verdict {
+        PairKey key{};
+        bool used = false, covers = false;
+    };
+    std::vector<Verdict> verdicts_;
     // Candidates by placement: chains of entries through a table of buckets, kept from frame
     // to frame.
     std::vector<int32_t> heads_, next_;

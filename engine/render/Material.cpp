@@ -9,7 +9,11 @@ Material::Material(const std::string& shaderName) {
     name_ = shaderName;
 }
 
-Material::Material(const Material& o) : Object(o), shaderName_(o.shaderName_), props_(o.props_) {}
+Material::Material(const Material& o) : Object(o), shaderName_(o.shaderName_), props_(o.props_) { Prepare(); }
+
+void Material::Prepare() const {
+    if (const Shader* s = ShaderRegistry::Find(shaderName_); s && s->prepare) s->prepare(*this);
+}
 
 MaterialPtr Material::Create(const std::string& shaderName) { return std::make_shared<Material>(shaderName); }
 
@@ -47,6 +51,7 @@ void Material::SetShader(const std::string& shaderName) {
     if (const Shader* s = ShaderRegistry::Find(shaderName))
         for (auto& [n, v] : s->properties)
             if (props_.find(n) == props_.end()) props_.emplace(n, v);
+    Prepare();
 }
 
 bool Material::HasProperty(std::string_view name) const { return props_.find(name) != props_.end(); }

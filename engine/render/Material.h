@@ -84,6 +84,7 @@ public:
 
 private:
     void Refresh() const;
+    void Prepare() const;
 
     std::string shaderName_;
     std::map<std::string, MaterialValue, std::less<>> props_;

@@ -380,12 +380,17 @@ ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, 
     alignas(32) int qi[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(qi), qv);
     const uint32_t* framed = d.framed(repeat);
+    auto pair = [&](int k, int off) ZS_AVX2_LAMBDA {
+        long long t;
+        std::memcpy(&t, framed + qi[k] + off, sizeof t);
+        return t;
+    };
     auto rows2 = [&](int k, int off) ZS_AVX2_LAMBDA {
-        const __m128d lo = _mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(framed + qi[k] + off)),
-                                        reinterpret_cast<const double*>(framed + qi[k + 1] + off));
-        const __m128d hi = _mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(framed + qi[k + 4] + off)),
-                                        reinterpret_cast<const double*>(framed + qi[k + 5] + off));
-        return _mm256_castpd_ps(_mm256_insertf128_pd(_mm256_castpd128_pd256(lo), hi, 1));
+        const __m128i lo = _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(framed + qi[k] + off)),
+                                            pair(k + 1, off), 1);
+        const __m128i hi = _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(framed + qi[k + 4] + off)),
+                                            pair(k + 5, off), 1);
+        return _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1));
     };
     const __m256 a01 = rows2(0, 0), a23 = rows2(2, 0), b01 = rows2(0, stride), b23 = rows2(2, stride);
     const __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
@@ -481,7 +486,7 @@ ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n
 // and the samples of neighbouring groups overlap. Every pixel still meets its stamps in
 // order, with the same operations.
 ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint,
-                       const ShaderPlainOutside& program) {
+                       const ShaderPlainOutside& program, bool onto) {
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
     const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
     const __m256 scaleX = _mm256_set1_ps(program.stampScale.x), scaleY = _mm256_set1_ps(program.stampScale.y);
@@ -527,22 +532,31 @@ ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, con
             su = _mm256_add_ps(half, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.sx), dx), side));
             sv = _mm256_add_ps(half, _mm256_div_ps(_mm256_mul_ps(_mm256_set1_ps(s.sy), dy), side));
         };
+        // The groups a stamp meets, found for 64 groups at a time without a turn per group.
+        auto hits = [&](const ShaderStamp& s, auto&& fn) ZS_AVX2_LAMBDA {
+            for (size_t g0 = 0; g0 < groups; g0 += 64) {
+                const size_t g1 = std::min(groups, g0 + 64);
+                uint64_t bits = 0;
+                for (size_t g = g0; g < g1; ++g)
+                    bits |= static_cast<uint64_t>(_mm256_movemask_ps(in(s, g)) != 0) << (g - g0);
+                for (; bits; bits &= bits - 1) fn(g0 + static_cast<size_t>(__builtin_ctzll(bits)));
+            }
+        };
         // Cuts first (they only touch alpha): where a pixel ends up clear, its colour does not
         // matter, so the pictures laid over it need not be sampled.
         bool cuts = false;
         for (size_t k = 0; k < count; ++k) {
             const ShaderStamp& s = stamps[k];
             if (s.op != ShaderStamp::Op::Cut) continue;
-            for (size_t g = 0; g < groups; ++g) {
+            hits(s, [&](size_t g) ZS_AVX2_LAMBDA {
                 const __m256 lanes = in(s, g);
-                if (!_mm256_movemask_ps(lanes)) continue;
                 __m256 su, sv;
                 place(s, g, su, sv);
                 const __m256 ha = Sample8<true>(s.texture, su, sv, _mm256_castps_si256(lanes)).a;
                 const __m256 raised = _mm256_blendv_ps(C[g], ha, _mm256_cmp_ps(C[g], ha, _CMP_LT_OQ));
                 C[g] = _mm256_blendv_ps(C[g], raised, lanes);
                 cuts = true;
-            }
+            });
         }
         // Without a cut, c.a * (1 - 0) is c.a to the bit.
         if (cuts)
@@ -553,9 +567,8 @@ ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, con
         for (size_t k = 0; k < count; ++k) {
             const ShaderStamp& s = stamps[k];
             if (s.op != ShaderStamp::Op::Mix) continue;
-            for (size_t g = 0; g < groups; ++g) {
+            hits(s, [&](size_t g) ZS_AVX2_LAMBDA {
                 const __m256 lanes = in(s, g);
-                if (!_mm256_movemask_ps(lanes)) continue;
                 __m256 su, sv;
                 place(s, g, su, sv);
                 const Px8 b = Sample8(s.texture, su, sv, _mm256_castps_si256(lanes));
@@ -563,8 +576,13 @@ ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, con
                 R[g] = _mm256_blendv_ps(R[g], _mm256_add_ps(R[g], _mm256_mul_ps(_mm256_sub_ps(b.r, R[g]), w)), lanes);
                 G[g] = _mm256_blendv_ps(G[g], _mm256_add_ps(G[g], _mm256_mul_ps(_mm256_sub_ps(b.g, G[g]), w)), lanes);
                 B[g] = _mm256_blendv_ps(B[g], _mm256_add_ps(B[g], _mm256_mul_ps(_mm256_sub_ps(b.b, B[g]), w)), lanes);
-            }
+            });
         }
+    }
+    if (!onto) {
+        for (size_t g = 0; g < groups; ++g)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * g), Premul8({R[g], G[g], B[g], A[g]}));
+        return;
     }
     // Onto the frame, as BlendRow would put them.
     size_t g = 0;

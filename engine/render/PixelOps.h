@@ -133,9 +133,10 @@ ZS_AVX2 void SampleTintSpan(uint32_t* out, const float* u, const float* v, int n
 
 // The stamps of `program` (see ShaderPlainOutside) on a span, as SampleTintSpan: the same
 // operations as the shader's own function, eight pixels at a time, then blended over the
-// frame row `out` as BlendRow does. Every stamp's texture is bilinear.
+// frame row `out` as BlendRow does (`onto`), or else stored in `out` (room for n + 7). Every
+// stamp's texture is bilinear.
 ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, const Texture2D* tex, Color tint,
-                       const ShaderPlainOutside& program);
+                       const ShaderPlainOutside& program, bool onto = true);
 
 }  // namespace avx2
 #endif

@@ -198,7 +198,9 @@ struct Scratch {
     std::vector<float> uv;
     std::vector<uint32_t> near;
     uint32_t nearMark = 1;
-    ShaderPlainOutside program;  // an item's stamps
+    ShaderPlainOutside program;    // an item's stamps
+    std::vector<float> uvAll;      // the uv of all an item's rows, one after another
+    std::vector<uint32_t> shaded;  // and their colours
 #endif
     std::vector<int> spans;
 };
@@ -388,8 +390,9 @@ bool Prepare(const DrawItem& it, const DMat& worldToDev, const Framebuffer& fb, 
 #endif
     if (dev && dev->hullMin[0] > dev->hullMax[0] && (!pixelFn || trim)) return false;  // nothing but clear texels
     p.hull = HullSpan(dev, T.a, T.b);
-    // Only where the art is magnified do the ends cut off outweigh the cutting.
-    p.hullTrim = trim && texelStep < 0.75;
+    // Only where the art is magnified do the ends cut off outweigh the cutting, but for
+    // stamps, whose pixels cost far more.
+    p.hullTrim = trim && (texelStep < 0.75 || p.stampSpans);
     return p.py0 < p.py1;
 }
 
@@ -458,6 +461,55 @@ void DrawRows(Prepared& p, Framebuffer& fb, int r0, int r1) {
         }
     }
 
+#if ZS_RENDER_AVX2 && defined(__SSE2__)
+    if (stampSpans) {
+        // The pixels of all the rows as one run, so that the stamps go over them in long
+        // loops rather than row by row (each lane is worked out on its own, whichever row it
+        // comes from); then each row is blended onto the frame.
+        const float invW = 1.0f / static_cast<float>(dev->width), invH = 1.0f / static_cast<float>(dev->height);
+        size_t total = 0;
+        for (int py = py0; py < py1; ++py) {
+            int& px0 = spans[2 * (py - py0)];
+            int& px1 = spans[2 * (py - py0) + 1];
+            if (px0 >= px1) continue;
+            if (hullTrim) {
+                const double yc = py + 0.5, xc = px0 + 0.5;
+                int i0, i1;
+                hull.Trim(T.a * xc + T.c * yc + T.tx, T.b * xc + T.d * yc + T.ty, px1 - px0, i0, i1);
+                if (i0 >= i1) {
+                    px1 = px0;
+                    continue;
+                }
+                px1 = px0 + i1;
+                px0 += i0;
+            }
+            total += static_cast<size_t>(px1 - px0);
+        }
+        if (!total) return;
+        if (s.uvAll.size() < 2 * (total + 8)) s.uvAll.resize(2 * (total + 8));
+        if (s.shaded.size() < total + 8) s.shaded.resize(total + 8);
+        float* fu = s.uvAll.data();
+        float* fv = fu + total + 8;
+        size_t at = 0;
+        for (int py = py0; py < py1; ++py) {
+            const int px0 = spans[2 * (py - py0)], n = spans[2 * (py - py0) + 1] - px0;
+            if (n <= 0) continue;
+            const double yc = py + 0.5;
+            UvRow(fu + at, fv + at, n, px0 + 0.5, T.a, T.c * yc, T.tx, invW, T.b, T.d * yc, T.ty, invH);
+            at += static_cast<size_t>(n);
+        }
+        avx2::StampSpan(s.shaded.data(), fu, fv, static_cast<int>(total), it.texture, p.plainTint, s.program, false);
+        static const Tint kWhite = MakeTint(Color::white());
+        at = 0;
+        for (int py = py0; py < py1; ++py) {
+            const int px0 = spans[2 * (py - py0)], n = spans[2 * (py - py0) + 1] - px0;
+            if (n <= 0) continue;
+            BlendSpan(fb.row(py) + px0, s.shaded.data() + at, n, kWhite, buf);
+            at += static_cast<size_t>(n);
+        }
+        return;
+    }
+#endif
     for (int py = py0; py < py1; ++py) {
         const double yc = py + 0.5;
         int px0 = spans[2 * (py - py0)], px1 = spans[2 * (py - py0) + 1];
@@ -510,10 +562,6 @@ void DrawRows(Prepared& p, Framebuffer& fb, int r0, int r1) {
                 float* fu = uvRow;
                 float* fv = uvRow + W + 8;
                 UvRow(fu, fv, n, px0 + 0.5, T.a, ru, T.tx, invW, T.b, rv, T.ty, invH);
-                if (stampSpans) {
-                    avx2::StampSpan(out, fu, fv, n, it.texture, p.plainTint, s.program);
-                    continue;
-                }
                 avx2::SampleTintSpan(buf, fu, fv, n, it.texture, p.plainTint);
                 // The pixels near a region (the margin is far above the rounding of uv) go
                 // through the shader's own function.

@@ -101,6 +101,10 @@ public:
     // Sample(uv) * tint * the material's colour, as the built-in path draws (the render pass
     // may then tell where the quad is opaque or clear).
     std::function<bool(const Material&)> plain;
+    // Optional: called when a material of this shader is made, copied or switched to it, so
+    // that what the shader keeps in the material's digest is set up then (where objects are
+    // made anyway) rather than on the material's first drawing.
+    std::function<void(const Material&)> prepare;
 };
 
 class ShaderRegistry {

@@ -39,6 +39,9 @@ public:
     // The same into `out`, reusing its storage.
     static void RootCanvasesInOrder(std::vector<Canvas*>& out);
     uint64_t creationIndex() const { return creationIndex_; }
+    // Set by the UI module once it has laid out every text under this root canvas, the hidden
+    // ones too, at its first drawing.
+    bool textsPrepared = false;
 
 private:
     uint64_t creationIndex_ = 0;

@@ -29,6 +29,12 @@ Slot& SlotFor(FontStyle s) {
 
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
+    DecodeUtf8(s, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view s, std::u32string& out) {
+    out.clear();
     out.reserve(s.size());
     size_t i = 0, n = s.size();
     while (i < n) {
@@ -69,7 +75,6 @@ std::u32string DecodeUtf8(std::string_view s) {
         out.push_back(cp);
         i += len;
     }
-    return out;
 }
 
 std::string EncodeUtf8(std::u32string_view s) {
@@ -151,7 +156,11 @@ const Font::Metrics& Font::MetricsFor(int px) {
     auto* face = static_cast<FT_Face>(face_);
     Metrics m{face->size->metrics.ascender / 64.0f, face->size->metrics.descender / 64.0f,
               face->size->metrics.height / 64.0f};
-    return metrics_.emplace(px, m).first->second;
+    const Metrics& kept = metrics_.emplace(px, m).first->second;
+    // The printable ASCII of a size comes with its first text: counters and labels (score,
+    // money, frame rate) then change in play without rasterising or uploading anything.
+    for (char32_t c = U' '; c <= U'~'; ++c) GetGlyph(c, px);
+    return kept;
 }
 
 float Font::Ascender(int px) { return MetricsFor(px).ascender; }

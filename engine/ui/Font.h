@@ -19,6 +19,8 @@ enum class FontStyle { Normal, Bold };
 
 // UTF-8 to code points; a malformed byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view s);
+// The same into `out` (replacing what it held), keeping its storage.
+void DecodeUtf8(std::string_view s, std::u32string& out);
 std::string EncodeUtf8(std::u32string_view s);
 // Number of code points.
 size_t Utf8Length(std::string_view s);

@@ -15,6 +15,22 @@ float Text::PixelScale() const {
 
 Text::Layout Text::Compute(float width, bool wrap) const {
     Layout L;
+    Compute(width, wrap, L);
+    return L;
+}
+
+// Into `L`, whose lists keep their storage, so that a text that changes now and then (a HUD
+// counter) lays out again without allocating once its lists have grown.
+void Text::Compute(float width, bool wrap, Layout& L) const {
+    // Room for a short text (a counter, a label) from the first layout on, so that the text
+    // changing later does not allocate.
+    constexpr size_t kShort = 32;
+    L.glyphs.clear();
+    if (L.glyphs.capacity() < kShort) L.glyphs.reserve(kShort);
+    if (L.lines.capacity() < 2) L.lines.reserve(2);
+    if (scratch_.codePoints.capacity() < kShort) scratch_.codePoints.reserve(kShort);
+    if (scratch_.ranges.capacity() < 2) scratch_.ranges.reserve(2);
+    size_t usedLines = 0;
     L.scale = PixelScale();
     L.pixelSize = Mathf::Max(1, Mathf::RoundToInt(static_cast<float>(fontSize) * L.scale));
     L.font = Font::Get(fontStyle);
@@ -22,16 +38,15 @@ Text::Layout Text::Compute(float width, bool wrap) const {
     Rect r = rt ? rt->rect() : Rect{};
     const float s = L.scale;
     const int px = L.pixelSize;
-    std::u32string cps = DecodeUtf8(text_);
+    std::u32string& cps = scratch_.codePoints;
+    DecodeUtf8(text_, cps);
     Font* font = L.font;
     auto adv = [&](char32_t c) { return font ? font->GetGlyph(c, px).advance : 0.0f; };
     const float maxW = width * s;
 
     // Lines: paragraphs at "\n", wrapped at spaces (or inside a word longer than a line).
-    struct Range {
-        size_t a, b;
-    };
-    std::vector<Range> lines;
+    std::vector<Scratch::Range>& lines = scratch_.ranges;
+    lines.clear();
     size_t ps = 0;
     while (ps <= cps.size()) {
         size_t pe = cps.find(U'\n', ps);
@@ -77,12 +92,22 @@ Text::Layout Text::Compute(float width, bool wrap) const {
 
     float maxLineW = 0;
     for (size_t k = 0; k < lines.size(); ++k) {
-        Range lr = lines[k];
+        const Scratch::Range lr = lines[k];
         size_t trimmed = lr.b;
         while (trimmed > lr.a && cps[trimmed - 1] == U' ') --trimmed;
         float lw = 0;
         for (size_t i = lr.a; i < trimmed; ++i) lw += adv(cps[i]);
-        Line line;
+        if (usedLines == L.lines.size()) {
+            // A line dropped by an earlier layout comes back with its storage.
+            if (!scratch_.spareLines.empty()) {
+                L.lines.push_back(std::move(scratch_.spareLines.back()));
+                scratch_.spareLines.pop_back();
+            } else {
+                L.lines.emplace_back().caretX.reserve(kShort + 1);
+            }
+        }
+        Line& line = L.lines[usedLines];
+        line.caretX.clear();
         line.start = lr.a;
         line.end = lr.b;
         line.baseline = top - asc / s - static_cast<float>(k) * lh / s;
@@ -108,21 +133,36 @@ Text::Layout Text::Compute(float width, bool wrap) const {
             }
         }
         line.caretX.push_back(line.x + pen / s);
-        L.lines.push_back(std::move(line));
+        ++usedLines;
+    }
+    while (L.lines.size() > usedLines) {
+        scratch_.spareLines.push_back(std::move(L.lines.back()));
+        L.lines.pop_back();
     }
     L.width = maxLineW;
     L.height = blockH / s;
-    return L;
 }
 
 const Text::Layout& Text::GetLayout() const {
     auto* rt = rectTransform();
-    Key k{text_,       fontSize,           fontStyle,
-          alignment,   horizontalOverflow, verticalOverflow,
-          lineSpacing, PixelScale(),       rt ? rt->rect() : Rect{}};
-    if (!valid_ || !(k == key_)) {
-        key_ = k;
-        layout_ = Compute(k.rect.width, horizontalOverflow == HorizontalWrapMode::Wrap);
+    // Compared field by field, so that the text is not copied to make a key each time.
+    const float scale = PixelScale();
+    const Rect rect = rt ? rt->rect() : Rect{};
+    const Key& k = key_;
+    const bool same = valid_ && k.text == text_ && k.fontSize == fontSize && k.style == fontStyle &&
+                      k.alignment == alignment && k.h == horizontalOverflow && k.v == verticalOverflow &&
+                      k.lineSpacing == lineSpacing && k.scale == scale && k.rect == rect;
+    if (!same) {
+        key_.text = text_;
+        key_.fontSize = fontSize;
+        key_.style = fontStyle;
+        key_.alignment = alignment;
+        key_.h = horizontalOverflow;
+        key_.v = verticalOverflow;
+        key_.lineSpacing = lineSpacing;
+        key_.scale = scale;
+        key_.rect = rect;
+        Compute(rect.width, horizontalOverflow == HorizontalWrapMode::Wrap, layout_);
         valid_ = true;
     }
     return layout_;

@@ -86,6 +86,7 @@ public:
 
 private:
     Layout Compute(float width, bool wrap) const;
+    void Compute(float width, bool wrap, Layout& L) const;
     float PixelScale() const;
 
     std::string text_;
@@ -102,6 +103,16 @@ private:
     };
     mutable Key key_;
     mutable Layout layout_;
+    // Working lists of a layout, kept so that laying out again reuses their storage.
+    struct Scratch {
+        struct Range {
+            size_t a, b;
+        };
+        std::u32string codePoints;
+        std::vector<Range> ranges;
+        std::vector<Line> spareLines;
+    };
+    mutable Scratch scratch_;
     mutable bool valid_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 
@@ -66,8 +67,20 @@ void DrawCanvases(Framebuffer& fb) {
     static std::vector<GraphicEntry> entries;
     static std::vector<DrawItem> items;
     static std::vector<const DrawItem*> ptrs;
+    static std::vector<Text*> texts;
+    if (items.capacity() < 1024) {
+        items.reserve(1024);
+        ptrs.reserve(1024);
+    }
     Canvas::RootCanvasesInOrder(canvases);
     for (Canvas* c : canvases) {
+        // The first drawing of a canvas lays out its hidden texts as well (their glyphs and
+        // lists are made then), so that showing one later in play does not allocate.
+        if (!c->textsPrepared) {
+            c->textsPrepared = true;
+            c->gameObject()->GetComponentsInChildren(texts, true);
+            for (Text* t : texts) t->GetLayout();
+        }
         items.clear();
         CollectGraphics(c, entries);
         for (const GraphicEntry& e : entries) {

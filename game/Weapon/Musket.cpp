@@ -104,8 +104,9 @@ void Musket::Update() {
         bulletHitCollider->SetEnabled(true);
         const Vector3 from = GetBoltPosition();
         const engine::Vector2 dir = GetShotDirection();
-        const auto hits =
-            engine::Physics2D::RaycastAll(engine::Vector2(from.x, from.y), dir, distLaser, cartridge->layerBodies);
+        std::vector<engine::RaycastHit2D>& hits = laserHits_;
+        engine::Physics2D::RaycastAllNonAlloc(hits, engine::Vector2(from.x, from.y), dir, distLaser,
+                                              cartridge->layerBodies);
         if (!hits.empty() && hits[0].collider) {
             hitLaser = hits[0];
             const Vector3 p = transform()->InverseTransformPoint(Vector3(hitLaser.point.x, hitLaser.point.y, 0));

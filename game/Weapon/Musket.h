@@ -69,6 +69,8 @@ protected:
     // Resume rule for one reload label with its two magazine sub-ranges.
     void ResumeReload(const char* label, const char* moveLabel, const char* replaceLabel);
     bool laserShown_ = false;
+    // The laser's ray hits, kept from frame to frame so that aiming does not allocate.
+    std::vector<engine::RaycastHit2D> laserHits_;
 };
 
 // A musket with no shot pause that never keeps unlimited ammunition.

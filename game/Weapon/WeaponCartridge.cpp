@@ -389,7 +389,7 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
     InvalidateLookup();
     distLastAim = distToAim;
     hitsBullet.numsMax = std::max(hitsBullet.numsMax, 1);
-    collidersOverlap = engine::Physics2D::OverlapPointAll(rayPosition, layerBodies);
+    engine::Physics2D::OverlapPointAllNonAlloc(collidersOverlap, rayPosition, layerBodies);
 
     for (int c = 0; c < bullets; ++c) {
         shotBullet =

@@ -165,6 +165,7 @@ void HolesShader::Register() {
                                   engine::Vector4(0, 0, (k % 2) ? -1.0f : 1.0f, (k % 3 == 1) ? -1.0f : 1.0f));
     s.begin = Begin;
     s.plain = [](const engine::Material& m) { return DigestOf(m).count == 0; };
+    s.prepare = [](const engine::Material& m) { DigestOf(m); };
     engine::ShaderRegistry::Register(std::move(s));
 }
 

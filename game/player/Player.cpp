@@ -105,6 +105,8 @@ void Player::Awake() {
     canvas = engine::FindObjectOfType<engine::Canvas>(true);
     gameCamera = engine::FindObjectOfType<CameraGame>(true);
     sound = GetComponent<engine::AudioSource>();
+    // Shots, hits and a crowd's strikes overlap on this source: room for them all from the start.
+    if (engine::AudioSource* s = sound.get()) s->ReserveOneShots(64);
     animator = GetComponent<engine::Animator>();
     if (CameraGame* cam = gameCamera.get()) cam->OnStartPlayer(transform());
 

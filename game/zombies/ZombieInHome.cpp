@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatedFields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -260,6 +261,11 @@ void ZombieInHome::Start() {
 
     if (entityBehaviour) entityBehaviour->Initialize(this);
 
+    size_t mostFaceFrames = 0;
+    for (const auto& entry : faceAnimation) mostFaceFrames = std::max(mostFaceFrames, entry.frames.size());
+    faceAnimationFrames.reserve(mostFaceFrames);
+    faceSequenceFrames.reserve(mostFaceFrames);
+
     if (AreaBodyList* list = areas()) {
         if (!faceAnimation.empty() && !faceAreaDisableName.empty())
             list->AddListener(faceAreaDisableName,
@@ -404,7 +410,12 @@ void ZombieInHome::StepRagdollTimer(float dt) {
 }
 
 void ZombieInHome::LateUpdate() {
-    for (const auto& part : ragdollRender) part->Update();
+    // Most parts are off; reading whether they are waits on memory, so ask for the next ones early.
+    const size_t n = ragdollRender.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 < n) engine::Prefetch(ragdollRender[i + 2].get());
+        ragdollRender[i]->Update();
+    }
 }
 
 void ZombieInHome::OnDestroy() {

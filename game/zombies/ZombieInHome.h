@@ -209,6 +209,9 @@ public:
     std::vector<FaceAnimation> faceAnimation;
     float faceFramePlay = 0;  // driven by clips
     std::vector<engine::SpritePtr> faceAnimationFrames;
+    // The frames the running mouth sequence plays (a copy: the list above is cleared when it
+    // stops); kept, so that speaking again does not allocate.
+    std::vector<engine::SpritePtr> faceSequenceFrames;
     engine::CoroutineHandle faceSequence;
     float soundTimeMark = 0;
     float playAssaultTime = 0;

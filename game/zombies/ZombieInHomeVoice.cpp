@@ -138,7 +138,8 @@ void ZombieInHome::UpdateFaceFrameList(engine::SpriteRenderer* render) {
 }
 
 engine::Routine ZombieInHome::FaceSequence() {
-    const std::vector<engine::SpritePtr> frames = faceAnimationFrames;
+    std::vector<engine::SpritePtr>& frames = faceSequenceFrames;
+    frames.assign(faceAnimationFrames.begin(), faceAnimationFrames.end());
     const int n = static_cast<int>(frames.size());
     const float length = (sound && sound->clip()) ? sound->clip()->length() * 1.7f : 0.0f;
     float t = 0;
