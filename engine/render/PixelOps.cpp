@@ -380,12 +380,17 @@ ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, 
     alignas(32) int qi[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(qi), qv);
     const uint32_t* framed = d.framed(repeat);
+    auto pair = [&](int k, int off) ZS_AVX2_LAMBDA {
+        long long t;
+        std::memcpy(&t, framed + qi[k] + off, sizeof t);
+        return t;
+    };
     auto rows2 = [&](int k, int off) ZS_AVX2_LAMBDA {
-        const __m128d lo = _mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(framed + qi[k] + off)),
-                                        reinterpret_cast<const double*>(framed + qi[k + 1] + off));
-        const __m128d hi = _mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(framed + qi[k + 4] + off)),
-                                        reinterpret_cast<const double*>(framed + qi[k + 5] + off));
-        return _mm256_castpd_ps(_mm256_insertf128_pd(_mm256_castpd128_pd256(lo), hi, 1));
+        const __m128i lo = _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(framed + qi[k] + off)),
+                                            pair(k + 1, off), 1);
+        const __m128i hi = _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(framed + qi[k + 4] + off)),
+                                            pair(k + 5, off), 1);
+        return _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1));
     };
     const __m256 a01 = rows2(0, 0), a23 = rows2(2, 0), b01 = rows2(0, stride), b23 = rows2(2, stride);
     const __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
