@@ -355,6 +355,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
     FreshIfEmpty();
     rb->body_ = world_->CreateBody(&def);
+    rb->ownTransform_ = t;
     rb->lastPos_ = FromB2(rb->body_->GetPosition());
     rb->lastAngle_ = rb->body_->GetAngle() * Mathf::Rad2Deg;
     rb->order_ = ++nextOrder_;
@@ -704,7 +705,7 @@ void PhysicsWorld::Step(float dt) {
     for (size_t i = 0; i < nColliders; ++i) {
         // Eight steps ahead for the collider, four for its object.
         if (i + 8 < nColliders) Prefetch(colliders_[i + 8]);
-        if (i + 4 < nColliders) Prefetch(colliders_[i + 4]->gameObject());
+        if (i + 4 < nColliders) Prefetch(&colliders_[i + 4]->gameObject()->layer);
         Collider2D* c = colliders_[i];
         int layer = c->gameObject()->layer;
         if (layer != c->cachedLayer_) {
@@ -737,7 +738,10 @@ void PhysicsWorld::Step(float dt) {
     const size_t nBodies = bodies_.size();
     for (size_t i = 0; i < nBodies; ++i) {
         if (i + 8 < nBodies) Prefetch(bodies_[i + 8]);
-        if (i + 4 < nBodies) Prefetch(bodies_[i + 4]->body_);
+        if (i + 4 < nBodies) {
+            Prefetch(bodies_[i + 4]->body_);
+            Prefetch(bodies_[i + 4]->ownTransform_);
+        }
         Rigidbody2D* rb = bodies_[i];
         b2Body* b = rb->body_;
         if (!b) continue;
@@ -751,7 +755,7 @@ void PhysicsWorld::Step(float dt) {
             Vector2 pos = FromB2(b->GetPosition());
             float deg = b->GetAngle() * Mathf::Rad2Deg;
             if (ancestorMoved || pos.x != rb->lastPos_.x || pos.y != rb->lastPos_.y || deg != rb->lastAngle_) {
-                Transform* t = rb->transform();
+                Transform* t = rb->ownTransform_;
                 const Transform* parent = t->parent();
                 if (!parent) {
                     t->SetWorldPoseSilently(pos, deg);

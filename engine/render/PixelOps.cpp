@@ -512,12 +512,14 @@ ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, con
     if (rows.size() < 8 * groups) rows.resize(8 * groups);
     __m256 *R = reinterpret_cast<__m256*>(rows.data()), *G = R + groups, *B = G + groups, *A = B + groups;
     __m256 *X = A + groups, *Y = X + groups, *C = Y + groups, *todo = C + groups;
+    // x * 1 is x to the bit.
+    const bool white = tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f;
     int any = 0;
     for (size_t g = 0; g < groups; ++g) {
         const int i = static_cast<int>(8 * g);
         const __m256 U = _mm256_loadu_ps(u + i), V = _mm256_loadu_ps(v + i);
         const __m256i live = LiveLanes(n - i);
-        const Px8 c = Tinted8(Sample8(tex, U, V, live), tint);
+        const Px8 c = white ? Sample8(tex, U, V, live) : Tinted8(Sample8(tex, U, V, live), tint);
         R[g] = c.r;
         G[g] = c.g;
         B[g] = c.b;
@@ -534,8 +536,9 @@ ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, con
         auto in = [&](const ShaderStamp& s, size_t g) ZS_AVX2_LAMBDA {
             const __m256 dx = _mm256_sub_ps(X[g], _mm256_set1_ps(s.cx)), dy = _mm256_sub_ps(Y[g], _mm256_set1_ps(s.cy));
             const __m256 h = _mm256_set1_ps(s.side * 0.5f);
-            return _mm256_and_ps(todo[g], _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(dx, absMask), h, _CMP_LT_OQ),
-                                                        _mm256_cmp_ps(_mm256_and_ps(dy, absMask), h, _CMP_LT_OQ)));
+            // |dx| < h and |dy| < h (neither is NaN here).
+            const __m256 far = _mm256_max_ps(_mm256_and_ps(dx, absMask), _mm256_and_ps(dy, absMask));
+            return _mm256_and_ps(todo[g], _mm256_cmp_ps(far, h, _CMP_LT_OQ));
         };
         auto place = [&](const ShaderStamp& s, size_t g, __m256& su, __m256& sv) ZS_AVX2_LAMBDA {
             const __m256 dx = _mm256_sub_ps(X[g], _mm256_set1_ps(s.cx)), dy = _mm256_sub_ps(Y[g], _mm256_set1_ps(s.cy));
