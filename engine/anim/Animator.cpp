@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorImpl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -405,6 +406,9 @@ void Animator::UpdateAll(float dt) {
     auto& r = Registry();
     size_t n = r.size();
     for (size_t i = 0; i < n && i < r.size(); ++i) {
+        // Animators lie apart on the heap: ask for the next ones and their objects early.
+        if (i + 8 < r.size() && r[i + 8]) Prefetch(r[i + 8]);
+        if (i + 4 < r.size() && r[i + 4]) Prefetch(r[i + 4]->gameObject());
         Animator* a = r[i];
         if (!a || !a->enabled() || !a->awoken() || !a->gameObject() || !a->gameObject()->activeInHierarchy()) continue;
         if (!a->controller_) continue;

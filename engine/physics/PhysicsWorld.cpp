@@ -198,6 +198,7 @@ bool PhysicsWorld::HierarchyChanged(Transform* t) const {
         Transform* x = stack.back();
         stack.pop_back();
         if (x->physicsUsers <= 0) continue;
+        for (Transform* ch : x->children()) Prefetch(ch);
         if (x->physicsOwn > 0)
             for (Component* comp : x->physicsComponents) {
                 const Component::EngineKind kind = comp->engineKind();
@@ -292,12 +293,21 @@ void PhysicsWorld::FlushMoves() {
 
 void PhysicsWorld::ApplyMoves(const std::vector<Rigidbody2D*>& bodies, const std::vector<Collider2D*>& colliders) {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (i + 2 < bodies.size()) Prefetch(bodies[i + 2]->body_);
+        // The body eight ahead, then what it points to four ahead (its Box2D body, its transform).
+        if (i + 8 < bodies.size()) Prefetch(bodies[i + 8]);
+        if (i + 4 < bodies.size()) {
+            Prefetch(bodies[i + 4]->body_);
+            Prefetch(bodies[i + 4]->transform());
+        }
         BodyPoseFromTransform(bodies[i]);
     }
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider2D* c = colliders[i];
-        if (i + 2 < colliders.size()) Prefetch(colliders[i + 2]->transform());
+        if (i + 8 < colliders.size()) Prefetch(colliders[i + 8]);
+        if (i + 4 < colliders.size()) {
+            Prefetch(colliders[i + 4]->transform());
+            Prefetch(colliders[i + 4]->attached_);
+        }
         if (!c->registered_) continue;
         Transform* t = c->transform();
         Matrix2D world = t->localToWorldMatrix();
@@ -345,6 +355,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
     FreshIfEmpty();
     rb->body_ = world_->CreateBody(&def);
+    rb->ownTransform_ = t;
     rb->lastPos_ = FromB2(rb->body_->GetPosition());
     rb->lastAngle_ = rb->body_->GetAngle() * Mathf::Rad2Deg;
     rb->order_ = ++nextOrder_;
@@ -692,9 +703,9 @@ void PhysicsWorld::Step(float dt) {
     // Layers and shared materials may have changed since the last step.
     const size_t nColliders = colliders_.size();
     for (size_t i = 0; i < nColliders; ++i) {
-        // Two steps ahead for the collider, one for its object.
-        if (i + 4 < nColliders) Prefetch(colliders_[i + 4]);
-        if (i + 2 < nColliders) Prefetch(colliders_[i + 2]->gameObject());
+        // Eight steps ahead for the collider, four for its object.
+        if (i + 8 < nColliders) Prefetch(colliders_[i + 8]);
+        if (i + 4 < nColliders) Prefetch(&colliders_[i + 4]->gameObject()->layer);
         Collider2D* c = colliders_[i];
         int layer = c->gameObject()->layer;
         if (layer != c->cachedLayer_) {
@@ -726,8 +737,11 @@ void PhysicsWorld::Step(float dt) {
     float frameAngle = 0;
     const size_t nBodies = bodies_.size();
     for (size_t i = 0; i < nBodies; ++i) {
-        if (i + 4 < nBodies) Prefetch(bodies_[i + 4]);
-        if (i + 2 < nBodies) Prefetch(bodies_[i + 2]->body_);
+        if (i + 8 < nBodies) Prefetch(bodies_[i + 8]);
+        if (i + 4 < nBodies) {
+            Prefetch(bodies_[i + 4]->body_);
+            Prefetch(bodies_[i + 4]->ownTransform_);
+        }
         Rigidbody2D* rb = bodies_[i];
         b2Body* b = rb->body_;
         if (!b) continue;
@@ -741,7 +755,7 @@ void PhysicsWorld::Step(float dt) {
             Vector2 pos = FromB2(b->GetPosition());
             float deg = b->GetAngle() * Mathf::Rad2Deg;
             if (ancestorMoved || pos.x != rb->lastPos_.x || pos.y != rb->lastPos_.y || deg != rb->lastAngle_) {
-                Transform* t = rb->transform();
+                Transform* t = rb->ownTransform_;
                 const Transform* parent = t->parent();
                 if (!parent) {
                     t->SetWorldPoseSilently(pos, deg);

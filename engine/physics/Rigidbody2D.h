@@ -100,6 +100,7 @@ private:
 
     b2Body* body_ = nullptr;
     // Bookkeeping of the physics layer.
+    Transform* ownTransform_ = nullptr;  // transform(), kept while in the world
     std::vector<Transform*> countedChain_;
     std::vector<Collider2D*> attachedColliders_;
     Rigidbody2D* parentBody_ = nullptr;

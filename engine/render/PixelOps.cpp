@@ -175,13 +175,24 @@ template <bool kTint> ZS_AVX2 void FetchSpan(uint32_t* out, int n, const Walk& w
     const __m256i xlo = _mm256_set1_epi32(w.x0), xhi = _mm256_set1_epi32(w.x1);
     const __m256i ylo = _mm256_set1_epi32(w.y0), yhi = _mm256_set1_epi32(w.y1);
     const __m256i tw = _mm256_set1_epi32(w.tw);
-    alignas(32) int idx[8];
     // Whole groups of eight: the lanes past the span read clamped, valid texels into the
-    // scratch row's spare room.
+    // scratch row's spare room. The indices come out of the vector two at a time (indices are
+    // never negative), which takes fewer steps than one by one.
     for (int i = 0; i < n; i += 8) {
-        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), TexelIndex(U, V, xlo, xhi, ylo, yhi, tw));
-#pragma GCC unroll 8
-        for (int k = 0; k < 8; ++k) scratch[i + k] = w.tex[idx[k]];
+        const __m256i ix = TexelIndex(U, V, xlo, xhi, ylo, yhi, tw);
+        const __m128i lo = _mm256_castsi256_si128(ix), hi = _mm256_extracti128_si256(ix, 1);
+        const uint64_t a = static_cast<uint64_t>(_mm_cvtsi128_si64(lo)),
+                       b = static_cast<uint64_t>(_mm_extract_epi64(lo, 1));
+        const uint64_t c = static_cast<uint64_t>(_mm_cvtsi128_si64(hi)),
+                       d = static_cast<uint64_t>(_mm_extract_epi64(hi, 1));
+        scratch[i] = w.tex[static_cast<uint32_t>(a)];
+        scratch[i + 1] = w.tex[a >> 32];
+        scratch[i + 2] = w.tex[static_cast<uint32_t>(b)];
+        scratch[i + 3] = w.tex[b >> 32];
+        scratch[i + 4] = w.tex[static_cast<uint32_t>(c)];
+        scratch[i + 5] = w.tex[c >> 32];
+        scratch[i + 6] = w.tex[static_cast<uint32_t>(d)];
+        scratch[i + 7] = w.tex[d >> 32];
         U = _mm256_add_epi32(U, dU8);
         V = _mm256_add_epi32(V, dV8);
     }
@@ -380,16 +391,17 @@ ZS_AVX2 __attribute__((always_inline)) inline Px8 Sample8(const Texture2D* tex, 
     alignas(32) int qi[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(qi), qv);
     const uint32_t* framed = d.framed(repeat);
-    // Two texels as one 8-byte lane; copied, since a texel pair is only 4-byte aligned.
     auto pair = [&](int k, int off) ZS_AVX2_LAMBDA {
-        double v;
-        std::memcpy(&v, framed + qi[k] + off, sizeof v);
-        return v;
+        long long t;
+        std::memcpy(&t, framed + qi[k] + off, sizeof t);
+        return t;
     };
     auto rows2 = [&](int k, int off) ZS_AVX2_LAMBDA {
-        const __m128d lo = _mm_set_pd(pair(k + 1, off), pair(k, off));
-        const __m128d hi = _mm_set_pd(pair(k + 5, off), pair(k + 4, off));
-        return _mm256_castpd_ps(_mm256_insertf128_pd(_mm256_castpd128_pd256(lo), hi, 1));
+        const __m128i lo = _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(framed + qi[k] + off)),
+                                            pair(k + 1, off), 1);
+        const __m128i hi = _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(framed + qi[k + 4] + off)),
+                                            pair(k + 5, off), 1);
+        return _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1));
     };
     const __m256 a01 = rows2(0, 0), a23 = rows2(2, 0), b01 = rows2(0, stride), b23 = rows2(2, stride);
     const __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
@@ -500,12 +512,14 @@ ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, con
     if (rows.size() < 8 * groups) rows.resize(8 * groups);
     __m256 *R = reinterpret_cast<__m256*>(rows.data()), *G = R + groups, *B = G + groups, *A = B + groups;
     __m256 *X = A + groups, *Y = X + groups, *C = Y + groups, *todo = C + groups;
+    // x * 1 is x to the bit.
+    const bool white = tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f;
     int any = 0;
     for (size_t g = 0; g < groups; ++g) {
         const int i = static_cast<int>(8 * g);
         const __m256 U = _mm256_loadu_ps(u + i), V = _mm256_loadu_ps(v + i);
         const __m256i live = LiveLanes(n - i);
-        const Px8 c = Tinted8(Sample8(tex, U, V, live), tint);
+        const Px8 c = white ? Sample8(tex, U, V, live) : Tinted8(Sample8(tex, U, V, live), tint);
         R[g] = c.r;
         G[g] = c.g;
         B[g] = c.b;
@@ -522,8 +536,9 @@ ZS_AVX2 void StampSpan(uint32_t* out, const float* u, const float* v, int n, con
         auto in = [&](const ShaderStamp& s, size_t g) ZS_AVX2_LAMBDA {
             const __m256 dx = _mm256_sub_ps(X[g], _mm256_set1_ps(s.cx)), dy = _mm256_sub_ps(Y[g], _mm256_set1_ps(s.cy));
             const __m256 h = _mm256_set1_ps(s.side * 0.5f);
-            return _mm256_and_ps(todo[g], _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(dx, absMask), h, _CMP_LT_OQ),
-                                                        _mm256_cmp_ps(_mm256_and_ps(dy, absMask), h, _CMP_LT_OQ)));
+            // |dx| < h and |dy| < h (neither is NaN here).
+            const __m256 far = _mm256_max_ps(_mm256_and_ps(dx, absMask), _mm256_and_ps(dy, absMask));
+            return _mm256_and_ps(todo[g], _mm256_cmp_ps(far, h, _CMP_LT_OQ));
         };
         auto place = [&](const ShaderStamp& s, size_t g, __m256& su, __m256& sv) ZS_AVX2_LAMBDA {
             const __m256 dx = _mm256_sub_ps(X[g], _mm256_set1_ps(s.cx)), dy = _mm256_sub_ps(Y[g], _mm256_set1_ps(s.cy));

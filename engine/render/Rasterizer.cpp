@@ -542,7 +542,7 @@ void DrawRows(Prepared& p, Framebuffer& fb, int r0, int r1) {
                 for (int px = px0; px < px1; ++px) row[px] = Over(plain, row[px]);
             continue;
         }
-        const int n = px1 - px0;
+        int n = px1 - px0;
         uint32_t* out = row + px0;
         if (pixelFn) {
             const float invW = dev ? 1.0f / static_cast<float>(dev->width) : 1.0f;
@@ -702,7 +702,15 @@ void DrawRows(Prepared& p, Framebuffer& fb, int r0, int r1) {
             if (kind == 2) continue;
             const uint32_t* trow = tex + static_cast<size_t>(iy) * tw;
             if (dU == 65536 && (U >> 16) >= ix0 && (Uend >> 16) < ix1) {
-                const uint32_t* src = trow + (U >> 16);  // one texel per pixel: read in place
+                // One texel per pixel, read in place; the clear texels at either end are left
+                // out, as blending them changes nothing.
+                const int u0 = static_cast<int>(U >> 16);
+                const int i0 = std::max(0, dev->rowFirst[static_cast<size_t>(iy)] - u0);
+                const int i1 = std::min(n, dev->rowLast[static_cast<size_t>(iy)] + 1 - u0);
+                if (i0 >= i1) continue;
+                const uint32_t* src = trow + u0 + i0;
+                out += i0;
+                n = i1 - i0;
                 if (kind == 1 && tint.white) std::memcpy(out, src, sizeof(uint32_t) * static_cast<size_t>(n));
                 else BlendSpan(out, src, n, tint, buf);
                 continue;

@@ -33,13 +33,19 @@ std::shared_ptr<Texture2D::Device> MakeDevice(int w, int h, const std::vector<Co
     d->height = h;
     d->premul.resize(px.size());
     d->rowKind.assign(static_cast<size_t>(h), 0);
+    d->rowFirst.assign(static_cast<size_t>(h), w);
+    d->rowLast.assign(static_cast<size_t>(h), -1);
     for (int y = 0; y < h; ++y) {
         bool allOpaque = true, allClear = true;
         for (int x = 0; x < w; ++x) {
             size_t i = static_cast<size_t>(y) * w + x;
             Color32 c = px[i];
             if (c.a != 255) allOpaque = false;
-            if (c.a != 0) allClear = false;
+            if (c.a != 0) {
+                allClear = false;
+                d->rowFirst[static_cast<size_t>(y)] = std::min(d->rowFirst[static_cast<size_t>(y)], x);
+                d->rowLast[static_cast<size_t>(y)] = x;
+            }
             if (c.a == 0) {
                 d->premul[i] = 0;
             } else if (c.a == 255) {

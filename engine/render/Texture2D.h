@@ -102,6 +102,9 @@ public:
         std::vector<uint32_t> premul;  // RGBA bytes in memory order, colour times alpha
         // Per row: 1 when every texel is fully opaque, 2 when every texel is fully transparent.
         std::vector<uint8_t> rowKind;
+        // Per row: the first and the last texel that is not clear (the first above the last in
+        // a clear row).
+        std::vector<int> rowFirst, rowLast;
         bool anyTranslucent = false;
         // The texels that are not clear lie within this octagon: x, y, x + y and x - y
         // between their min and max (texel indices); empty when min > max.

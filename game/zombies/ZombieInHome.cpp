@@ -202,6 +202,7 @@ void ZombieInHome::Awake() {
     if (DamageOfSprite::areaEnabled && materialHolesSkin) SpriteHoles::IsHolesMaterial(materialHolesSkin.get());
 
     ragdollRender.clear();
+    partsMayBeOn = true;
     const size_t parts = Mathf::Min(static_cast<int>(rigidbodies.size()), static_cast<int>(spritesRigidbodies.size()));
     for (size_t i = 0; i < parts; ++i)
         if (rigidbodies[i] && spritesRigidbodies[i])
@@ -410,12 +411,17 @@ void ZombieInHome::StepRagdollTimer(float dt) {
 }
 
 void ZombieInHome::LateUpdate() {
-    // Most parts are off; reading whether they are waits on memory, so ask for the next ones early.
+    if (!partsMayBeOn) return;
+    // Reading whether a part is on waits on memory, so ask for the next ones early.
+    bool anyOn = false;
     const size_t n = ragdollRender.size();
     for (size_t i = 0; i < n; ++i) {
         if (i + 2 < n) engine::Prefetch(ragdollRender[i + 2].get());
-        ragdollRender[i]->Update();
+        RigidbodyRender& part = *ragdollRender[i];
+        part.Update();
+        anyOn = anyOn || part.enabled;
     }
+    partsMayBeOn = anyOn;
 }
 
 void ZombieInHome::OnDestroy() {

@@ -238,6 +238,9 @@ public:
     engine::ObjectRef<engine::Rigidbody2D> physBodyBat;
     engine::ObjectRef<engine::SpringJoint2D> legMuscleJoint;
     std::vector<std::shared_ptr<RigidbodyRender>> ragdollRender;
+    // False once a pass over the parts found all of them off; a part switched on sets it again.
+    // Most zombies walk with every part off, so their late update reads no part at all.
+    bool partsMayBeOn = true;
     engine::ObjectRef<engine::SpriteRenderer> bodyRender, faceRender;
     engine::SpritePtr startFace;
     float timerTransitionRandom = 0;

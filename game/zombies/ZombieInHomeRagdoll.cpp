@@ -143,6 +143,7 @@ void RigidbodyRender::SetTimeIgnoreImpulse(float timeIgnore) { timeIgnoreImpulse
 // ------------------------------------------------------------------ switching parts
 
 void ZombieInHome::OnRigidbodyEnabled(RigidbodyRender& part) {
+    partsMayBeOn = true;
     if (part.activationCode == ragdollArea) {
         const engine::GameObject* partObject = part.render ? part.render->gameObject() : nullptr;
         for (auto& e : triggetHealth)
