@@ -6,11 +6,21 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ZS_BLOCKS_PLAIN 1
+#define ZS_BLOCKS_POISON 1
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-#define ZS_BLOCKS_PLAIN 1
+#define ZS_BLOCKS_POISON 1
+#endif
+
+#ifdef ZS_BLOCKS_POISON
+#include <sanitizer/asan_interface.h>
+// A kept block is poisoned while it waits, so that a use after free is still caught.
+#define ZS_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ZS_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ZS_POISON(p, n) ((void)(p), (void)(n))
+#define ZS_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
 namespace engine::blocks {
@@ -44,7 +54,6 @@ std::size_t ListOf(std::size_t bytes) { return (bytes + kStep - 1) / kStep - 1; 
 }  // namespace
 
 void* Allocate(std::size_t bytes) {
-#ifndef ZS_BLOCKS_PLAIN
     if (bytes > 0 && bytes <= kLargest) {
         const std::size_t k = ListOf(bytes);
         Lists& pool = Pool();
@@ -71,19 +80,19 @@ void* Allocate(std::size_t bytes) {
                 auto* b = reinterpret_cast<FreeBlock*>(chunk + i * size);
                 b->next = pool.heads[k];
                 pool.heads[k] = b;
+                ZS_POISON(b, size);
             }
         }
         FreeBlock* b = pool.heads[k];
+        ZS_UNPOISON(b, (k + 1) * kStep);
         pool.heads[k] = b->next;
         return b;
     }
-#endif
     return ::operator new(bytes);
 }
 
 void Free(void* p, std::size_t bytes) noexcept {
     if (!p) return;
-#ifndef ZS_BLOCKS_PLAIN
     if (bytes > 0 && bytes <= kLargest) {
         Lists& pool = Pool();
         std::lock_guard<std::mutex> hold(pool.lock);
@@ -91,9 +100,9 @@ void Free(void* p, std::size_t bytes) noexcept {
         const std::size_t k = ListOf(bytes);
         b->next = pool.heads[k];
         pool.heads[k] = b;
+        ZS_POISON(b, (k + 1) * kStep);
         return;
     }
-#endif
     ::operator delete(p);
 }
 

@@ -2,8 +2,8 @@
 // scheduler's record of each started sequence: a freed block goes on a list for its size and
 // the next request of that size takes it back, so that once play has warmed up, starting a
 // sequence (a blood drop, a face animation) allocates nothing. Kept blocks are not given back.
-// Under AddressSanitizer every block is a plain allocation, so that a use after free is still
-// caught.
+// Under AddressSanitizer a kept block is poisoned while it waits, so that a use after free is
+// still caught.
 #pragma once
 #include <cstddef>
 

@@ -179,6 +179,8 @@ void Graphics::RenderFrame() {
         // Layers that a later copy of their quad hides completely are not drawn.
         hiddenItems.Find(list, order, DMat::From(w2s), hidden);
         drawing.clear();
+        // Doubling, so that a list that grows by a few items now and then does not allocate.
+        if (drawing.capacity() < order.size()) drawing.reserve(2 * order.size());
         for (uint32_t i : order)
             if (!hidden[i]) drawing.push_back(&list.entries[i].item);
         Bands().Draw(drawing, m, fb);

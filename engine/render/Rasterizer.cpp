@@ -797,6 +797,14 @@ void BandRaster::Draw(const std::vector<const DrawItem*>& items, const DMat& wor
     size_t used = 0;
     pending_.clear();
     stamps_.clear();
+    // Room for a busy frame from the first batch on, so that a frame with more items than
+    // any before does not allocate in play.
+    if (slots_.empty()) {
+        slots_.reserve(16);
+        for (int k = 0; k < 4; ++k) slots_.push_back(std::make_unique<Prepared[]>(kSlotChunk));
+        pending_.reserve(4 * kSlotChunk);
+        stamps_.reserve(1024);
+    }
     for (const DrawItem* it : items) {
         if (!it) continue;
         if (used == slots_.size() * kSlotChunk) slots_.push_back(std::make_unique<Prepared[]>(kSlotChunk));
