@@ -831,7 +831,7 @@ void BandRaster::Draw(const std::vector<const DrawItem*>& items, const DMat& wor
 }
 
 void BandRaster::DrawBand(int band) {
-    const int r0 = band * kBandRows, r1 = r0 + kBandRows;
+    const int r0 = band * bandRows_, r1 = r0 + bandRows_;
     for (Prepared* p : pending_)
         if (p->py0 < r1 && p->py1 > r0) DrawRows(*p, *fb_, r0, r1);
 }
@@ -860,7 +860,9 @@ void BandRaster::WorkerLoop() {
 void BandRaster::Flush(Framebuffer& fb) {
     if (pending_.empty()) return;
     fb_ = &fb;
-    bands_ = (fb.height() + kBandRows - 1) / kBandRows;
+    // Threads share the work out better over more, smaller bands.
+    bandRows_ = threads_ > 1 ? kBandRows / 2 : kBandRows;
+    bands_ = (fb.height() + bandRows_ - 1) / bandRows_;
     for (Prepared* p : pending_)
         if (p->stampSpans) p->stamps = stamps_.data() + p->stampOffset;
     int64_t pixels = 0;

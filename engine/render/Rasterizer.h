@@ -45,7 +45,7 @@ struct Prepared;
 // the frame. One caller at a time.
 class BandRaster {
 public:
-    static constexpr int kBandRows = 32;
+    static constexpr int kBandRows = 32;  // with one thread; half as many with more
     static constexpr int kMaxThreads = 64;
 
     BandRaster();
@@ -74,7 +74,7 @@ private:
     ShaderPlainOutside told_;          // what the shaders' begin tells, item after item
     std::vector<ShaderStamp> stamps_;  // the stamps of the items waiting for their bands
     Framebuffer* fb_ = nullptr;
-    int bands_ = 0;
+    int bands_ = 0, bandRows_ = kBandRows;
     int threads_ = 1;
     std::atomic<int> nextBand_{0};
     std::vector<std::thread> workers_;

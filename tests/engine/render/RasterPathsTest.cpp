@@ -17,8 +17,11 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "support/QuadScene.h"
 
 using namespace engine;
+using testsupport::Lcg;
+using testsupport::Place;
 
 namespace {
 
@@ -26,14 +29,6 @@ std::string DataDir() {
     if (const char* d = std::getenv("ZS_TEST_DATA"); d && *d) return d;
     return std::string(ZS_SOURCE_DIR) + "/tests/data";
 }
-
-// A fixed little generator, so the scene never depends on other code's random numbers.
-struct Lcg {
-    uint32_t s;
-    uint32_t Next() { return s = s * 1664525u + 1013904223u; }
-    float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Next() >> 8) / 16777216.0f; }
-    int Int(int n) { return static_cast<int>((Next() >> 8) % static_cast<uint32_t>(n)); }
-};
 
 // 40 x 30: opaque rows, clear rows, an alpha ramp and noisy alpha, so every row kind occurs.
 TexturePtr Patchwork(FilterMode f) {
@@ -52,12 +47,6 @@ TexturePtr Patchwork(FilterMode f) {
     t->SetFilterMode(f);
     t->Apply();
     return t;
-}
-
-Matrix2D Place(float x, float y, float w, float h, float deg) {
-    const float r = deg * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
-    // Quad-local (0..1) centred on (x, y), w x h, turned by deg.
-    return Matrix2D{w * c, w * s, -h * s, h * c, x - 0.5f * (w * c - h * s), y - 0.5f * (w * s + h * c)};
 }
 
 }  // namespace

@@ -9,17 +9,13 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "support/QuadScene.h"
 
 using namespace engine;
+using testsupport::Lcg;
+using testsupport::Place;
 
 namespace {
-
-struct Lcg {
-    uint32_t s;
-    uint32_t Next() { return s = s * 1664525u + 1013904223u; }
-    float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Next() >> 8) / 16777216.0f; }
-    int Int(int n) { return static_cast<int>((Next() >> 8) % static_cast<uint32_t>(n)); }
-};
 
 TexturePtr Noise(int w, int h, FilterMode f, uint32_t seed) {
     auto t = Texture2D::Create(w, h);
@@ -33,11 +29,6 @@ TexturePtr Noise(int w, int h, FilterMode f, uint32_t seed) {
     t->SetFilterMode(f);
     t->Apply();
     return t;
-}
-
-Matrix2D Place(float x, float y, float w, float h, float deg) {
-    const float r = deg * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
-    return Matrix2D{w * c, w * s, -h * s, h * c, x - 0.5f * (w * c - h * s), y - 0.5f * (w * s + h * c)};
 }
 
 class RenderThreads : public ::testing::Test {
