@@ -81,6 +81,9 @@ void StartLevel(TestWorld& world, int zombies, float spacing = 0.4f) {
 // "first_frame_ms" the first frame alone in them; "loading_s" is how long the loading screen
 // took to reach the menu, at 60 frames a second of game time.
 void BM_LevelFirstFrame(benchmark::State& state) {
+    // A fresh data folder: a start that broke off while loading, left in the folder, would skip
+    // the loading screen and leave the content to the menu's frames.
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "zshooter-bench-levels");
     Prepare();
     int loadingFrames = 0;
     {

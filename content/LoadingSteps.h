@@ -20,6 +20,13 @@ public:
         Steps& s = steps();
         if (next_ < s.size()) s[next_++]();
     }
+    // Runs the next step outside the loading screen; false once every step has run.
+    bool RunNext() {
+        Steps& s = steps();
+        if (next_ >= s.size()) return false;
+        s[next_++]();
+        return true;
+    }
 
 private:
     Steps& steps() {

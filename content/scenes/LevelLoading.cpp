@@ -20,7 +20,9 @@
 namespace content {
 
 // Each piece is cached where it is made, so a step only fills a cache the level reads later.
-game::IScreenLoadingGame* LevelContentLoading() {
+namespace {
+
+LoadingSteps& Loader() {
     static LoadingSteps loader([] {
         LoadingSteps::Steps v{
             [] { GetBodyArt(); },    [] { GetZombieArt(); },       [] { ZombieAnimatorController(); },
@@ -45,7 +47,15 @@ game::IScreenLoadingGame* LevelContentLoading() {
             });
         return v;
     });
-    return &loader;
+    return loader;
+}
+
+}  // namespace
+
+game::IScreenLoadingGame* LevelContentLoading() { return &Loader(); }
+
+void LevelContentWarmup::Update() {
+    if (!Loader().RunNext()) SetEnabled(false);
 }
 
 }  // namespace content

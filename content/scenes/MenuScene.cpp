@@ -4,6 +4,7 @@
 #include "content/art/UIArt.h"
 #include "content/audio/Sounds.h"
 #include "content/data/AdsSettings.h"
+#include "content/scenes/LevelLoading.h"
 #include "content/scenes/MenuHighscores.h"
 #include "content/scenes/MenuOptions.h"
 #include "content/scenes/MenuUI.h"
@@ -111,6 +112,7 @@ void BuildMenuScene() {
 
     // The menu wakes first: it puts the loading guard back before the options read it.
     auto* menu = GameObject::Create("Menu")->AddComponent<game::GameMenu>();
+    menu->gameObject()->AddComponent<LevelContentWarmup>();
     RectTransform* canvas = MakeCanvas("Canvas");
     // The picture: level views that cover the canvas, jump about and jitter slightly.
     RectTransform* back = Rect("Background", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1280, 720});
