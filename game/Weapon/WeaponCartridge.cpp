@@ -395,7 +395,7 @@ void WeaponCartridge::ShotBullet(WeaponHandBase* weapon, Vector2 rayPosition, fl
         shotBullet =
             game::ShotBullet(rayPosition, GetAngle(globalAngle, angleRandom * weapon->scaleAngleScatter, angleSpread,
                                                    static_cast<float>(c), static_cast<float>(bullets)));
-        rayHits = engine::Physics2D::RaycastAll(rayPosition, shotBullet.rayDirection, distance, layerBodies);
+        engine::Physics2D::RaycastAllNonAlloc(rayHits, rayPosition, shotBullet.rayDirection, distance, layerBodies);
         lastRayHits = rayHits;
 
         // Bodies the muzzle is inside of are not hit.
