@@ -16,11 +16,9 @@ public:
 
     void OnStartLoading(game::ILoadingScreen&) override { next_ = 0; }
     int GetSizeData() override { return static_cast<int>(steps().size()); }
-    void OnLoad(game::ILoadingScreen&) override {
-        Steps& s = steps();
-        if (next_ < s.size()) s[next_++]();
-    }
-    // Runs the next step outside the loading screen; false once every step has run.
+    void OnLoad(game::ILoadingScreen&) override { RunNext(); }
+    // Runs the next step; false once every step has run. The menu calls it too, for a start
+    // whose loading screen was skipped.
     bool RunNext() {
         Steps& s = steps();
         if (next_ >= s.size()) return false;
