@@ -866,9 +866,8 @@ void PhysicsWorld::OverlapPointAllInto(Vector2 point, int layerMask, bool hitTri
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, bool hitTriggers, bool firstOnly) {
-    FlushMoves();
     std::vector<Collider2D*> out;
-    OverlapPointInto(point, layerMask, hitTriggers, out);
+    OverlapPointAllInto(point, layerMask, hitTriggers, out);
     if (firstOnly && out.size() > 1) out.resize(1);
     return out;
 }
